@@ -193,10 +193,8 @@ void TweenManager::Finish(uint32_t index) {
 void TweenManager::Release(uint32_t index) {
     Record& r = records_[index];
     if (!r.alive) return;
+    // The callbacks are dropped at the next compaction: a callback may be the one running now.
     r.alive = false;
-    r.apply = nullptr;
-    r.onUpdate = nullptr;
-    r.onComplete = nullptr;
     released_.push_back(index);
 }
 
@@ -214,6 +212,12 @@ void TweenManager::Step(float scaledDelta, float unscaledDelta) {
     }
     // Released slots are reused only after this compaction, so each index is in the list once.
     std::erase_if(order_, [this](uint32_t index) { return !records_[index].alive; });
+    for (uint32_t index : released_) {
+        Record& r = records_[index];
+        r.apply = nullptr;
+        r.onUpdate = nullptr;
+        r.onComplete = nullptr;
+    }
     free_.insert(free_.end(), released_.begin(), released_.end());
     released_.clear();
 }

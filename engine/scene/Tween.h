@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -108,7 +109,7 @@ private:
     void Finish(uint32_t index);
     void Release(uint32_t index);
 
-    std::vector<Record> records_;
+    std::deque<Record> records_; // stable addresses: callbacks may create tweens mid-step
     std::vector<uint32_t> free_;
     std::vector<uint32_t> released_; // freed this frame, reusable after the next compaction
     std::vector<uint32_t> order_; // creation order of live records
