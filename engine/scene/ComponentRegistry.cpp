@@ -1,7 +1,6 @@
 // The registry of component types and the readers of the basic field types.
 #include "engine/scene/ComponentRegistry.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
@@ -159,15 +158,19 @@ const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
     return nullptr;
 }
 
-bool ComponentType::ApplyFields(Component& component, const json& object, FieldContext& ctx,
-                                std::initializer_list<std::string_view> skip) const {
+bool ComponentType::ApplyField(Component& component, const std::string& key, const json& value,
+                               FieldContext& ctx) const {
+    const FieldInfo* field = FindField(key);
+    if (!field) return ctx.Fail("unknown field '" + key + "'");
+    ctx.SetLabel("field '" + key + "'");
+    if (!field->set(component, value, ctx)) return ctx.Fail("field '" + key + "' " + ctx.Error());
+    return true;
+}
+
+bool ComponentType::ApplyFields(Component& component, const json& object, FieldContext& ctx) const {
     if (!object.is_object()) return ctx.Fail("expects an object of fields");
     for (const auto& [key, value] : object.items()) {
-        if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
-        const FieldInfo* field = FindField(key);
-        if (!field) return ctx.Fail("unknown field '" + key + "'");
-        ctx.SetLabel("field '" + key + "'");
-        if (!field->set(component, value, ctx)) return ctx.Fail("field '" + key + "' " + ctx.Error());
+        if (!ApplyField(component, key, value, ctx)) return false;
     }
     return true;
 }

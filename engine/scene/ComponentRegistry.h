@@ -163,10 +163,10 @@ public:
     std::vector<FieldInfo> fields;
 
     const FieldInfo* FindField(std::string_view fieldName) const;
-    /// Binds every key of a JSON object except those in skip; stops at the first problem,
-    /// which it leaves in ctx as "field 'x' expects ...".
-    bool ApplyFields(Component& component, const nlohmann::json& object, FieldContext& ctx,
-                     std::initializer_list<std::string_view> skip = {}) const;
+    /// Binds one field by name; a problem is left in ctx as "field 'x' expects ...".
+    bool ApplyField(Component& component, const std::string& key, const nlohmann::json& value, FieldContext& ctx) const;
+    /// Binds every key of a JSON object, stopping at the first problem.
+    bool ApplyFields(Component& component, const nlohmann::json& object, FieldContext& ctx) const;
 };
 
 /// Fluent registration of one component type's fields.

@@ -22,7 +22,7 @@ struct ComponentSpec {
     std::string where; // "children[0].components[1] (Image)"
     std::string type;
     bool enabled = true;
-    json fields;
+    json fields = json::object();
 };
 
 struct NodeSpec {
@@ -303,7 +303,10 @@ private:
             Component& component = type->add(object);
             if (!spec.enabled) component.SetEnabled(false);
             FieldContext ctx;
-            if (!type->ApplyFields(component, spec.fields, ctx)) problems_.Add(file.file, spec.where, ctx.Error());
+            for (const auto& [key, value] : spec.fields.items()) {
+                if (problems_.Stop()) break;
+                if (!type->ApplyField(component, key, value, ctx)) problems_.Add(file.file, spec.where, ctx.Error());
+            }
             Defer(file, spec.where, scope, ctx);
         }
     }
