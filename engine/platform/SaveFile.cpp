@@ -104,9 +104,15 @@ uint32_t Checksum(std::string_view text) {
 std::string Encode(const Values& values) {
     Json payload = {{"version", FormatVersion}, {"values", Json::object()}};
     for (const auto& [key, value] : values) payload["values"][key] = EncodeValue(value);
-    std::string checksum = ChecksumText(payload);
-    payload["checksum"] = checksum;
-    return payload.dump(1, '\t', false, Json::error_handler_t::replace) + "\n";
+    // One value a line, so that the file reads and diffs well.
+    std::string text = "{\"version\":" + std::to_string(FormatVersion) + ",\"checksum\":\"" + ChecksumText(payload) +
+                       "\",\"values\":{";
+    const char* separator = "\n";
+    for (const auto& [key, value] : payload["values"].items()) {
+        text += separator + Canonical(key) + ":" + Canonical(value);
+        separator = ",\n";
+    }
+    return text + "\n}}\n";
 }
 
 bool Decode(std::string_view text, Values* values, std::string* error) {
