@@ -54,14 +54,18 @@ FilePrefs::FilePrefs(FilePrefsDef def) : def_(std::move(def)) {
     fs::create_directories(def_.folder, ec);
     if (ec) Log::Error("prefs: cannot create the folder %s: %s", def_.folder.c_str(), ec.message().c_str());
 
-    if (TryLoad(FileName)) source_ = Source::Main;
-    else if (TryLoad(std::string(FileName) + BackupSuffix)) source_ = Source::Backup;
+    if (TryLoad(FileName))
+        source_ = Source::Main;
+    else if (TryLoad(std::string(FileName) + BackupSuffix))
+        source_ = Source::Backup;
     if (source_ == Source::Backup) Log::Warning("prefs: loaded the backup copy in %s", def_.folder.c_str());
     if (!SetAsideDamaged())
         Log::Error("prefs: cannot set a damaged file aside in %s; saving is held back", def_.folder.c_str());
 }
 
-FilePrefs::~FilePrefs() { Flush(); }
+FilePrefs::~FilePrefs() {
+    Flush();
+}
 
 void FilePrefs::Put(const std::string& key, PrefValue value) {
     auto it = values_.find(key);
@@ -102,7 +106,9 @@ void FilePrefs::MarkChanged() {
     if (def_.writeThrough) Flush();
 }
 
-std::string FilePrefs::PathOf(const std::string& name) const { return (fs::path(def_.folder) / name).string(); }
+std::string FilePrefs::PathOf(const std::string& name) const {
+    return (fs::path(def_.folder) / name).string();
+}
 
 bool FilePrefs::TryLoad(const std::string& name) {
     std::string path = PathOf(name);
@@ -123,7 +129,8 @@ bool FilePrefs::SetAsideDamaged() {
     while (!damaged_.empty()) {
         std::string path = PathOf(damaged_.back());
         std::string target;
-        for (int n = 1; target.empty() || Exists(target); ++n) target = path + ".damaged-" + std::to_string(n);
+        for (int n = 1; target.empty() || Exists(target); ++n)
+            target = path + ".damaged-" + std::to_string(n);
         if (!Step(def_.fileOps->Rename(path, target), "set aside")) return false;
         Log::Warning("prefs: set %s aside as %s", path.c_str(), target.c_str());
         damaged_.pop_back();

@@ -23,7 +23,7 @@ struct FilePrefsDef {
 };
 
 class FilePrefs : public MemoryPrefs {
-public:
+  public:
     /// Where the values came from when the store was opened.
     enum class Source { Main, Backup, Defaults };
 
@@ -45,7 +45,7 @@ public:
     bool Dirty() const { return dirty_; }
     const std::string& Folder() const { return def_.folder; }
 
-private:
+  private:
     std::string PathOf(const std::string& name) const;
     bool TryLoad(const std::string& name);
     bool SetAsideDamaged();
@@ -59,7 +59,7 @@ private:
     bool dirty_ = false;
     bool failing_ = false;
     std::vector<std::string> damaged_; // files that failed to load and still have to be set aside
-    std::string failure_;               // the first failed step of the current save, for the log
+    std::string failure_;              // the first failed step of the current save, for the log
 };
 
 } // namespace zc

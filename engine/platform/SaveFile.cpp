@@ -3,8 +3,8 @@
 #include "engine/platform/SaveFile.h"
 
 #include <array>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -18,7 +18,8 @@ constexpr std::array<uint32_t, 256> MakeCrcTable() {
     std::array<uint32_t, 256> table{};
     for (uint32_t i = 0; i < 256; ++i) {
         uint32_t c = i;
-        for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        for (int bit = 0; bit < 8; ++bit)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         table[i] = c;
     }
     return table;
@@ -28,7 +29,9 @@ constexpr std::array<uint32_t, 256> CrcTable = MakeCrcTable();
 
 // Canonical text: compact, members sorted (nlohmann's object order), invalid UTF-8 replaced so that
 // encoding never throws and decoding reproduces the same text.
-std::string Canonical(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Canonical(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::string ChecksumText(const Json& payload) {
     char hex[9];
@@ -50,10 +53,14 @@ bool DecodeFloat(const Json& json, float* value) {
     }
     if (!json.is_string()) return false;
     const std::string& text = json.get_ref<const std::string&>();
-    if (text == "nan") *value = std::numeric_limits<float>::quiet_NaN();
-    else if (text == "inf") *value = std::numeric_limits<float>::infinity();
-    else if (text == "-inf") *value = -std::numeric_limits<float>::infinity();
-    else return false;
+    if (text == "nan")
+        *value = std::numeric_limits<float>::quiet_NaN();
+    else if (text == "inf")
+        *value = std::numeric_limits<float>::infinity();
+    else if (text == "-inf")
+        *value = -std::numeric_limits<float>::infinity();
+    else
+        return false;
     return true;
 }
 
@@ -97,16 +104,18 @@ bool Fail(std::string* error, std::string reason) {
 
 uint32_t Checksum(std::string_view text) {
     uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char byte : text) crc = CrcTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    for (unsigned char byte : text)
+        crc = CrcTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
 std::string Encode(const Values& values) {
     Json payload = {{"version", FormatVersion}, {"values", Json::object()}};
-    for (const auto& [key, value] : values) payload["values"][key] = EncodeValue(value);
+    for (const auto& [key, value] : values)
+        payload["values"][key] = EncodeValue(value);
     // One value a line, so that the file reads and diffs well.
-    std::string text = "{\"version\":" + std::to_string(FormatVersion) + ",\"checksum\":\"" + ChecksumText(payload) +
-                       "\",\"values\":{";
+    std::string text = "{\"version\":" + std::to_string(FormatVersion) + ",\"checksum\":\"" +
+                       ChecksumText(payload) + "\",\"values\":{";
     const char* separator = "\n";
     for (const auto& [key, value] : payload["values"].items()) {
         text += separator + Canonical(key) + ":" + Canonical(value);
@@ -121,7 +130,8 @@ bool Decode(std::string_view text, Values* values, std::string* error) {
     if (!document.is_object()) return Fail(error, "not a JSON object");
     auto version = document.find("version");
     if (version == document.end() || !version->is_number_integer()) return Fail(error, "no format version");
-    if (*version != FormatVersion) return Fail(error, "format version " + version->dump() + " is not supported");
+    if (*version != FormatVersion)
+        return Fail(error, "format version " + version->dump() + " is not supported");
     auto checksum = document.find("checksum");
     if (checksum == document.end() || !checksum->is_string()) return Fail(error, "no checksum");
     std::string stored = checksum->get<std::string>();
@@ -131,7 +141,8 @@ bool Decode(std::string_view text, Values* values, std::string* error) {
     if (storedValues == document.end() || !storedValues->is_object()) return Fail(error, "no values object");
     Values decoded;
     for (const auto& [key, item] : storedValues->items()) {
-        if (!DecodeValue(item, &decoded[key])) return Fail(error, "value \"" + key + "\" has an unknown type");
+        if (!DecodeValue(item, &decoded[key]))
+            return Fail(error, "value \"" + key + "\" has an unknown type");
     }
     *values = std::move(decoded);
     return true;

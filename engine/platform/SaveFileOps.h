@@ -10,7 +10,7 @@ namespace zc {
 
 /// Each call is one step of a save; false means the step failed (errno tells why where it applies).
 class IFileOps {
-public:
+  public:
     virtual ~IFileOps() = default;
 
     /// Creates or truncates a file for writing; null on failure. Close it with Close.
@@ -31,7 +31,7 @@ public:
 
 /// The real file system through stdio and POSIX calls.
 class PosixFileOps : public IFileOps {
-public:
+  public:
     std::FILE* Open(const std::string& path) override;
     bool Write(std::FILE* file, std::string_view chunk) override;
     bool Flush(std::FILE* file) override;

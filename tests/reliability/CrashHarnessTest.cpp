@@ -34,7 +34,8 @@ struct WriterRun {
     int status = 0;
 };
 
-WriterRun KillWriterAfter(const fs::path& folder, int64_t from, bool afterFirstAck, std::chrono::microseconds delay) {
+WriterRun KillWriterAfter(const fs::path& folder, int64_t from, bool afterFirstAck,
+                          std::chrono::microseconds delay) {
     int pipeEnds[2];
     EXPECT_EQ(pipe(pipeEnds), 0);
     posix_spawn_file_actions_t actions;
@@ -92,16 +93,19 @@ TEST(CrashHarness, KilledWriterLeavesAckedOrInFlightWrite) {
             from = run.lastAcked + 1;
             ++inFlightSeen;
         } else {
-            ASSERT_EQ(values, ProgressScript::After(run.lastAcked)) << "neither the acknowledged nor the in-flight write";
+            ASSERT_EQ(values, ProgressScript::After(run.lastAcked))
+                << "neither the acknowledged nor the in-flight write";
             from = run.lastAcked;
         }
         for (const auto& entry : fs::directory_iterator(folder))
             ASSERT_EQ(entry.path().string().find(".damaged"), std::string::npos) << entry.path();
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("crash harness: %lld kills in %.1f s, seed %u, %lld writes in the store at the end, in-flight write kept %lld "
+    std::printf("crash harness: %lld kills in %.1f s, seed %u, %lld writes in the store at the end, "
+                "in-flight write kept %lld "
                 "times, loaded from the backup %lld times\n",
-                (long long)kills, seconds, seed, (long long)from, (long long)inFlightSeen, (long long)fromBackup);
+                (long long)kills, seconds, seed, (long long)from, (long long)inFlightSeen,
+                (long long)fromBackup);
     fs::remove_all(folder);
 }
 

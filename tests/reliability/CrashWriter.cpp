@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     int64_t from = std::atoll(argv[2]);
     zc::FilePrefs prefs({.folder = argv[1], .writeThrough = true});
     if (prefs.Values() != zc::ProgressScript::After(from)) {
-        std::fprintf(stderr, "zc_crash_writer: the store does not hold the first %lld writes\n", (long long)from);
+        std::fprintf(stderr, "zc_crash_writer: the store does not hold the first %lld writes\n",
+                     (long long)from);
         return 3;
     }
     for (int64_t n = from + 1;; ++n) {

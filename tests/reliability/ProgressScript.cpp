@@ -12,8 +12,8 @@ namespace zc::ProgressScript {
 namespace {
 
 constexpr std::array<const char*, 9> Keys = {
-    "Coin", "StaminaBar", "LastTimeKey", "PassLevel", "ConsecutiveDays",
-    "LastSignDay", "HeroIndex", "Characters_Level0", "Volume",
+    "Coin",        "StaminaBar", "LastTimeKey",       "PassLevel", "ConsecutiveDays",
+    "LastSignDay", "HeroIndex",  "Characters_Level0", "Volume",
 };
 
 std::string DateText(int64_t dayOffset, int64_t secondOfDay) {
@@ -26,15 +26,24 @@ std::string DateText(int64_t dayOffset, int64_t secondOfDay) {
 
 PrefValue ValueOf(size_t key, int64_t n) {
     switch (key) {
-    case 0: return int(n * 7919 % 10000019); // coins: lengths of the text vary from write to write
-    case 1: return int(n % 31);
-    case 2: return DateText(n / 1440, n % 86400);
-    case 3: return int(n % 20);
-    case 4: return int(n % 8);
-    case 5: return DateText(n % 4000, 0);
-    case 6: return int(n % 6);
-    case 7: return int(1 + n % 50);
-    default: return float(n % 1000) / 8.0f;
+    case 0:
+        return int(n * 7919 % 10000019); // coins: lengths of the text vary from write to write
+    case 1:
+        return int(n % 31);
+    case 2:
+        return DateText(n / 1440, n % 86400);
+    case 3:
+        return int(n % 20);
+    case 4:
+        return int(n % 8);
+    case 5:
+        return DateText(n % 4000, 0);
+    case 6:
+        return int(n % 6);
+    case 7:
+        return int(1 + n % 50);
+    default:
+        return float(n % 1000) / 8.0f;
     }
 }
 

@@ -10,7 +10,7 @@ namespace zc {
 /// Counts steps from 1; fails step N once (OneOff) or every step from N on (Lasting). A failing
 /// write first writes half of its chunk, as a full disk would.
 class FaultInjector : public IFileOps {
-public:
+  public:
     enum class Mode { Off, OneOff, Lasting };
 
     void Arm(int failAt, Mode mode) {
@@ -42,10 +42,11 @@ public:
     }
     bool SyncFolder(const std::string& folder) override { return !Fails() && real_.SyncFolder(folder); }
 
-private:
+  private:
     bool Fails() {
         ++count_;
-        bool fails = (mode_ == Mode::OneOff && count_ == failAt_) || (mode_ == Mode::Lasting && count_ >= failAt_);
+        bool fails =
+            (mode_ == Mode::OneOff && count_ == failAt_) || (mode_ == Mode::Lasting && count_ >= failAt_);
         if (fails) {
             fired_ = true;
             errno = EIO;

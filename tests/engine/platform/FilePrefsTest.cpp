@@ -20,8 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 using Values = SaveFile::Values;
 
-const Values OldValues = {{"Coin", 120}, {"LastSignDay", std::string("2026-12-21 00:00:00")}, {"PassLevel", 3}};
-const Values NewValues = {{"Coin", 250}, {"LastSignDay", std::string("2026-12-22 00:00:00")}, {"StaminaBar", 25}};
+const Values OldValues = {
+    {"Coin", 120}, {"LastSignDay", std::string("2026-12-21 00:00:00")}, {"PassLevel", 3}};
+const Values NewValues = {
+    {"Coin", 250}, {"LastSignDay", std::string("2026-12-22 00:00:00")}, {"StaminaBar", 25}};
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -44,7 +46,7 @@ std::string WithChecksum(const nlohmann::json& values) {
 }
 
 class FilePrefsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "zc-prefs-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -67,7 +69,8 @@ protected:
 
     static void Assign(IPrefs& prefs, const Values& values) {
         prefs.Clear();
-        for (const auto& [key, value] : values) prefs.Put(key, value);
+        for (const auto& [key, value] : values)
+            prefs.Put(key, value);
     }
 
     // Saves two generations so that prefs.json holds `current` and prefs.json.bak holds `previous`.
@@ -83,7 +86,8 @@ protected:
 
     int LogCount(LogLevel level) const {
         int count = 0;
-        for (const auto& entry : log_) count += entry.first == level;
+        for (const auto& entry : log_)
+            count += entry.first == level;
         return count;
     }
 
@@ -163,10 +167,12 @@ TEST_F(FilePrefsTest, CrashLeftoversLoadOldOrNew) {
         FilePrefs::Source source;
     };
     const Case cases[] = {
-        {"torn temp beside old", oldText, std::nullopt, newText.substr(0, 20), OldValues, FilePrefs::Source::Main},
+        {"torn temp beside old", oldText, std::nullopt, newText.substr(0, 20), OldValues,
+         FilePrefs::Source::Main},
         {"complete temp not renamed", oldText, oldText, newText, OldValues, FilePrefs::Source::Main},
         {"between the renames", std::nullopt, oldText, newText, OldValues, FilePrefs::Source::Backup},
-        {"between the renames, torn temp", std::nullopt, oldText, "{\"ver", OldValues, FilePrefs::Source::Backup},
+        {"between the renames, torn temp", std::nullopt, oldText, "{\"ver", OldValues,
+         FilePrefs::Source::Backup},
         {"after the last rename", newText, oldText, std::nullopt, NewValues, FilePrefs::Source::Main},
     };
     for (const Case& c : cases) {
@@ -220,8 +226,10 @@ TEST_F(FilePrefsTest, SetsDamagedFilesAsideAndFallsBack) {
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         WriteText(File("prefs.json.bak"), SaveFile::Encode(OldValues));
-        if (c.directory) fs::create_directories(File("prefs.json") / "inside");
-        else WriteText(File("prefs.json"), c.text);
+        if (c.directory)
+            fs::create_directories(File("prefs.json") / "inside");
+        else
+            WriteText(File("prefs.json"), c.text);
         log_.clear();
 
         auto prefs = Open();
@@ -229,8 +237,10 @@ TEST_F(FilePrefsTest, SetsDamagedFilesAsideAndFallsBack) {
         EXPECT_EQ(prefs->Values(), OldValues);
         EXPECT_GE(LogCount(LogLevel::Warning), 1);
         EXPECT_FALSE(fs::exists(File("prefs.json")));
-        if (c.directory) EXPECT_TRUE(fs::is_directory(File("prefs.json.damaged-1") / "inside"));
-        else EXPECT_EQ(ReadText(File("prefs.json.damaged-1")), c.text);
+        if (c.directory)
+            EXPECT_TRUE(fs::is_directory(File("prefs.json.damaged-1") / "inside"));
+        else
+            EXPECT_EQ(ReadText(File("prefs.json.damaged-1")), c.text);
 
         prefs->SetInt("Coin", 7);
         EXPECT_TRUE(prefs->Flush());
