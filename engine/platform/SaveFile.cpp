@@ -48,7 +48,9 @@ Json EncodeFloat(float value) {
 
 bool DecodeFloat(const Json& json, float* value) {
     if (json.is_number()) {
-        *value = static_cast<float>(json.get<double>());
+        double wide = json.get<double>();
+        if (std::abs(wide) > std::numeric_limits<float>::max()) return false;
+        *value = static_cast<float>(wide);
         return true;
     }
     if (!json.is_string()) return false;

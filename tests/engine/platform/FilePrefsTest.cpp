@@ -216,6 +216,7 @@ TEST_F(FilePrefsTest, SetsDamagedFilesAsideAndFallsBack) {
         {"boolean value", WithChecksum({{"Coin", {{"b", true}}}})},
         {"integer out of range", WithChecksum({{"Coin", {{"i", 3000000000LL}}}})},
         {"real tagged integer", WithChecksum({{"Coin", {{"i", 1.5}}}})},
+        {"real beyond float range", WithChecksum({{"Volume", {{"f", 1e300}}}})},
         {"number tagged text", WithChecksum({{"LastSignDay", {{"s", 5}}}})},
         {"two tags", WithChecksum({{"Coin", {{"i", 1}, {"s", "1"}}}})},
         {"values not an object", WithChecksum(nlohmann::json::array())},
