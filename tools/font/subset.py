@@ -129,6 +129,7 @@ def Main():
 
     out = args.assets / "Fonts"
     out.mkdir(parents=True, exist_ok=True)
+    font.recalcTimestamp = False  # keep the source's date, so a rebuild with the same input is byte-identical
     font.save(out / "NotoSansSC-Subset.ttf")
     (out / "LICENSE-OFL.txt").write_text(LicenceText(font), encoding="utf-8")
     args.charset_out.write_text("".join(sorted(chars)), encoding="utf-8")

@@ -47,7 +47,7 @@ def Bass(loop, bar, chord):
     """Eighth-note bass bouncing between the root and its octave."""
     root = BassNote(chord, 33)
     for eighth, lift in enumerate((0, 0, 12, 0, 0, 12, 0, 7)):
-        loop.Add("bass", bar * 4 + eighth * 0.5, PluckBass(root + lift, loop.Seconds(0.4)), 0.5)
+        loop.Add("bass", bar * 4 + eighth * 0.5, PluckBass(root + lift, loop.Seconds(0.4)), 0.4)
 
 
 def Arpeggio(loop, bar, chord):
@@ -72,7 +72,7 @@ def FightMusic():
         Pads(loop, bar, chord)
     for beat, length, note in ParseLine(Lead):
         clip = SquareLead(note, loop.Seconds(length) * 0.9)
-        loop.Add("lead", LeadStartBar * 4 + beat, clip, 0.3, pan=0.25)
+        loop.Add("lead", LeadStartBar * 4 + beat, clip, 0.45, pan=0.25)
     # Bass and pad duck on each kick, the pulse that keeps the groove pushing forward.
     duck = loop.PerBeat(np.concatenate([np.linspace(0.35, 1.0, 40) ** 0.5, np.ones(60)]))
     loop.Shape("pad", duck)

@@ -18,7 +18,7 @@ D5:1 F5:1 A5:1.5 G5:.5 | F5:1 D5:1 Bb4:2 | A4:1 Bb4:1 D5:1 F5:1 | E5:2 G5:1 E5:.
 
 def Comping(loop, bar, chord):
     """Electric piano on the beat and on the 'and' of two: a gentle, swaying pulse."""
-    for beat, length, gain in ((0.0, 1.5, 0.32), (1.5, 1.0, 0.22), (3.0, 1.0, 0.2)):
+    for beat, length, gain in ((0.0, 1.5, 0.28), (1.5, 1.0, 0.19), (3.0, 1.0, 0.17)):
         for voice, note in enumerate(Voicing(chord, 55)):
             loop.Add("keys", bar * 4 + beat, EPiano(note, loop.Seconds(length)), gain, pan=0.3 * voice - 0.3,
                      jitter=0.004)
@@ -58,6 +58,6 @@ def MainMenuMusic():
         if bar >= 8:
             Arpeggio(loop, bar, chord)
     for beat, length, note in ParseLine(Melody):
-        loop.Add("lead", beat, Flute(note, loop.Seconds(length) * 0.95), 0.4, pan=0.1, jitter=0.006)
+        loop.Add("lead", beat, Flute(note, loop.Seconds(length) * 0.95), 0.5, pan=0.1, jitter=0.006)
         loop.Add("lead", beat, Marimba(note, loop.Seconds(length)), 0.2, pan=-0.1)
     return loop.Mix({"keys": 0.35, "lead": 0.3, "arp": 0.4, "drums": 0.1}, Reverb(2.2, 1.8, seed=11))
