@@ -28,9 +28,9 @@ def Drums(loop, bar):
     at = bar * 4
     for beat in range(4):
         loop.Add("drums", at + beat, Kick(), 0.7)
-        loop.Add("drums", at + beat + 0.5, Hat(), 0.7, pan=0.3)
-        loop.Add("drums", at + beat + 0.25, Hat(), 0.25, pan=0.3)
-        loop.Add("drums", at + beat + 0.75, Hat(), 0.3, pan=0.3)
+        loop.Add("drums", at + beat + 0.5, Hat(), 0.7, pan=0.3, spread=0.1)
+        loop.Add("drums", at + beat + 0.25, Hat(), 0.25, pan=0.3, spread=0.3)
+        loop.Add("drums", at + beat + 0.75, Hat(), 0.3, pan=0.3, spread=0.3)
     for beat in (1, 3):
         loop.Add("drums", at + beat, Snare(), 0.55)
         loop.Add("drums", at + beat, Clap(), 0.35, pan=-0.1)
@@ -55,7 +55,8 @@ def Arpeggio(loop, bar, chord):
     notes = Voicing(chord, 64)
     notes = notes + [notes[0] + 12]
     for step, index in enumerate((0, 1, 2, 3, 2, 1) * 2 + (0, 1, 2, 3)):
-        loop.Add("arp", bar * 4 + step * 0.25, ArpPluck(notes[index], 0.1), 0.2 if step % 4 else 0.28, pan=-0.35)
+        loop.Add("arp", bar * 4 + step * 0.25, ArpPluck(notes[index], 0.1), 0.2 if step % 4 else 0.28, pan=-0.35,
+                 spread=0.1)
 
 
 def Pads(loop, bar, chord):

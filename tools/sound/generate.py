@@ -9,13 +9,21 @@ from scipy.io import wavfile
 from effects import Effects
 from loudness import Normalise
 from music import Songs
-from synth import SampleRate
+from synth import Filter, SampleRate, Samples
 
 EffectLoudness = -17.0  # dB, gated and weighted (loudness.Loudness)
 MusicLoudness = -21.0   # music sits under the effects it accompanies
 
 # Rapid repeaters sit a little under the common level so a long battle of them stays easy on the ear.
 EffectTrim = {"WaterShoot": -5.0, "Dragonfruit Machine Gun": -3.0}
+
+
+def Clean(x):
+    """Removes DC and sub-audio rumble, and fades the last 5 ms so no effect ends on a step."""
+    x = Filter(x, "highpass", 25)
+    fade = Samples(0.005)
+    x[-fade:] *= np.linspace(1.0, 0.0, fade)
+    return x
 
 
 def Write(path, x):
@@ -33,7 +41,7 @@ def Main():
     wanted = set(args.only) if args.only else None
     for name, make in Effects.items():
         if wanted is None or name in wanted:
-            Write(args.out / f"{name}.wav", Normalise(make(), EffectLoudness + EffectTrim.get(name, 0.0)))
+            Write(args.out / f"{name}.wav", Normalise(Clean(make()), EffectLoudness + EffectTrim.get(name, 0.0)))
     for name, make in Songs.items():
         if wanted is None or name in wanted:
             Write(args.out / f"{name}.wav", Normalise(make(), MusicLoudness))

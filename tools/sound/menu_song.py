@@ -1,7 +1,7 @@
 """MainMenuMusic: a calm, friendly 16-bar loop in F major at 96 BPM (flute and marimba over electric piano)."""
 
 from instruments import EPiano, Flute, Kick, Marimba, RoundBass, Shaker, Snare
-from sequencer import BassNote, Loop, ParseLine, Reverb, Voicing
+from sequencer import BassNote, ChordTone, Loop, ParseLine, Reverb, Voicing
 
 Bpm = 96
 
@@ -21,12 +21,14 @@ def Comping(loop, bar, chord):
     for beat, length, gain in ((0.0, 1.5, 0.28), (1.5, 1.0, 0.19), (3.0, 1.0, 0.17)):
         for voice, note in enumerate(Voicing(chord, 55)):
             loop.Add("keys", bar * 4 + beat, EPiano(note, loop.Seconds(length)), gain, pan=0.3 * voice - 0.3,
-                     jitter=0.004)
+                     jitter=0.004, spread=0.1)
 
 
 def Bass(loop, bar, chord):
-    root = BassNote(chord)
-    for beat, length, note in ((0.0, 1.4, root), (1.5, 0.4, root), (2.0, 0.9, root + 7), (3.0, 0.9, root + 12)):
+    """Bass note, a push on the 'and', the chord's fifth above, then the octave."""
+    low = BassNote(chord)
+    fifth = ChordTone(chord, 2, low + 1)
+    for beat, length, note in ((0.0, 1.4, low), (1.5, 0.4, low), (2.0, 0.9, fifth), (3.0, 0.9, low + 12)):
         loop.Add("bass", bar * 4 + beat, RoundBass(note, loop.Seconds(length)), 0.55)
 
 
@@ -35,7 +37,8 @@ def Drums(loop, bar, full):
     for beat in (0.0, 2.5):
         loop.Add("drums", bar * 4 + beat, Kick(soft=True), 0.55)
     for eighth in range(8):
-        loop.Add("drums", bar * 4 + eighth * 0.5, Shaker(), 0.22 if eighth % 2 else 0.12, pan=0.35, jitter=0.003)
+        loop.Add("drums", bar * 4 + eighth * 0.5, Shaker(), 0.22 if eighth % 2 else 0.12, pan=0.35, jitter=0.003,
+                 spread=0.2)
     if full:
         for beat in (1.0, 3.0):
             loop.Add("drums", bar * 4 + beat, Snare(), 0.18, pan=0.1)
@@ -46,7 +49,7 @@ def Arpeggio(loop, bar, chord):
     notes = Voicing(chord, 72)
     for eighth, index in enumerate((0, 1, 2, 1, 0, 2, 1, 2)):
         loop.Add("arp", bar * 4 + eighth * 0.5, Marimba(notes[index % len(notes)], 0.3), 0.12, pan=0.5,
-                 jitter=0.004)
+                 jitter=0.004, spread=0.15)
 
 
 def MainMenuMusic():

@@ -33,6 +33,12 @@ def BassNote(name, low=36):
     return low + (bass - low) % 12
 
 
+def ChordTone(name, index, low):
+    """The chord's index-th tone (0 root, 1 third, 2 fifth, ...) at the first pitch from `low` upwards."""
+    root, intervals, _ = ParseChord(name)
+    return low + (root + intervals[index] - low) % 12
+
+
 def ParseLine(text, beatsPerBar=4):
     """A melody written as 'A4:1 C5:.5 r:.5 | ...' (note:beats, r for a rest, | between bars, checked).
 
@@ -87,11 +93,12 @@ class Loop:
     def Seconds(self, beats):
         return beats * self.secondsPerBeat
 
-    def Add(self, bus, beat, clip, gain=1.0, pan=0.0, jitter=0.0):
-        """Mixes a mono clip onto a bus at a beat; jitter (seconds) loosens the timing a touch, like a player."""
+    def Add(self, bus, beat, clip, gain=1.0, pan=0.0, jitter=0.0, spread=0.0):
+        """Mixes a mono clip onto a bus at a beat, like a player: jitter (seconds) loosens the timing a touch,
+        spread (a fraction) varies how hard each note is struck."""
         buffer = self.buses.setdefault(bus, np.zeros((2, self.length)))
-        start = Samples(self.Seconds(beat) + (self.rng.uniform(-jitter, jitter) if jitter else 0.0)) % self.length
-        stereo = Pan(clip * gain, pan)
+        start = Samples(self.Seconds(beat) + self.rng.uniform(-jitter, jitter)) % self.length
+        stereo = Pan(clip * gain * (1.0 + self.rng.uniform(-spread, spread)), pan)
         while stereo.shape[1] > 0:
             take = min(stereo.shape[1], self.length - start)
             buffer[:, start:start + take] += stereo[:, :take]
@@ -111,4 +118,5 @@ class Loop:
         dry = sum(self.buses.values())
         wet = sum(self.buses[name] * level for name, level in sends.items() if name in self.buses)
         spectrum = np.fft.rfft(wet, n=self.length, axis=1) * np.fft.rfft(room, n=self.length, axis=1)
-        return dry + np.fft.irfft(spectrum, n=self.length, axis=1)
+        out = dry + np.fft.irfft(spectrum, n=self.length, axis=1)
+        return out - out.mean(axis=1, keepdims=True)  # no DC; a constant shift leaves the seam intact
