@@ -44,7 +44,7 @@ def Main():
             Write(args.out / f"{name}.wav", Normalise(Clean(make()), EffectLoudness + EffectTrim.get(name, 0.0)))
     for name, make in Songs.items():
         if wanted is None or name in wanted:
-            Write(args.out / f"{name}.wav", Normalise(make(), MusicLoudness))
+            Write(args.out / f"{name}.wav", Normalise(make(), MusicLoudness, loop=True))
 
 
 if __name__ == "__main__":

@@ -1,11 +1,11 @@
 """Loudness measure and normalisation, so every effect sits at one level and nothing clips."""
 
 import numpy as np
-from scipy import signal
+from scipy import ndimage, signal
 
 from synth import SampleRate
 
-Ceiling = 10 ** (-1.0 / 20)  # peak limit, -1 dBFS, room for the lossy encoder's overshoot
+Ceiling = 10 ** (-1.5 / 20)  # peak limit, -1.5 dBFS: room for the lossy encoder's overshoot
 
 
 def Weighted(x):
@@ -36,18 +36,23 @@ def Loudness(x):
     return 10.0 * np.log10(frames[frames >= gate].mean())
 
 
-def SoftLimit(x, ceiling=Ceiling, knee=0.7):
-    """Leaves the signal untouched below knee × ceiling and bends the rest smoothly under the ceiling."""
-    threshold = knee * ceiling
-    over = np.abs(x) > threshold
-    room = ceiling - threshold
-    bent = threshold + room * np.tanh((np.abs(x) - threshold) / room)
-    return np.where(over, np.sign(x) * bent, x)
+def Limit(x, loop=False, ceiling=Ceiling):
+    """Keeps peaks under the ceiling by a smooth dip in gain around each one (no waveshaping, so no grit).
+
+    The gain is the lowest needed within 10 ms either side, averaged over 10 ms: it bends down before a peak
+    and never lets a sample through above the ceiling. A loop's gain wraps around, keeping its seam.
+    """
+    mode = "wrap" if loop else "nearest"
+    radius = SampleRate // 100
+    needed = np.minimum(1.0, ceiling / np.maximum(np.abs(x), 1e-9))
+    if needed.ndim == 2:
+        needed = needed.min(axis=0)  # one gain for both channels keeps the stereo image still
+    held = ndimage.minimum_filter1d(needed, 2 * radius + 1, mode=mode)
+    return x * ndimage.uniform_filter1d(held, radius + 1, mode=mode)
 
 
-def Normalise(x, target):
+def Normalise(x, target, loop=False):
     """Scales to the target loudness (dB), limiting peaks; repeated because limiting lowers loudness a little."""
     for _ in range(4):
-        x = x * 10 ** ((target - Loudness(x)) / 20)
-        x = SoftLimit(x)
+        x = Limit(x * 10 ** ((target - Loudness(x)) / 20), loop)
     return x
