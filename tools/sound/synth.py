@@ -28,10 +28,9 @@ def Noise(seconds, seed):
     return Rng(seed).uniform(-1.0, 1.0, Samples(seconds))
 
 
-def Glide(start, end, seconds, curve=1.0):
-    """A value moving from start to end over the clip; curve > 1 moves fast first (exponential-like)."""
-    p = np.linspace(0.0, 1.0, Samples(seconds))
-    return end + (start - end) * (1.0 - p) ** curve
+def Glide(start, end, seconds):
+    """A value moving in a straight line from start to end over the clip."""
+    return np.linspace(start, end, Samples(seconds))
 
 
 def ExpGlide(start, end, seconds):
@@ -102,12 +101,6 @@ def Place(clips, seconds):
         end = min(len(out), begin + len(clip))
         out[begin:end] += clip[:end - begin]
     return out
-
-
-def Fit(x, seconds):
-    """Pads or cuts a signal to an exact length."""
-    n = Samples(seconds)
-    return np.pad(x, (0, max(0, n - len(x))))[:n]
 
 
 def MidiHz(note):
