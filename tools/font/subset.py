@@ -50,12 +50,23 @@ def LangCharacters(path):
     return chars
 
 
-def CharacterSet(assets):
-    """The characters the font must hold: fixed lists plus every text the game's data and templates carry."""
+def SourceCharacters(root):
+    """CJK characters written in the game's C++ sources (labels drawn straight from code)."""
+    chars = set()
+    for path in sorted((root / "game").rglob("*")):
+        if path.suffix in (".h", ".cpp"):
+            chars.update(re.findall(r"[\u3000-\u9fff\uff00-\uffef]", path.read_text(encoding="utf-8")))
+    return chars
+
+
+def CharacterSet(root):
+    """The characters the font must hold: fixed lists plus every text the game's data, templates and code carry."""
+    assets = root / "assets"
     chars = {chr(c) for c in range(0x20, 0x7F)}
     chars.update(Punctuation)
     chars.update("".join(DeveloperPanelTexts))
     chars.update(re.sub(r"\s", "", UiWords))
+    chars.update(SourceCharacters(root))
     sources = [assets / "JsonData" / "Langs.json"] + sorted((assets / "Prefab").rglob("*.json"))
     for path in sources:
         if path.is_file():
@@ -118,16 +129,16 @@ def LicenceText(font):
 
 def Main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--assets", type=pathlib.Path, required=True)
+    parser.add_argument("--root", type=pathlib.Path, required=True, help="the project's top folder")
     parser.add_argument("--charset-out", type=pathlib.Path, required=True, help="characters written for the check")
     args = parser.parse_args()
 
-    chars = CharacterSet(args.assets)
+    chars = CharacterSet(args.root)
     font = SourceFont()
     Subset(font, chars)
     ToTrueTypeOutlines(font)
 
-    out = args.assets / "Fonts"
+    out = args.root / "assets" / "Fonts"
     out.mkdir(parents=True, exist_ok=True)
     font.recalcTimestamp = False  # keep the source's date, so a rebuild with the same input is byte-identical
     font.save(out / "NotoSansSC-Subset.ttf")
