@@ -35,7 +35,7 @@ def Drums(loop, bar):
         loop.Add("drums", at + beat, Snare(), 0.55)
         loop.Add("drums", at + beat, Clap(), 0.35, pan=-0.1)
     if bar % 2 == 1:
-        loop.Add("drums", at + 3.5, Hat(open_=True), 0.35, pan=0.3)
+        loop.Add("drums", at + 3.5, Hat(opened=True), 0.35, pan=0.3)
     if bar % 8 == 0:
         loop.Add("drums", at, Crash(), 0.35, pan=-0.3)
     if bar % 8 == 7:  # a snare fill into the next section

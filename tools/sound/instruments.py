@@ -115,7 +115,7 @@ def ArpPluck(note, seconds):
 @functools.cache
 def Kick(soft=False):
     seconds = 0.45
-    body = Sine(ExpGlide(150 if soft else 170, 45, seconds) * 1.0) * Decay(seconds, 0.22 if soft else 0.3, 0.001)
+    body = Sine(ExpGlide(150 if soft else 170, 45, seconds)) * Decay(seconds, 0.22 if soft else 0.3, 0.001)
     click = Filter(Noise(seconds, seed=1), "bandpass", (1000, 5000)) * Decay(seconds, 0.004, 0.0005)
     return body + click * (0.15 if soft else 0.4)
 
@@ -138,11 +138,11 @@ def Clap():
 
 
 @functools.cache
-def Hat(open_=False):
-    seconds = 0.35 if open_ else 0.06
+def Hat(opened=False):
+    seconds = 0.35 if opened else 0.06
     metal = sum(np.sign(Sine(f, seconds)) for f in (205, 304, 369, 522, 540, 800))
     sizzle = Filter(metal * 0.1 + Noise(seconds, seed=4), "highpass", 7000)
-    return sizzle * Decay(seconds, 0.12 if open_ else 0.018, 0.0005) * 0.6
+    return sizzle * Decay(seconds, 0.12 if opened else 0.018, 0.0005) * 0.6
 
 
 @functools.cache
