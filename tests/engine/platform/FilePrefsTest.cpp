@@ -202,8 +202,8 @@ TEST_F(FilePrefsTest, SetsDamagedFilesAsideAndFallsBack) {
     badUtf8.replace(badUtf8.find("2026-12-22"), 1, "\xff");
     struct Case {
         const char* name;
-        std::string text; // written as the damaged prefs.json; empty name below means a directory
-        bool directory = false;
+        std::string text;       // written as the damaged prefs.json
+        bool directory = false; // a directory stands in its place instead
     };
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() / 2)},
