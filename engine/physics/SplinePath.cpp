@@ -1,0 +1,32 @@
+// World-space evaluation of a level path.
+#include "engine/physics/SplinePath.h"
+
+#include "engine/scene/Transform.h"
+
+namespace zc {
+
+void SplinePath::SetPoints(std::vector<glm::vec3> points) {
+    points_ = std::move(points);
+    built_ = false;
+}
+
+const Spline& SplinePath::WorldSpline() const {
+    // Centripetal knots depend on world distances, so the curve is built from the
+    // transformed points rather than by transforming a local curve.
+    glm::mat4 localToWorld = GetTransform().LocalToWorld();
+    if (!built_ || localToWorld != builtFor_) {
+        std::vector<glm::vec3> world;
+        world.reserve(points_.size());
+        for (glm::vec3 p : points_) world.push_back(glm::vec3(localToWorld * glm::vec4(p, 1)));
+        world_ = Spline(world);
+        builtFor_ = localToWorld;
+        built_ = true;
+    }
+    return world_;
+}
+
+glm::vec3 SplinePath::Position(float t) const { return WorldSpline().Position(t); }
+glm::vec3 SplinePath::Tangent(float t) const { return WorldSpline().Tangent(t); }
+float SplinePath::Length() const { return WorldSpline().Length(); }
+
+} // namespace zc
