@@ -55,6 +55,7 @@ void BroadPhase::Build(const std::vector<Aabb2D>& bounds) {
     entries_.clear();
     oversized_.clear();
     visitedAt_.assign(bounds.size(), 0);
+    firstCell_.resize(bounds.size());
     query_ = 0;
     bool first = true;
     for (uint32_t i = 0; i < bounds.size(); ++i) {
@@ -63,6 +64,7 @@ void BroadPhase::Build(const std::vector<Aabb2D>& bounds) {
         extent_ = first ? box : Aabb2D{glm::min(extent_.min, box.min), glm::max(extent_.max, box.max)};
         first = false;
         CellRange cells = CellsOf(box);
+        firstCell_[i] = {cells.x0, cells.y0};
         if (cells.Count() > MaxCellsPerProxy) {
             placement_[i] = Placement::Oversized;
             oversized_.push_back(i);
@@ -70,26 +72,31 @@ void BroadPhase::Build(const std::vector<Aabb2D>& bounds) {
         }
         placement_[i] = Placement::Grid;
         for (int32_t x = cells.x0; x <= cells.x1; ++x) {
-            for (int32_t y = cells.y0; y <= cells.y1; ++y) entries_.push_back({Key(x, y), i});
+            for (int32_t y = cells.y0; y <= cells.y1; ++y) entries_.push_back({Key(x, y), box.min.x, i});
         }
     }
     if (first) extent_ = {};
-    std::sort(entries_.begin(), entries_.end());
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.left < b.left;
+    });
 }
 
 void BroadPhase::FindPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
     for (size_t begin = 0; begin < entries_.size();) {
         size_t end = begin;
         while (end < entries_.size() && entries_[end].key == entries_[begin].key) ++end;
+        // Sweep along x: the entries after a that start before a ends.
         for (size_t a = begin; a < end; ++a) {
-            for (size_t b = a + 1; b < end; ++b) {
-                uint32_t i = entries_[a].proxy, j = entries_[b].proxy;
-                const Aabb2D &p = bounds_[i], &q = bounds_[j];
+            const Aabb2D& p = bounds_[entries_[a].proxy];
+            for (size_t b = a + 1; b < end && entries_[b].left <= p.max.x; ++b) {
+                uint32_t i = std::min(entries_[a].proxy, entries_[b].proxy);
+                uint32_t j = std::max(entries_[a].proxy, entries_[b].proxy);
+                const Aabb2D& q = bounds_[entries_[b].proxy];
                 if (!p.Overlaps(q)) continue;
                 // A pair shares several cells when both span them: report it in the
                 // cell holding the lower-left corner of the overlap only.
-                glm::vec2 corner = glm::max(p.min, q.min);
-                if (Key(Cell(corner.x), Cell(corner.y)) == entries_[begin].key) out.emplace_back(i, j);
+                glm::ivec2 corner = glm::max(firstCell_[i], firstCell_[j]);
+                if (Key(corner.x, corner.y) == entries_[begin].key) out.emplace_back(i, j);
             }
         }
         begin = end;
@@ -111,7 +118,8 @@ bool BroadPhase::Visit(uint32_t proxy) {
 
 void BroadPhase::CollectCell(int32_t x, int32_t y, const Aabb2D& box, std::vector<uint32_t>& out) {
     uint64_t key = Key(x, y);
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), Entry{key, 0});
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                               [](const Entry& entry, uint64_t k) { return entry.key < k; });
     for (; it != entries_.end() && it->key == key; ++it) {
         if (bounds_[it->proxy].Overlaps(box) && Visit(it->proxy)) out.push_back(it->proxy);
     }

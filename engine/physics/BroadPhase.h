@@ -26,10 +26,11 @@ public:
 
 private:
     enum class Placement : uint8_t { Absent, Grid, Oversized };
+    /// A proxy listed in one cell; a cell's entries run in order of their left edges.
     struct Entry {
         uint64_t key;
+        float left;
         uint32_t proxy;
-        auto operator<=>(const Entry&) const = default;
     };
     struct CellRange {
         int32_t x0, y0, x1, y1;
@@ -49,7 +50,8 @@ private:
     float cellSize_;
     std::vector<Aabb2D> bounds_;
     std::vector<Placement> placement_;
-    std::vector<Entry> entries_; // sorted by cell key
+    std::vector<Entry> entries_; // sorted by cell key, then left edge
+    std::vector<glm::ivec2> firstCell_; // lower-left cell of each proxy
     std::vector<uint32_t> oversized_;
     Aabb2D extent_{}; // union of all finite bounds
     std::vector<uint32_t> visitedAt_;

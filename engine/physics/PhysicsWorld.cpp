@@ -140,24 +140,32 @@ void PhysicsWorld::SyncIfStale() {
 std::vector<PhysicsWorld::Started> PhysicsWorld::UpdateContacts() {
     std::vector<std::pair<uint32_t, uint32_t>> pairs;
     grid_.FindPairs(pairs);
-    std::vector<Started> current;
+    struct Touching {
+        PairKey key;
+        uint32_t low, high; // proxy indices
+    };
+    std::vector<Touching> current;
     for (auto [i, j] : pairs) {
         const Proxy &a = proxies_[i], &b = proxies_[j];
         if (!a.moving && !b.moving) continue; // static pairs never report
         if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
         if (a.body && a.body == b.body) continue; // parts of one body
         if (!Overlap(a.shape, b.shape)) continue;
-        const Proxy& low = a.activation < b.activation ? a : b;
-        const Proxy& high = &low == &a ? b : a;
-        current.push_back({{low.activation, high.activation}, low.collider, high.collider});
+        if (a.activation < b.activation) {
+            current.push_back({{a.activation, b.activation}, i, j});
+        } else {
+            current.push_back({{b.activation, a.activation}, j, i});
+        }
     }
-    std::sort(current.begin(), current.end(), [](const Started& x, const Started& y) { return x.key < y.key; });
+    std::sort(current.begin(), current.end(), [](const Touching& x, const Touching& y) { return x.key < y.key; });
 
     std::vector<Started> started;
     std::vector<PairKey> keys;
     keys.reserve(current.size());
-    for (Started& pair : current) {
-        if (!std::binary_search(contacts_.begin(), contacts_.end(), pair.key)) started.push_back(pair);
+    for (const Touching& pair : current) {
+        if (!std::binary_search(contacts_.begin(), contacts_.end(), pair.key)) {
+            started.push_back({pair.key, proxies_[pair.low].collider, proxies_[pair.high].collider});
+        }
         keys.push_back(pair.key);
     }
     contacts_ = std::move(keys);
