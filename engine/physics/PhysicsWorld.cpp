@@ -125,7 +125,7 @@ void PhysicsWorld::SyncTransforms() {
             if (it != bodyOf.end()) body = it->second;
         }
         Shape2D shape = collider->WorldShape();
-        proxies_.push_back({collider, collider->activation_, shape, body, body && !body->IsStatic()});
+        proxies_.push_back({collider, collider->activation_, shape, body, body && !body->IsStatic(), collider->isTrigger});
         bounds.push_back(shape.Bounds());
     }
     grid_.Build(bounds);
@@ -148,7 +148,7 @@ std::vector<PhysicsWorld::Started> PhysicsWorld::UpdateContacts() {
     for (auto [i, j] : pairs) {
         const Proxy &a = proxies_[i], &b = proxies_[j];
         if (!a.moving && !b.moving) continue; // static pairs never report
-        if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+        if (!a.trigger && !b.trigger) continue;
         if (a.body && a.body == b.body) continue; // parts of one body
         if (!Overlap(a.shape, b.shape)) continue;
         if (a.activation < b.activation) {

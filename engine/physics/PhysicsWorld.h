@@ -68,6 +68,7 @@ private:
         Shape2D shape;
         const Rigidbody2D* body; // attached body, null for static colliders
         bool moving;
+        bool trigger;
     };
     /// A pair by its colliders' activations, lower first; a re-enabled collider makes new pairs.
     struct PairKey {

@@ -245,7 +245,24 @@ TEST(PhysicsWorld, OverlapCircleAllNearestFirstOnTheMaskedLayers) {
     stage.scene.Find("Near")->SetActive(false);
     stage.scene.Find("Middle")->GetComponent<Collider2D>()->SetEnabled(false);
     stage.scene.Destroy(stage.scene.Find("Other"));
+    GameObject& holder = stage.scene.CreateGameObject("Holder");
+    stage.scene.CreateGameObject("Held", &holder.GetTransform()).AddComponent<CircleCollider2D>();
+    stage.scene.Destroy(&holder); // its child goes with it at the end of the frame
     EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 4)), NameList{"Boxy"});
+}
+
+TEST(PhysicsWorld, QueriesSeeMovesAfterASyncOrInTheNextFrame) {
+    Stage stage;
+    GameObject& target = stage.Circle("Target", {0, 0}, 0.5f);
+    stage.Step();
+    target.GetTransform().SetPosition({5, 0, 0});
+    EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 1)), NameList{"Target"}); // as of the step
+    stage.world.SyncTransforms();
+    EXPECT_TRUE(stage.world.OverlapCircleAll({0, 0}, 1).empty());
+
+    target.GetTransform().SetPosition({0, 0, 0});
+    stage.scene.Frame(0.001f); // a frame without a fixed step
+    EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 1)), NameList{"Target"});
 }
 
 TEST(PhysicsWorld, RaycastAllNearestFirstWithinDistance) {
