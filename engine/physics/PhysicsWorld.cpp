@@ -182,6 +182,7 @@ void PhysicsWorld::Dispatch(const std::vector<Started>& started) {
     };
     auto tell = [](Collider2D& self, Collider2D& other) {
         SendTriggerEnter(self.GetGameObject(), other);
+        if (!InPlay(self)) return;
         Rigidbody2D* body = self.AttachedRigidbody();
         if (body && &body->GetGameObject() != &self.GetGameObject() && InPlay(*body)) {
             SendTriggerEnter(body->GetGameObject(), other);
