@@ -5,20 +5,16 @@
 
 namespace zc {
 
-void SplinePath::SetPoints(std::vector<glm::vec3> points) {
-    points_ = std::move(points);
-    built_ = false;
-}
-
 const Spline& SplinePath::WorldSpline() const {
     // Centripetal knots depend on world distances, so the curve is built from the
     // transformed points rather than by transforming a local curve.
     glm::mat4 localToWorld = GetTransform().LocalToWorld();
-    if (!built_ || localToWorld != builtFor_) {
+    if (!built_ || localToWorld != builtFor_ || points != builtFrom_) {
         std::vector<glm::vec3> world;
-        world.reserve(points_.size());
-        for (glm::vec3 p : points_) world.push_back(glm::vec3(localToWorld * glm::vec4(p, 1)));
+        world.reserve(points.size());
+        for (glm::vec3 p : points) world.push_back(glm::vec3(localToWorld * glm::vec4(p, 1)));
         world_ = Spline(world);
+        builtFrom_ = points;
         builtFor_ = localToWorld;
         built_ = true;
     }

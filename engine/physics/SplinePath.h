@@ -12,9 +12,8 @@ namespace zc {
 
 class SplinePath : public Component {
 public:
-    /// Control points in local space (templates: "points": [[x, y], ...], z 0).
-    void SetPoints(std::vector<glm::vec3> points);
-    const std::vector<glm::vec3>& Points() const { return points_; }
+    /// Control points in local space (templates: "points": [[x, y], ...], z 0). May change at any time.
+    std::vector<glm::vec3> points;
 
     /// World position at fraction t of the world length, t in [0, 1].
     glm::vec3 Position(float t) const;
@@ -27,8 +26,8 @@ private:
     /// The path in world space, rebuilt when the transform or the points change.
     const Spline& WorldSpline() const;
 
-    std::vector<glm::vec3> points_;
     mutable Spline world_;
+    mutable std::vector<glm::vec3> builtFrom_;
     mutable glm::mat4 builtFor_{0};
     mutable bool built_ = false;
 };

@@ -13,7 +13,7 @@ TEST(SplinePath, FollowsItsTransform) {
     GameObject& level = scene.CreateGameObject("Level");
     GameObject& pathObject = scene.CreateGameObject("Path", &level.GetTransform());
     SplinePath& path = pathObject.AddComponent<SplinePath>();
-    path.SetPoints({{0, 0, 0}, {4, 0, 0}});
+    path.points = {{0, 0, 0}, {4, 0, 0}};
     EXPECT_NEAR(path.Length(), 4, 1e-4f);
 
     // Moved, turned a quarter to the left and doubled: the world path runs up from (1, 2).
@@ -28,7 +28,7 @@ TEST(SplinePath, FollowsItsTransform) {
     EXPECT_NEAR(tangent.x, 0, 1e-5f);
     EXPECT_NEAR(tangent.y, 1, 1e-5f);
 
-    path.SetPoints({{0, 0, 0}, {0, -1, 0}});
+    path.points = {{0, 0, 0}, {0, -1, 0}};
     EXPECT_NEAR(path.Length(), 2, 1e-4f);
     EXPECT_NEAR(path.Position(1).x, 3, 1e-4f);
 }
