@@ -23,7 +23,8 @@ struct Field {
     Field(int colliders, int moving) : world(scene.AddSystem<PhysicsWorld>()), random(11) {
         for (int i = 0; i < colliders; ++i) {
             GameObject& object = scene.CreateGameObject("Shape");
-            object.GetTransform().SetPosition({Uniform(-HalfWidth, HalfWidth), Uniform(-HalfHeight, HalfHeight), 0});
+            object.GetTransform().SetPosition(
+                {Uniform(-HalfWidth, HalfWidth), Uniform(-HalfHeight, HalfHeight), 0});
             object.SetLayer(i % 4);
             if (i % 3 == 0) {
                 object.AddComponent<BoxCollider2D>().size = {Uniform(1, 6), Uniform(0.5f, 2)};
@@ -65,10 +66,12 @@ BENCHMARK(FixedStep)->Args({500, 200})->Args({2000, 800})->Unit(benchmark::kMicr
 void OverlapCircle100(benchmark::State& state) {
     Field field(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)) * 2 / 5);
     std::vector<glm::vec2> centers;
-    for (int i = 0; i < 100; ++i) centers.emplace_back(field.Uniform(-HalfWidth, HalfWidth), field.Uniform(-HalfHeight, HalfHeight));
+    for (int i = 0; i < 100; ++i)
+        centers.emplace_back(field.Uniform(-HalfWidth, HalfWidth), field.Uniform(-HalfHeight, HalfHeight));
     size_t found = 0;
     for (auto _ : state) {
-        for (glm::vec2 center : centers) found += field.world.OverlapCircleAll(center, 5, LayerBit(1) | LayerBit(2)).size();
+        for (glm::vec2 center : centers)
+            found += field.world.OverlapCircleAll(center, 5, LayerBit(1) | LayerBit(2)).size();
     }
     benchmark::DoNotOptimize(found);
 }
@@ -83,7 +86,8 @@ void Raycast100(benchmark::State& state) {
     }
     size_t hits = 0;
     for (auto _ : state) {
-        for (glm::vec2 direction : directions) hits += field.world.RaycastAll({0, -20}, direction, 100, LayerBit(1)).size();
+        for (glm::vec2 direction : directions)
+            hits += field.world.RaycastAll({0, -20}, direction, 100, LayerBit(1)).size();
     }
     benchmark::DoNotOptimize(hits);
 }

@@ -45,9 +45,7 @@ BroadPhase::CellRange BroadPhase::CellsOf(const Aabb2D& box) const {
     return {Cell(box.min.x), Cell(box.min.y), Cell(box.max.x), Cell(box.max.y)};
 }
 
-uint64_t BroadPhase::Key(int32_t x, int32_t y) {
-    return (uint64_t(uint32_t(x)) << 32) | uint32_t(y);
-}
+uint64_t BroadPhase::Key(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
 void BroadPhase::Build(const std::vector<Aabb2D>& bounds) {
     bounds_ = bounds;
@@ -104,8 +102,10 @@ void BroadPhase::FindPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) cons
     for (uint32_t big : oversized_) {
         for (uint32_t other = 0; other < bounds_.size(); ++other) {
             if (other == big || placement_[other] == Placement::Absent) continue;
-            if (placement_[other] == Placement::Oversized && other < big) continue; // seen from the other side
-            if (bounds_[big].Overlaps(bounds_[other])) out.emplace_back(std::min(big, other), std::max(big, other));
+            if (placement_[other] == Placement::Oversized && other < big)
+                continue; // seen from the other side
+            if (bounds_[big].Overlaps(bounds_[other]))
+                out.emplace_back(std::min(big, other), std::max(big, other));
         }
     }
 }
@@ -148,7 +148,8 @@ void BroadPhase::Query(const Aabb2D& box, std::vector<uint32_t>& out) {
     CollectOversized(box, out);
 }
 
-void BroadPhase::QueryRay(glm::vec2 origin, glm::vec2 direction, float maxDistance, std::vector<uint32_t>& out) {
+void BroadPhase::QueryRay(glm::vec2 origin, glm::vec2 direction, float maxDistance,
+                          std::vector<uint32_t>& out) {
     // Only the part of the ray over occupied space matters (this also bounds an endless ray).
     float enter = 0, exit = maxDistance;
     if (bounds_.empty() || !ClipRay(extent_, origin, direction, enter, exit)) return;
@@ -156,7 +157,8 @@ void BroadPhase::QueryRay(glm::vec2 origin, glm::vec2 direction, float maxDistan
     Aabb2D span{glm::min(from, to), glm::max(from, to)};
     ++query_;
     CellRange cells = CellsOf(span);
-    if (int64_t(cells.x1) - cells.x0 + int64_t(cells.y1) - cells.y0 + 1 > static_cast<int64_t>(entries_.size())) {
+    if (int64_t(cells.x1) - cells.x0 + int64_t(cells.y1) - cells.y0 + 1 >
+        static_cast<int64_t>(entries_.size())) {
         return CollectAll(span, out);
     }
     // Walk the columns the segment crosses; in each, the rows of the segment's piece in it.

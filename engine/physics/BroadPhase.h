@@ -50,7 +50,7 @@ private:
     float cellSize_;
     std::vector<Aabb2D> bounds_;
     std::vector<Placement> placement_;
-    std::vector<Entry> entries_; // sorted by cell key, then left edge
+    std::vector<Entry> entries_;        // sorted by cell key, then left edge
     std::vector<glm::ivec2> firstCell_; // lower-left cell of each proxy
     std::vector<uint32_t> oversized_;
     Aabb2D extent_{}; // union of all finite bounds

@@ -6,7 +6,9 @@
 
 namespace zc {
 
-Rigidbody2D* Collider2D::AttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+    return GetGameObject().GetComponentInParent<Rigidbody2D>();
+}
 
 void Collider2D::OnEnable() {
     if (PhysicsWorld* world = PhysicsWorldOf(*this)) world->Add(*this);

@@ -17,7 +17,8 @@ std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius, int32_
     return world ? world->OverlapCircleAll(center, radius, layerMask) : std::vector<Collider2D*>{};
 }
 
-std::vector<RaycastHit2D> RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, int32_t layerMask) {
+std::vector<RaycastHit2D> RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
+                                     int32_t layerMask) {
     PhysicsWorld* world = CurrentWorld();
     return world ? world->RaycastAll(origin, direction, distance, layerMask) : std::vector<RaycastHit2D>{};
 }

@@ -125,7 +125,8 @@ void PhysicsWorld::SyncTransforms() {
             if (it != bodyOf.end()) body = it->second;
         }
         Shape2D shape = collider->WorldShape();
-        proxies_.push_back({collider, collider->activation_, shape, body, body && !body->IsStatic(), collider->isTrigger});
+        proxies_.push_back(
+            {collider, collider->activation_, shape, body, body && !body->IsStatic(), collider->isTrigger});
         bounds.push_back(shape.Bounds());
     }
     grid_.Build(bounds);
@@ -157,7 +158,8 @@ std::vector<PhysicsWorld::Started> PhysicsWorld::UpdateContacts() {
             current.push_back({{b.activation, a.activation}, j, i});
         }
     }
-    std::sort(current.begin(), current.end(), [](const Touching& x, const Touching& y) { return x.key < y.key; });
+    std::sort(current.begin(), current.end(),
+              [](const Touching& x, const Touching& y) { return x.key < y.key; });
 
     std::vector<Started> started;
     std::vector<PairKey> keys;

@@ -70,7 +70,8 @@ bool SeparatedByEdgesOf(const Shape2D& a, const Shape2D& b) {
     return false;
 }
 
-std::optional<RayHit2D> RayCircle(const Shape2D& circle, glm::vec2 origin, glm::vec2 direction, float maxDistance) {
+std::optional<RayHit2D> RayCircle(const Shape2D& circle, glm::vec2 origin, glm::vec2 direction,
+                                  float maxDistance) {
     glm::vec2 toOrigin = origin - circle.center;
     float c = glm::dot(toOrigin, toOrigin) - circle.radius * circle.radius;
     if (c <= 0) return RayHit2D{0, -direction};
@@ -84,7 +85,8 @@ std::optional<RayHit2D> RayCircle(const Shape2D& circle, glm::vec2 origin, glm::
     return RayHit2D{distance, size > 0 ? normal / size : -direction};
 }
 
-std::optional<RayHit2D> RayQuad(const Shape2D& quad, glm::vec2 origin, glm::vec2 direction, float maxDistance) {
+std::optional<RayHit2D> RayQuad(const Shape2D& quad, glm::vec2 origin, glm::vec2 direction,
+                                float maxDistance) {
     // Clip the ray against each edge's half-plane; what is left is inside the quad.
     float winding = Winding(quad.corners);
     float enter = 0, exit = maxDistance;
@@ -150,7 +152,8 @@ bool Overlap(const Shape2D& a, const Shape2D& b) {
     return !SeparatedByEdgesOf(a, b) && !SeparatedByEdgesOf(b, a);
 }
 
-std::optional<RayHit2D> Raycast(const Shape2D& shape, glm::vec2 origin, glm::vec2 direction, float maxDistance) {
+std::optional<RayHit2D> Raycast(const Shape2D& shape, glm::vec2 origin, glm::vec2 direction,
+                                float maxDistance) {
     return shape.kind == Shape2D::Kind::Circle ? RayCircle(shape, origin, direction, maxDistance)
                                                : RayQuad(shape, origin, direction, maxDistance);
 }

@@ -38,6 +38,7 @@ struct RayHit2D {
 /// Touching shapes overlap.
 bool Overlap(const Shape2D& a, const Shape2D& b);
 /// The first point of the ray (unit direction) within maxDistance that lies in the shape.
-std::optional<RayHit2D> Raycast(const Shape2D& shape, glm::vec2 origin, glm::vec2 direction, float maxDistance);
+std::optional<RayHit2D> Raycast(const Shape2D& shape, glm::vec2 origin, glm::vec2 direction,
+                                float maxDistance);
 
 } // namespace zc

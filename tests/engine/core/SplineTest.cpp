@@ -32,7 +32,8 @@ TEST(Spline, PassesThroughEveryControlPoint) {
     EXPECT_LT(glm::length(spline.Position(1) - Bend.back()), 1e-4f);
     for (glm::vec3 point : Bend) {
         float nearest = 1e9f;
-        for (int i = 0; i <= 4000; ++i) nearest = std::min(nearest, glm::length(spline.Position(i / 4000.0f) - point));
+        for (int i = 0; i <= 4000; ++i)
+            nearest = std::min(nearest, glm::length(spline.Position(i / 4000.0f) - point));
         EXPECT_LT(nearest, 0.01f) << point.x << "," << point.y;
     }
 }

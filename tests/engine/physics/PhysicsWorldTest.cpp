@@ -237,7 +237,8 @@ TEST(PhysicsWorld, OverlapCircleAllNearestFirstOnTheMaskedLayers) {
 
     // Placed without any step: queries already see them.
     EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 4)), (NameList{"Near", "Other", "Middle", "Boxy"}));
-    EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 4, ~LayerBit(5))), (NameList{"Near", "Middle", "Boxy"}));
+    EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 4, ~LayerBit(5))),
+              (NameList{"Near", "Middle", "Boxy"}));
     EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 4, LayerBit(5) | LayerBit(31))),
               (NameList{"Other", "Boxy"}));
     EXPECT_TRUE(stage.world.OverlapCircleAll({0, 0}, 4, 0).empty());
@@ -284,8 +285,9 @@ TEST(PhysicsWorld, RaycastAllNearestFirstWithinDistance) {
 
     EXPECT_EQ(stage.world.RaycastAll({0, 0}, {1, 0}).size(), 3u); // endless
     stage.scene.Find("C2")->SetLayer(2);
-    EXPECT_EQ(stage.world.RaycastAll({0, 0}, {1, 0}, 100, ~LayerBit(2)).front().collider->GetGameObject().Name(),
-              "B4");
+    EXPECT_EQ(
+        stage.world.RaycastAll({0, 0}, {1, 0}, 100, ~LayerBit(2)).front().collider->GetGameObject().Name(),
+        "B4");
     auto inside = stage.world.RaycastAll({2, 0}, {1, 0}, 0.1f);
     ASSERT_EQ(inside.size(), 1u);
     EXPECT_EQ(inside[0].distance, 0);
@@ -314,9 +316,9 @@ TEST(PhysicsWorld, ShapesFollowRotationAndScale) {
         const char* hit; // "" for none
     };
     const Probe probes[] = {
-        {{0, 1.8f}, "Pole"}, {{1.8f, 0}, ""},       {{12.8f, 0}, "Ball"}, {{13.2f, 0}, ""},
-        {{10, -2.8f}, "Ball"}, {{-18, 0}, "Plank"}, {{-16.2f, 0}, "Plank"}, {{-15.8f, 0}, ""},
-        {{-2, 0}, ""},
+        {{0, 1.8f}, "Pole"},    {{1.8f, 0}, ""},       {{12.8f, 0}, "Ball"},
+        {{13.2f, 0}, ""},       {{10, -2.8f}, "Ball"}, {{-18, 0}, "Plank"},
+        {{-16.2f, 0}, "Plank"}, {{-15.8f, 0}, ""},     {{-2, 0}, ""},
     };
     for (const Probe& probe : probes) {
         auto found = Names(stage.world.OverlapCircleAll(probe.at, 0.05f));
