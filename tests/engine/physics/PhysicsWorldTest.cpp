@@ -329,6 +329,19 @@ TEST(PhysicsWorld, ShapesFollowRotationAndScale) {
     EXPECT_NEAR(hits[0].distance, 3, 1e-4f); // the pole's top at y = 2
 }
 
+TEST(PhysicsWorld, ShapesFarAwayOrWithoutAPlaceAreHarmless) {
+    Stage stage;
+    auto& log = stage.Circle("Here", {0, 0}, 1, Body::Kinematic).AddComponent<TriggerLog>();
+    stage.Circle("Lost", {NAN, 0}, 1, Body::Kinematic);
+    stage.Circle("Far", {3e30f, -3e30f}, 1e30f);
+    stage.Box("Huge", {0, 0}, {INFINITY, 1});
+    stage.Step();
+    EXPECT_TRUE(log.entered.empty());
+    EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 2)), NameList{"Here"});
+    EXPECT_EQ(stage.world.RaycastAll({-5, 0}, {1, 0}).size(), 1u);
+    EXPECT_TRUE(stage.world.RaycastAll({NAN, 0}, {1, 0}).empty());
+}
+
 TEST(PhysicsWorld, GridAgreesWithTestingEveryPair) {
     // Small cells, varied sizes and a few huge shapes exercise every path of the grid.
     Stage stage({.cellSize = 1.5f});
