@@ -1,0 +1,157 @@
+# Character figures: the four heroes, the chain's head monster and the three bosses.
+from artkit import INK, Circle, Dark, Ellipse, Eye, Light, Mid, Path, RRect, Shine
+from figure import Figure, Part
+import weapons
+
+# Hero figures stand on (0, 0); the head sits on the neck at (0, -100).
+HeroKeys = ["cat", "frog", "panda", "fox"]
+
+
+def _Face(fur, cheek="#FF9AB5", muzzle=None, y=-148):
+    items = []
+    if muzzle:
+        items.append(Ellipse(0, y + 22, 28, 18, muzzle, None))
+    items += [Eye(-22, y, 9), Eye(22, y, 9),
+              Ellipse(-38, y + 16, 9, 6, cheek, None, 'fill-opacity="0.8"'),
+              Ellipse(38, y + 16, 9, 6, cheek, None, 'fill-opacity="0.8"'),
+              Ellipse(0, y + 12, 6, 4, INK, None), Path(f"M-10 {y + 20} Q0 {y + 28} 10 {y + 20}", "none", INK, 4)]
+    return items
+
+
+def _Body(fur, belly, limb=None):
+    limb = limb or fur
+    return [Ellipse(-24, -6, 22, 12, limb), Ellipse(24, -6, 22, 12, limb),
+            Path("M-44 -10 C-50 -60 -34 -104 0 -104 C34 -104 50 -60 44 -10 Z", fur),
+            Ellipse(0, -42, 26, 30, belly, None),
+            Ellipse(-40, -62, 13, 20, limb, INK, 5)]
+
+
+def _Tool(kind, colour):
+    """The watering tool in the right paw; joint at the paw (44, -62)."""
+    if kind == "can":
+        return [RRect(30, -92, 44, 40, 10, Mid(colour)), Path("M72 -82 L104 -108 L110 -100 L76 -70 Z", Mid(colour)),
+                Ellipse(108, -106, 9, 6, Dark(colour)), Path("M38 -92 Q52 -114 66 -92", "none", INK, 6),
+                Ellipse(44, -62, 13, 12, "#FFFFFF", INK, 5)]
+    return [RRect(34, -96, 30, 46, 10, Mid(colour)), RRect(36, -110, 26, 16, 5, "#FFFFFF"),
+            Path("M60 -106 H86 V-98 H62 Z", "#FFFFFF", INK, 4),
+            Path("M44 -94 V-58", "none", "#FFFFFF", 5, 'stroke-opacity="0.5"'),
+            Ellipse(44, -62, 13, 12, "#FFFFFF", INK, 5)]
+
+
+def _Hero(n, key, fur, belly, ears, tail, tool, toolColour, headExtra=None, limb=None, paw=None):
+    f = Figure("Heroes", f"hero{n}", (300, 300), (150, 260))
+    head = [Circle(0, -150, 62, fur)] + (headExtra or []) + _Face(fur, muzzle=belly if key != "frog" else None)
+    f.parts = [Part("tail", "body", (28, -30), tail),
+               Part("earL", "head", (-36, -196), ears[0]),
+               Part("earR", "head", (36, -196), ears[1]),
+               Part("body", "root", (0, 0), _Body(fur, belly, limb)),
+               Part("head", "body", (0, -100), head),
+               Part("tool", "body", (44, -62), _Tool(tool, toolColour))]
+    if paw:
+        f.parts[-1].items[-1] = Ellipse(44, -62, 13, 12, paw, INK, 5)
+    return f
+
+
+def PointyEar(x, colour, inner, tall=1.0):
+    s = 1 if x > 0 else -1
+    return [Path(f"M{x - 22 * s} {-186} L{x + 6 * s} {-236 - 20 * (tall - 1) * 3} L{x + 26 * s} {-176} Z", colour),
+            Path(f"M{x - 10 * s} {-188} L{x + 5 * s} {-220 - 20 * (tall - 1) * 3} L{x + 15 * s} {-184} Z", inner, None)]
+
+
+def Heroes():
+    cat = _Hero(1, "cat", Light("orange"), "#FFF1DC",
+                [PointyEar(-36, Light("orange"), Light("pink")), PointyEar(36, Light("orange"), Light("pink"))],
+                [Path("M20 -24 C70 -20 84 -70 64 -98", "none", INK, 24), Path("M20 -24 C70 -20 84 -70 64 -98", "none", Light("orange"), 12)],
+                "can", "blue",
+                headExtra=[Path("M-10 -210 L-4 -190 M10 -210 L4 -190 M0 -212 V-192", "none", Mid("orange"), 6)])
+    frogEye = [[Circle(x, -200, 24, Light("green")), Circle(x, -200, 13, "#FFFFFF", INK, 4), Eye(x, -199, 7)]
+               for x in (-34, 34)]
+    frog = _Hero(2, "frog", Light("green"), "#EFFFD0", frogEye, [Circle(30, -26, 6, Light("green"), None)],
+                 "bottle", "pink")
+    frog.parts[4].items = [Ellipse(0, -150, 68, 54, Light("green")), Ellipse(-40, -136, 10, 6, "#FF9AB5", None),
+                           Ellipse(40, -136, 10, 6, "#FF9AB5", None),
+                           Path("M-26 -140 Q0 -116 26 -140", "none", INK, 5), Shine(-30, -178, 12, 6)]
+    pandaEar = [[Circle(x, -198, 22, INK, INK), Circle(x, -198, 10, "#5A4E6E", None)] for x in (-40, 40)]
+    patches = [Ellipse(-22, -150, 17, 20, INK, None, 'transform="rotate(25 -22 -150)"'),
+               Ellipse(22, -150, 17, 20, INK, None, 'transform="rotate(-25 22 -150)"')]
+    panda = _Hero(3, "panda", "#FFFFFF", "#F1F1F6", pandaEar, [Circle(30, -24, 12, "#FFFFFF")], "can", "green",
+                  headExtra=patches, limb=INK, paw=INK)
+    fox = _Hero(4, "fox", "#FF8A3C", "#FFFFFF",
+                [PointyEar(-38, "#FF8A3C", INK, 1.3), PointyEar(38, "#FF8A3C", INK, 1.3)],
+                [Path("M18 -20 C90 0 110 -80 70 -120 C66 -80 50 -50 18 -40 Z", "#FF8A3C"),
+                 Path("M74 -118 C90 -100 92 -84 86 -70 C76 -86 72 -100 74 -118 Z", "#FFFFFF", None)],
+                "bottle", "yellow")
+    return [cat, frog, panda, fox]
+
+
+def Head():
+    f = Figure("Head", "", (220, 200), (110, 100))
+    spikes = "".join(Path(f"M{x} {y} l-26 -8 l8 22 Z", Mid("purple"), INK, 4) for x, y in [(-40, -20), (-48, 6), (-40, 30)])
+    f.parts = [
+        Part("tail", "body", (-40, 4), [spikes]),
+        Part("jaw", "body", (16, 18), [Path("M-30 14 C-20 52 50 56 66 24 L60 16 Z", Dark("red")),
+                                       Path("M0 24 l6 -10 l6 10 M22 26 l6 -10 l6 10 M44 22 l6 -10 l6 10", "#FFFFFF", INK, 3)]),
+        Part("body", "root", (0, 0), [Path("M-48 0 C-48 -52 -4 -66 30 -56 C64 -46 74 -10 66 22 C40 40 -40 40 -48 0 Z",
+                                            Mid("red")),
+                                       Path("M-10 -60 L-2 -86 L12 -58 Z M22 -56 L40 -78 L44 -50 Z", Light("yellow"), INK, 4),
+                                       Ellipse(-10, 10, 26, 14, Light("red"), None, 'fill-opacity="0.6"'),
+                                       Circle(24, -22, 17, "#FFFFFF", INK, 4), Eye(28, -22, 8),
+                                       Shine(-20, -34, 12, 6)]),
+        Part("brow", "body", (24, -44), [Path("M6 -46 L46 -34", "none", INK, 9)]),
+    ]
+    return f
+
+
+def _Boss(n, colour, body, face, arms, hat):
+    f = Figure(f"Boss{n}", "", (340, 320), (170, 290))
+    f.parts = [Part("armL", "body", (-86, -96), arms[0]), Part("armR", "body", (86, -96), arms[1]),
+               Part("body", "root", (0, 0), body), Part("face", "body", (0, -110), face),
+               Part("hat", "body", (0, -196), hat)]
+    return f
+
+
+def _BossFace(y, mean=True):
+    items = [Circle(-34, y, 22, "#FFFFFF", INK, 5), Circle(34, y, 22, "#FFFFFF", INK, 5), Eye(-30, y + 2, 11), Eye(30, y + 2, 11),
+             Path(f"M-40 {y + 46} Q0 {y + 70} 40 {y + 46} Q0 {y + 56} -40 {y + 46} Z", INK, INK, 5),
+             Path(f"M-26 {y + 50} l6 10 l6 -9 M14 {y + 50} l6 10 l6 -9", "#FFFFFF", None)]
+    if mean:
+        items += [Path(f"M-58 {y - 30} L-14 {y - 16}", "none", INK, 10), Path(f"M58 {y - 30} L14 {y - 16}", "none", INK, 10)]
+    return items
+
+
+def Bosses():
+    slime = _Boss(1, "purple",
+                  [Path("M-110 0 C-124 -120 -60 -200 0 -200 C60 -200 124 -120 110 0 Z",
+                        "#A66BFF"), Ellipse(0, -40, 80, 30, Light("purple"), None, 'fill-opacity="0.7"'),
+                   Shine(-56, -150, 22, 11)],
+                  _BossFace(-130),
+                  [[Ellipse(-100, -80, 24, 34, Mid("purple"), INK, 6)], [Ellipse(100, -80, 24, 34, Mid("purple"), INK, 6)]],
+                  [Path("M-50 -190 L-56 -246 L-24 -222 L0 -262 L24 -222 L56 -246 L50 -190 Z", Mid("gold")),
+                   Circle(0, -214, 9, Mid("red"), INK, 4)])
+    golem = _Boss(2, "orange",
+                  [Path("M-104 0 L-116 -130 L-60 -196 L60 -196 L116 -130 L104 0 Z", "#E07A3C"),
+                   Path("M-70 -60 L-40 -40 L-60 -20 M60 -150 L80 -120 M40 -30 L70 -50", "none", Dark("orange"), 6),
+                   Shine(-60, -160, 20, 9)],
+                  _BossFace(-130),
+                  [[Circle(-112, -70, 34, "#B8B8C8"), Path("M-126 -82 L-100 -74", "none", INK, 4)],
+                   [Circle(112, -70, 34, "#B8B8C8"), Path("M126 -82 L100 -74", "none", INK, 4)]],
+                  [Path("M-60 -190 C-96 -220 -90 -262 -70 -276 C-70 -240 -52 -220 -30 -196 Z", "#FFF1DC"),
+                   Path("M60 -190 C96 -220 90 -262 70 -276 C70 -240 52 -220 30 -196 Z", "#FFF1DC")])
+    ghost = _Boss(3, "teal",
+                  [Path("M-96 0 C-110 -60 -104 -200 0 -204 C104 -200 110 -60 96 0 Q64 -24 32 0 Q0 -24 -32 0 Q-64 -24 -96 0 Z",
+                        Light("teal")), Shine(-52, -160, 20, 10)],
+                  _BossFace(-130),
+                  [[Path("M-86 -96 C-150 -160 -170 -60 -150 -30 C-140 -60 -120 -60 -100 -40 Z", Mid("teal"), INK, 6)],
+                   [Path("M86 -96 C150 -160 170 -60 150 -30 C140 -60 120 -60 100 -40 Z", Mid("teal"), INK, 6)]],
+                  [Path("M-40 -196 L-60 -250 L-10 -200 Z", Mid("purple")), Path("M40 -196 L60 -250 L10 -200 Z", Mid("purple"))])
+    return [slime, golem, ghost]
+
+
+def Figures():
+    return Heroes() + [Head()] + Bosses() + [weapons.Figure_(k) for k in range(1, 5)]
+
+
+def Sprites():
+    return [s for f in Figures() for s in f.Sprites()]
+
+
