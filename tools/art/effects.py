@@ -11,10 +11,11 @@ def Boom():
     for i, a in enumerate(range(0, 360, 120)):
         x, y = 46 * math.cos(math.radians(a + 30)), 46 * math.sin(math.radians(a + 30))
         puffs.append(Part(f"puff{i + 1}", "root", (round(x), round(y)),
-                          [Circle(round(x), round(y), 34, "#FFD27A", INK, 5), Circle(round(x) - 8, round(y) - 8, 12, "#FFF1C4", None)]))
+                          [Circle(round(x), round(y), 36, Mid("orange"), INK, 5), Circle(round(x) - 4, round(y) - 5, 24, Light("yellow"), None),
+                           Circle(round(x) - 10, round(y) - 12, 9, "#FFFFFF", None)]))
     f.parts = puffs + [
         Part("ring", "root", (0, 0), [Circle(0, 0, 70, "none", Mid("orange"), 14), Circle(0, 0, 70, "none", "#FFE680", 5)]),
-        Part("flash", "root", (0, 0), [Path(Star(0, 0, 62, 30, 8), "#FFE066", INK, 5), Circle(0, 0, 24, "#FFFFFF", None)]),
+        Part("flash", "root", (0, 0), [Path(Star(0, 0, 66, 32, 8), Light("yellow"), INK, 5), Circle(0, 0, 28, "#FFFFFF", None)]),
         Part("sparks", "root", (0, 0), [Path(Star(x, y, 14, 5, 4), "#FFFFFF", INK, 3)
                                         for x, y in [(-96, -30), (84, -64), (70, 80), (-60, 90), (10, -110)]]),
     ]

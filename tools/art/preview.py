@@ -93,6 +93,21 @@ def Pose(rig, animName, t, frames, sheet, size, zoom=1.0):
     return out
 
 
+def _Frames(outDir, atlas, data, sheet):
+    """A labelled grid of an atlas's frames, each fitted into a 200 px cell."""
+    cell, cols = 200, 8
+    frames = data["frames"]
+    img = _Checker(cols * cell, ((len(frames) + cols - 1) // cols) * (cell + 16))
+    d = ImageDraw.Draw(img)
+    for i, fr in enumerate(frames):
+        part = sheet.crop((fr["x"], fr["y"], fr["x"] + fr["w"], fr["y"] + fr["h"]))
+        part.thumbnail((cell - 8, cell - 8))
+        x, y = (i % cols) * cell, (i // cols) * (cell + 16)
+        img.alpha_composite(part, (x + (cell - part.size[0]) // 2, y + 16 + (cell - part.size[1]) // 2))
+        d.text((x + 4, y + 2), fr["name"].split("/", 1)[-1][-30:], fill=(20, 10, 40, 255))
+    img.save(os.path.join(outDir, "frames_" + atlas + ".png"))
+
+
 def Sheets(outDir, rendered, atlasDir, spineDir):
     os.makedirs(outDir, exist_ok=True)
     frames, sheets = {}, {}
@@ -106,6 +121,7 @@ def Sheets(outDir, rendered, atlasDir, spineDir):
             bg = _Checker(*sheet.size)
             bg.alpha_composite(sheet)
             bg.save(os.path.join(outDir, "atlas_" + f[:-5] + ".png"))
+            _Frames(outDir, f[:-5], data, sheet)
     for f in sorted(os.listdir(spineDir)):
         rig = json.load(open(os.path.join(spineDir, f)))
         cells = []

@@ -1,7 +1,7 @@
 # Clouds and the two portrait backgrounds (main menu sky and hills, battle meadow).
 import random
 
-from artkit import INK, Circle, Dark, Doc, Ellipse, Light, Mid, Path, Sprite, Star
+from artkit import INK, Circle, Dark, Doc, Ellipse, Light, Mid, Path, Sprite
 
 BgScale = 1020 / 1080  # keeps each background texture within 1024 x 2048
 
@@ -80,32 +80,44 @@ def MenuBackground():
                   purpose="main menu background for a 1080x1920 rect (stored at 1020x1813)")
 
 
+def FlowerBed(x, y, rng, n=5):
+    """A cluster of flowers on a soft darker patch, for the field's edges."""
+    items = [Ellipse(x, y, 70, 34, "#5DB83C", None, 'fill-opacity="0.55"')]
+    for _ in range(n):
+        items.append(Flower(x + rng.uniform(-50, 50), y + rng.uniform(-18, 18),
+                            rng.choice(["pink", "red", "purple", "cream", "orange", "yellow"]), rng.uniform(9, 13)))
+    return "".join(items)
+
+
 def BattleBackground():
     d = Doc(1080, 1920, shadow=False)
     rng = random.Random(5)
-    grass = d.Grad([(0, "#8EDB5A"), (0.62, "#76CC4C"), (1, "#9BE06A")])
+    grass = d.Grad([(0, "#86D654"), (0.64, "#7ACF4E"), (0.66, "#9BE06A"), (1, "#A6E579")])
     d.Add(f'<rect width="1080" height="1920" fill="{grass}"/>')
-    for i in range(8):
-        y = 1300 + i * 80
-        d.Add(f'<rect x="0" y="{y}" width="1080" height="40" fill="#FFFFFF" fill-opacity="0.06"/>')
-    for _ in range(14):
-        x, y = rng.uniform(60, 1020), rng.uniform(120, 1180)
-        d.Add(Ellipse(x, y, rng.uniform(70, 140), rng.uniform(30, 60), "#6BC244", None, 'fill-opacity="0.6"'))
-    for _ in range(70):
-        x, y = rng.uniform(10, 1070), rng.uniform(40, 1240)
-        d.Add(Tuft(x, y, Mid("green"), rng.uniform(0.7, 1.1)))
-    for _ in range(30):
-        x, y = rng.choice([rng.uniform(20, 200), rng.uniform(880, 1060)]), rng.uniform(60, 1240)
-        d.Add(Flower(x, y, rng.choice(["pink", "red", "purple", "cream", "orange", "yellow"]), rng.uniform(9, 13)))
-    for x, y, s in [(40, 160, 1.1), (1050, 420, 1.2), (20, 780, 1.0), (1060, 1060, 1.0), (1030, 80, 0.9)]:
+    # Mown lawn stripes up the field, calm bands across the gate zone below.
+    for x in range(0, 1080, 180):
+        d.Add(f'<rect x="{x}" y="0" width="90" height="1240" fill="#FFFFFF" fill-opacity="0.07"/>')
+    for y in range(1290, 1920, 120):
+        d.Add(f'<rect x="0" y="{y}" width="1080" height="60" fill="#FFFFFF" fill-opacity="0.07"/>')
+    d.Add(Path("M0 1240 C270 1270 810 1210 1080 1250 V1272 C810 1232 270 1292 0 1262 Z", "#6BBE45", None,
+               'fill-opacity="0.8"'))
+    # Hedge along the top where the chains come in.
+    for x in range(-40, 1120, 95):
+        d.Add(Bush(x, 20 + rng.uniform(-8, 8), 0.85, "green"))
+    for _ in range(36):
+        x, y = rng.uniform(10, 1070), rng.uniform(140, 1220)
+        d.Add(Tuft(x, y, Mid("green"), rng.uniform(0.7, 1.0)))
+    for x, y in [(70, 300), (1010, 560), (60, 900), (1020, 1140), (980, 230), (90, 1170)]:
+        d.Add(FlowerBed(x, y, rng))
+    for x, y, s in [(-10, 600, 1.0), (1090, 860, 1.1)]:
         d.Add(Bush(x, y, s))
-    for x, y in [(230, 1000), (860, 640), (300, 360)]:
-        d.Add(Ellipse(x, y, 34, 22, "#B8B8C8", INK, 5), Ellipse(x - 8, y - 8, 12, 6, "#E0E0EA", None))
-    d.Add('<rect x="0" y="1250" width="1080" height="670" fill="#FFFFFF" fill-opacity="0.05"/>')
-    for _ in range(16):
-        x, y = rng.uniform(10, 1070), rng.uniform(1300, 1900)
-        d.Add(Tuft(x, y, "#6BC244", rng.uniform(0.6, 0.9)))
-    d.Add(Path(Star(70, 1840, 10, 4), "#FFFFFF", None), Path(Star(1010, 1400, 10, 4), "#FFFFFF", None))
+    for x, y in [(250, 1050), (840, 700), (300, 420)]:
+        d.Add(Ellipse(x, y, 30, 19, "#C4C4D2", INK, 5), Ellipse(x - 8, y - 7, 11, 5, "#E8E8F0", None))
+    for _ in range(10):
+        x, y = rng.uniform(20, 1060), rng.uniform(1320, 1900)
+        d.Add(Tuft(x, y, "#78C850", rng.uniform(0.55, 0.8)))
+    for x, y in [(40, 1880), (1040, 1870)]:
+        d.Add(FlowerBed(x, y, rng, 4))
     return Sprite("Battle/bg_field", "battle_bg", d, scale=BgScale,
                   purpose="battle meadow background, 1080x1920 reference (27x48 units; stored at 1020x1813)")
 

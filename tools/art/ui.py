@@ -4,6 +4,7 @@ import math
 from artkit import (INK, OUT, Circle, Dark, Doc, Ellipse, Group, Light, Line, Mid, Path, RRect, Shine,
                     Sprite, Star)
 from widgets import FramedPanel, IconDoc, RoundBadge, Slab
+import characters
 import scenery
 import weapons
 
@@ -98,11 +99,12 @@ def CurrencyIcons():
 
 
 def Sword(d):
-    d.Add(Path("M88 18 L104 24 L108 40 L52 92 L40 80 Z", "#E8F4FF"),
-          Path("M90 26 L100 30 L48 84 L46 82 Z", "#FFFFFF", None),
-          Path("M26 70 L58 102 L50 110 L18 78 Z", Mid("gold")),
-          Path("M32 88 L40 96 L24 114 L14 104 Z", Mid("brown")),
-          Circle(16, 112, 8, Mid("gold")))
+    d.Add(Path("M84 10 L116 10 L116 42 L56 98 L28 70 Z", "#E8F4FF"),
+          Path("M92 20 L106 20 L48 80 L42 74 Z", "#FFFFFF", None),
+          Path("M66 86 L46 66", "none", "#B9CBE0", 4),
+          Path("M18 62 L66 110 L54 122 L6 74 Z", Mid("gold")),
+          Path("M30 92 L36 98 L18 118 L10 110 Z", Mid("brown"), INK, 5),
+          Circle(12, 116, 9, Mid("gold")))
 
 
 def Target(d):
@@ -154,8 +156,8 @@ def WeaponIcons():
     out = []
     for k in range(1, 5):
         d = Doc(128, 136)
-        RoundBadge(d, 64, 64, 56, ["yellow", "red", "pink", "green"][k - 1])
-        d.Add(Group(weapons.IconArt(k), "translate(64 66) scale(0.62)"))
+        RoundBadge(d, 64, 64, 56, ["blue", "yellow", "teal", "orange"][k - 1])
+        d.Add(Group(weapons.IconArt(k), "translate(64 64) scale(0.72)"))
         out.append(_S(f"icon/weapons/w-{k}", d, weapons.Names[k - 1] + " icon"))
     return out
 
@@ -244,6 +246,15 @@ def Effects():
     return out
 
 
+def Gear(cx, cy, rOut, rIn, teeth):
+    pts = []
+    for i in range(teeth * 4):
+        r = rOut if i % 4 in (1, 2) else rIn
+        a = math.radians(360 * i / (teeth * 4))
+        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    return "M" + " L".join(pts) + " Z"
+
+
 def MenuIcons():
     out = []
     art = {
@@ -255,8 +266,7 @@ def MenuIcons():
                             Circle(60, 62, 30, "none"), Circle(60, 62, 8, Mid("red"))]),
         "checkin": ("blue", [RRect(32, 36, 56, 52, 10, "#FFFFFF"), RRect(32, 36, 56, 16, 8, Mid("red")),
                              Path("M46 70 L56 80 L74 60", "none", Mid("green"), 7)]),
-        "settings": ("grey", [Circle(60, 62, 28, "#FFFFFF", INK, 14, 'stroke-dasharray="11 7.5"'),
-                              Circle(60, 62, 24, "#FFFFFF", None), Circle(60, 62, 10, Mid("grey"))]),
+        "settings": ("grey", [Path(Gear(60, 60, 36, 26, 8), "#FFFFFF"), Circle(60, 60, 11, Mid("grey"))]),
         "music": ("teal", [Path("M50 80 V40 L82 32 V72", "none", INK, 8), Ellipse(44, 82, 11, 9, "#FFFFFF"),
                            Ellipse(76, 74, 11, 9, "#FFFFFF")]),
         "sound": ("green", [Path("M34 52 H48 L66 36 V88 L48 72 H34 Z", "#FFFFFF"),
@@ -336,6 +346,23 @@ def Wheels():
     return out
 
 
+def Portraits():
+    """Hero faces for the roster row, drawn from the same parts as the hero rig."""
+    out = []
+    for n, (hero, colour) in enumerate(zip(characters.Heroes(), ["blue", "yellow", "green", "purple"]), 1):
+        d = Doc(160, 172)
+        RoundBadge(d, 80, 90, 70, colour)
+        parts = [p for p in hero.parts if p.name in ("earL", "earR", "head")]
+        d.Add(Group(sum((p.items for p in parts), []), "translate(80 100) scale(0.8) translate(0 150)"))
+        out.append(_S(f"hero/portrait{n}", d, f"portrait of hero {n} ({characters.HeroKeys[n - 1]})"))
+    sel = Doc(180, 180, shadow=False)
+    sel.Add(RRect(8, 8, 164, 164, 36, "none", INK, 16), RRect(8, 8, 164, 164, 36, "none", Light("gold"), 8),
+            RRect(8, 8, 164, 164, 36, "none", "#FFFFFF", 2, 'stroke-opacity="0.8"'))
+    out.append(_S("select_frame", sel, "gold selection frame (chosen hero, chosen item), 9-slice",
+                  border=(48, 48, 48, 48)))
+    return out
+
+
 def Sprites():
     return (Panels() + Buttons() + CurrencyIcons() + CardIcons() + CardBackgrounds() + WeaponIcons() + Misc() +
-            Bars() + Effects() + MenuIcons() + Wheels() + scenery.Sprites())
+            Bars() + Effects() + MenuIcons() + Wheels() + Portraits() + scenery.Sprites())

@@ -14,13 +14,14 @@ def _Flash(x):
 
 
 def _Banana():
-    body = [Path("M-58 -6 C-40 30 20 34 46 4 C30 14 -30 14 -50 -14 Z", Mid("yellow")),
-            Path("M-50 -10 C-30 12 20 18 40 6", "none", Light("yellow"), 6),
-            Path("M-62 -12 L-54 -20 L-48 -12 Z", Dark("brown"), INK, 4),
-            Circle(-6, 8, 20, Dark("yellow"), INK, 5), Shine(-12, 2, 7, 4)]
-    barrel = [RRect(0, -11, 62, 22, 9, "#4A4E66"), RRect(42, -15, 18, 30, 6, Mid("yellow")),
-              Line(8, -3, 38, -3, "#8A90AE", 4)]
-    return body, barrel, 62
+    body = [Path("M-60 -30 C-58 10 -20 34 30 26 C44 24 50 14 46 6 C10 14 -30 4 -44 -30 Z", Mid("yellow")),
+            Path("M-50 -22 C-42 4 -10 18 30 16", "none", Light("yellow"), 6),
+            Path("M-40 -8 C-28 8 -6 16 20 18", "none", Dark("yellow"), 4),
+            Path("M-64 -30 L-58 -42 L-44 -36 L-46 -28 Z", Dark("brown"), INK, 4),
+            Path("M44 4 L54 8 L50 16 Z", Dark("brown"), INK, 3), Shine(-46, -14, 8, 4, 60)]
+    barrel = [RRect(0, -13, 64, 22, 9, "#4A4E66"), RRect(44, -17, 18, 30, 6, Light("yellow")),
+              Line(8, -5, 38, -5, "#8A90AE", 4)]
+    return body, barrel, 64
 
 
 def _Tomato():
