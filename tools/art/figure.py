@@ -53,12 +53,14 @@ class Figure:
         for p in sorted(self.parts, key=Depth):
             px, py = self.Joint(p.parent)
             bones.append({"name": self.Bone(p.name), "parent": "root" if p.parent == "root" else self.Bone(p.parent),
-                          "x": round(p.joint[0] - px, 2), "y": round(-(p.joint[1] - py), 2)})
+                          "x": round(p.joint[0] - px, 2), "y": round(-(p.joint[1] - py), 2), "rotation": 0,
+                          "scale": [1, 1]})
         return bones
 
     def Slots(self, visible=True):
         return [{"name": self.Bone(p.name), "bone": self.Bone(p.name),
-                 "sprite": self.SpriteName(p) if visible else None} for p in self.parts]
+                 "sprite": self.SpriteName(p) if visible else None, "x": 0, "y": 0, "rotation": 0,
+                 "color": "#FFFFFFFF"} for p in self.parts]
 
     def ShowKeys(self, show=True):
         """Slot keys at t=0 that show (or hide) every part of this figure."""
