@@ -5,6 +5,7 @@ import effects
 White = "#FFFFFFFF"
 Clear = "#FFFFFF00"
 HitRed = "#FF4A4AFF"
+BeamStretch = 40
 
 
 def K(*pairs, stepped=False):
@@ -153,7 +154,10 @@ def Laser():
     play = Anim(0.3, {"beam": {"scale": K((0, [1, 0.2]), (0.06, [1, 1.25]), (0.2, [1, 1]), (0.3, [1, 0]))},
                       "glow": {"scale": K((0, [0.5, 0.5]), (0.06, [1.4, 1.4]), (0.3, [0.6, 0.6]))}},
                 Colours(f, K((0, White), (0.2, White), (0.3, Clear))), [(0.3, "end")])
-    return Rig([f], {"play": play})
+    rig = Rig([f], {"play": play})
+    # The 100 px beam sprite sits on a bone stretched 40x: 100 world units, enough to cross the field.
+    next(b for b in rig["bones"] if b["name"] == "beam")["scale"] = [BeamStretch, 1]
+    return rig
 
 
 def Heal():
@@ -181,3 +185,20 @@ def Rigs():
     for n, (f, swing) in enumerate(zip(characters.Bosses(), [10, 6, 18]), 1):
         out[f"Boss{n}"] = Boss(f, swing)
     return out
+
+
+# Size and placement notes for docs/ART.md.
+Notes = {
+    "Heroes": ("~240 px tall", "origin at the feet; every slot hidden in the setup pose; `player{N}` loops and shows "
+               "hero N only, `player{N}hit` flashes red and squashes; 1 cat, 2 frog, 3 panda, 4 fox"),
+    "Head": ("~130 px", "origin at the centre, faces +x; `crawl` loops; `atk` lunges forward"),
+    "Boom": ("~240 px", "origin at the centre"),
+    "Laser": ("beam 100 world units", "origin at the muzzle, beam along +x: a 100 px sprite on the bone `beam` scaled 40x in x"),
+    "Heal": ("~200 px", "origin at the feet; `idle` shows nothing"),
+}
+for _k, _what in enumerate(characters.weapons.Names, 1):
+    Notes[f"Weapon{_k}"] = ("~150 px", f"{_what}; origin at the turning centre, barrel along +x; `idle` loops, `atk` "
+                            "recoils with a muzzle flash")
+for _n, _what in enumerate(["slime king (purple, crown)", "rock golem (orange, horns)", "ghost bat (teal, wings)"], 1):
+    Notes[f"Boss{_n}"] = ("~230 px wide, ~280 px tall", f"{_what}; origin at the bottom centre, faces the viewer; "
+                          "`move` loops")
