@@ -59,8 +59,9 @@ def _Local(bone, anim, t):
     return (c * sx, -s * sy, bone.get("x", 0) + tx, s * sx, c * sy, bone.get("y", 0) + ty)
 
 
-def Pose(rig, animName, t, frames, sheet, size, zoom=1.0):
-    """Draws the rig at time t of an animation into an RGBA image of `size`, origin at its lower middle."""
+def Pose(rig, animName, t, frames, sheets, size, zoom=1.0, origin=None):
+    """Draws the rig at time t of an animation into an RGBA image of `size`; the rig origin sits at `origin`
+    (default: the middle, three quarters down). `sheets` maps sprite names to their atlas images."""
     anim = rig["animations"].get(animName, {})
     world = {}
     for b in rig["bones"]:
@@ -68,14 +69,15 @@ def Pose(rig, animName, t, frames, sheet, size, zoom=1.0):
         world[b["name"]] = _Mul(world[b["parent"]], local) if "parent" in b else local
     out = Image.new("RGBA", size, (0, 0, 0, 0))
     W, H = size
-    view = (zoom, 0, W / 2, 0, -zoom, H * 0.75)
+    ox, oy = origin or (W / 2, H * 0.75)
+    view = (zoom, 0, ox, 0, -zoom, oy)
     for slot in rig["slots"]:
         skeys = anim.get("slots", {}).get(slot["name"], {})
         name = _Sample(skeys.get("sprite"), t, slot.get("sprite"))
         if not name:
             continue
         fr = frames[name]
-        img = sheet.crop((fr["x"], fr["y"], fr["x"] + fr["w"], fr["y"] + fr["h"]))
+        img = sheets[name].crop((fr["x"], fr["y"], fr["x"] + fr["w"], fr["y"] + fr["h"]))
         px, py = fr["pivot"]
         toLocal = (1, 0, -px * fr["w"], 0, -1, (1 - py) * fr["h"])
         m = _Mul(view, _Mul(world[slot["bone"]], toLocal))
@@ -108,16 +110,26 @@ def _Frames(outDir, atlas, data, sheet):
     img.save(os.path.join(outDir, "frames_" + atlas + ".png"))
 
 
-def Sheets(outDir, rendered, atlasDir, spineDir):
-    os.makedirs(outDir, exist_ok=True)
+def LoadAtlases(atlasDir):
+    """({sprite name: frame}, {sprite name: its atlas image})."""
     frames, sheets = {}, {}
-    for f in os.listdir(atlasDir):
+    for f in sorted(os.listdir(atlasDir)):
         if f.endswith(".json"):
             data = json.load(open(os.path.join(atlasDir, f)))
             sheet = Image.open(os.path.join(atlasDir, data["image"])).convert("RGBA")
             for fr in data["frames"]:
                 frames[fr["name"]] = fr
                 sheets[fr["name"]] = sheet
+    return frames, sheets
+
+
+def Sheets(outDir, rendered, atlasDir, spineDir):
+    os.makedirs(outDir, exist_ok=True)
+    frames, sheets = LoadAtlases(atlasDir)
+    for f in os.listdir(atlasDir):
+        if f.endswith(".json"):
+            data = json.load(open(os.path.join(atlasDir, f)))
+            sheet = sheets[data["frames"][0]["name"]]
             bg = _Checker(*sheet.size)
             bg.alpha_composite(sheet)
             bg.save(os.path.join(outDir, "atlas_" + f[:-5] + ".png"))
@@ -128,13 +140,7 @@ def Sheets(outDir, rendered, atlasDir, spineDir):
         for name, anim in rig["animations"].items():
             for i in range(5):
                 t = anim["duration"] * i / 4
-                anySprite = next(iter(frames))
-                sheet = sheets[next((s["sprite"] for s in rig["slots"] if s.get("sprite")), anySprite)]
-                for slotKeys in anim.get("slots", {}).values():
-                    for k in slotKeys.get("sprite", []):
-                        if k["v"]:
-                            sheet = sheets[k["v"]]
-                cells.append((name, t, Pose(rig, name, t, frames, sheet, (320, 320))))
+                cells.append((name, t, Pose(rig, name, t, frames, sheets, (320, 320))))
         cols = 5
         rows = (len(cells) + cols - 1) // cols
         img = _Checker(cols * 320, rows * 340)

@@ -5,6 +5,7 @@ from artkit import (INK, OUT, Circle, Dark, Doc, Ellipse, Group, Light, Line, Mi
                     Sprite, Star)
 from widgets import FramedPanel, IconDoc, RoundBadge, Slab
 import characters
+import logo
 import scenery
 import weapons
 
@@ -302,19 +303,21 @@ def Wheels():
         x1, y1 = P(a1, r - 34)
         face = d.Radial([(0, Light(colour), 1), (1, Mid(colour), 1)], 0.5, 0.5, 0.6)
         d.Add(Path(f"M{c} {c} L{x0:.1f} {y0:.1f} A{r - 34} {r - 34} 0 0 0 {x1:.1f} {y1:.1f} Z", face, INK, 5))
-        cx, cy = P(a0 + 22.5, r - 84)
-        Coin(d, round(cx), round(cy), 24)
+        cx, cy = P(a0 + 22.5, r - 66)
+        Coin(d, round(cx), round(cy), 19)
     for i in range(16):
         x, y = P(11.25 + 22.5 * i, r - 13)
         d.Add(Circle(round(x, 1), round(y, 1), 7, "#FFF8D0", INK, 3))
     d.Add(Circle(c, c, r, "none"))
     out.append(_S("wheel", d, "lucky wheel: sector i spans pointer angles 45i..45i+45 (0 up, counter-clockwise); "
                   "prize labels go at radius ~200 px"))
-    ptr = Doc(140, 330)
-    ptr.Add(Path("M70 10 L108 230 Q70 262 32 230 Z", ptr.Grad([(0, Light("red")), (1, Mid("red"))])),
-            Path("M70 34 L84 190 L70 200 Z", "#FFFFFF", None, 'fill-opacity="0.4"'))
-    out.append(_S("wheel_pointer", ptr, "lucky wheel pointer, pivot at the wheel centre, points up at angle 0",
-                  pivot=(0.5, 1 - 236 / 330)))
+    # Short enough that its tip stays inside the prize labels (radius ~200).
+    ptr = Doc(160, 250)
+    ptr.Add(Path("M80 10 L140 120 L104 120 L104 200 L56 200 L56 120 L20 120 Z",
+                 ptr.Grad([(0, Light("red")), (1, Mid("red"))])),
+            Path("M80 30 L112 104 L80 104 Z", "#FFFFFF", None, 'fill-opacity="0.45"'))
+    out.append(_S("wheel_pointer", ptr, "lucky wheel pointer (arrow, tip at radius 160), pivot at the wheel centre, "
+                  "points up at angle 0; draw the centre button over it", pivot=(0.5, 1 - 170 / 250)))
     btn = Doc(200, 210)
     RoundBadge(btn, 100, 100, 88, "red")
     btn.Add(Circle(100, 96, 64, "none", Light("gold"), 6))
@@ -365,4 +368,4 @@ def Portraits():
 
 def Sprites():
     return (Panels() + Buttons() + CurrencyIcons() + CardIcons() + CardBackgrounds() + WeaponIcons() + Misc() +
-            Bars() + Effects() + MenuIcons() + Wheels() + Portraits() + scenery.Sprites())
+            Bars() + Effects() + MenuIcons() + Wheels() + Portraits() + scenery.Sprites() + logo.Sprites())
