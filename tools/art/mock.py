@@ -135,12 +135,18 @@ def Battle(c):
     c.Text("138", 110, 1880, 40, stroke=6)
 
 
+def Dialog(c, background, top, height, title):
+    """A dimmed screen with a big titled panel from `top` down `height` pixels."""
+    c.Put(background, W / 2, H / 2, (W, H))
+    c.img.alpha_composite(Image.new("RGBA", (W, H), (20, 10, 40, 160)))
+    c.Slice("UISprite/panel_big", 60, top, 960, height)
+    c.Slice("UISprite/ribbon", 240, top - 45, 600, 130)
+    c.Text(title, W / 2, top + 10, 52)
+    c.Put("UISprite/btn_close", 990, top + 30)
+
+
 def Popups(c):
-    c.Put("Battle/bg_field", W / 2, H / 2, (W, H))
-    c.img.alpha_composite(Image.new("RGBA", (W, H), (20, 10, 40, 170)))
-    c.Slice("UISprite/panel_big", 60, 120, 960, 860)
-    c.Slice("UISprite/ribbon", 240, 80, 600, 130)
-    c.Text("Choose an upgrade", W / 2, 136, 50)
+    Dialog(c, "Battle/bg_field", 120, 860, "Choose an upgrade")
     for i in range(3):
         x = 110 + i * 300
         c.Slice(f"UISprite/buff_bg{i + 1}", x, 260, 270, 380)
@@ -149,7 +155,6 @@ def Popups(c):
     c.Button("UISprite/btn_go", 340, 780, 340, 130, "Take", 50)
     c.Button("UISprite/btn_yellow", 740, 780, 340, 130, "Replace", 50)
     c.Put("UISprite/ad_badge", 890, 740)
-    c.Put("UISprite/btn_close", 990, 150)
     c.Slice("UISprite/panel_small", 110, 1060, 860, 780)
     c.Put("UISprite/needle_dial", W / 2, 1480)
     for angle, label in [(55, "x2"), (-5, "x3"), (-45, "x4"), (-75, "x5")]:
@@ -163,11 +168,7 @@ def Popups(c):
 
 
 def Spin(c):
-    c.Put("UISprite/bg_menu", W / 2, H / 2, (W, H))
-    c.img.alpha_composite(Image.new("RGBA", (W, H), (20, 10, 40, 150)))
-    c.Slice("UISprite/panel_big", 60, 260, 960, 1300)
-    c.Slice("UISprite/ribbon", 240, 210, 600, 130)
-    c.Text("Lucky spin", W / 2, 266, 56)
+    Dialog(c, "UISprite/bg_menu", 260, 1300, "Lucky spin")
     cx, cy = W / 2, 860
     c.Put("UISprite/wheel", cx, cy)
     for i in range(8):
@@ -178,7 +179,6 @@ def Spin(c):
     c.Text("GO", cx, cy - 8, 60)
     c.Button("UISprite/btn_go", W / 2, 1380, 440, 150, "Spin", 58)
     c.Put("UISprite/ad_badge", W / 2 + 170, 1340)
-    c.Put("UISprite/btn_close", 990, 290)
     for i in range(4):
         x = 140 + i * 210
         tile = "UISprite/checkin_today" if i == 2 else "UISprite/checkin_day"
