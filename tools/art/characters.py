@@ -85,28 +85,33 @@ def Heroes():
 
 
 def Head():
+    """The chain's leader: a horned red chomper seen from the side, facing +x, with a hinged lower jaw."""
     f = Figure("Head", "", (220, 200), (110, 100))
     spikes = "".join(Path(f"M{x} {y} l-26 -8 l8 22 Z", Mid("purple"), INK, 4) for x, y in [(-40, -20), (-48, 6), (-40, 30)])
+    upperTeeth = "".join(Path(f"M{x} 8 l6 12 l6 -12 Z", "#FFFFFF", INK, 3) for x in (22, 36, 50))
+    lowerTeeth = "".join(Path(f"M{x} 22 l6 -11 l6 11 Z", "#FFFFFF", INK, 3) for x in (28, 44))
     f.parts = [
         Part("tail", "body", (-40, 4), [spikes]),
-        Part("jaw", "body", (16, 18), [Path("M-30 14 C-20 52 50 56 66 24 L60 16 Z", Dark("red")),
-                                       Path("M0 24 l6 -10 l6 10 M22 26 l6 -10 l6 10 M44 22 l6 -10 l6 10", "#FFFFFF", INK, 3)]),
-        Part("body", "root", (0, 0), [Path("M-48 0 C-48 -52 -4 -66 30 -56 C64 -46 74 -10 66 22 C40 40 -40 40 -48 0 Z",
+        Part("body", "root", (0, 0), [Path("M-48 0 C-48 -52 -4 -66 30 -56 C64 -46 76 -14 70 10 L10 10 C-4 30 -40 34 -48 0 Z",
                                             Mid("red")),
+                                       Path("M4 8 L70 8 L66 34 C40 44 16 40 4 8 Z", "#5A1025", INK, 4),
+                                       upperTeeth,
                                        Path("M-10 -60 L-2 -86 L12 -58 Z M22 -56 L40 -78 L44 -50 Z", Light("yellow"), INK, 4),
-                                       Ellipse(-10, 10, 26, 14, Light("red"), None, 'fill-opacity="0.6"'),
+                                       Ellipse(-16, 2, 22, 12, Light("red"), None, 'fill-opacity="0.6"'),
                                        Circle(24, -22, 17, "#FFFFFF", INK, 4), Eye(28, -22, 8),
                                        Shine(-20, -34, 12, 6)]),
+        Part("jaw", "body", (0, 18), [Path("M-8 18 C-6 42 40 52 68 24 L66 20 C40 26 10 24 -4 14 Z", Dark("red")),
+                                      lowerTeeth]),
         Part("brow", "body", (24, -44), [Path("M6 -46 L46 -34", "none", INK, 9)]),
     ]
     return f
 
 
-def _Boss(n, colour, body, face, arms, hat):
+def _Boss(n, body, face, arms, hat, armsInFront):
     f = Figure(f"Boss{n}", "", (340, 320), (170, 290))
-    f.parts = [Part("armL", "body", (-86, -96), arms[0]), Part("armR", "body", (86, -96), arms[1]),
-               Part("body", "root", (0, 0), body), Part("face", "body", (0, -110), face),
-               Part("hat", "body", (0, -196), hat)]
+    armParts = [Part("armL", "body", (-86, -96), arms[0]), Part("armR", "body", (86, -96), arms[1])]
+    trunk = [Part("body", "root", (0, 0), body), Part("face", "body", (0, -110), face)]
+    f.parts = (trunk + armParts if armsInFront else armParts + trunk) + [Part("hat", "body", (0, -196), hat)]
     return f
 
 
@@ -120,15 +125,15 @@ def _BossFace(y, mean=True):
 
 
 def Bosses():
-    slime = _Boss(1, "purple",
+    slime = _Boss(1,
                   [Path("M-110 0 C-124 -120 -60 -200 0 -200 C60 -200 124 -120 110 0 Z",
                         "#A66BFF"), Ellipse(0, -40, 80, 30, Light("purple"), None, 'fill-opacity="0.7"'),
                    Shine(-56, -150, 22, 11)],
                   _BossFace(-130),
                   [[Ellipse(-100, -80, 24, 34, Mid("purple"), INK, 6)], [Ellipse(100, -80, 24, 34, Mid("purple"), INK, 6)]],
                   [Path("M-50 -190 L-56 -246 L-24 -222 L0 -262 L24 -222 L56 -246 L50 -190 Z", Mid("gold")),
-                   Circle(0, -214, 9, Mid("red"), INK, 4)])
-    golem = _Boss(2, "orange",
+                   Circle(0, -214, 9, Mid("red"), INK, 4)], True)
+    golem = _Boss(2,
                   [Path("M-104 0 L-116 -130 L-60 -196 L60 -196 L116 -130 L104 0 Z", "#E07A3C"),
                    Path("M-70 -60 L-40 -40 L-60 -20 M60 -150 L80 -120 M40 -30 L70 -50", "none", Dark("orange"), 6),
                    Shine(-60, -160, 20, 9)],
@@ -136,14 +141,14 @@ def Bosses():
                   [[Circle(-112, -70, 34, "#B8B8C8"), Path("M-126 -82 L-100 -74", "none", INK, 4)],
                    [Circle(112, -70, 34, "#B8B8C8"), Path("M126 -82 L100 -74", "none", INK, 4)]],
                   [Path("M-60 -190 C-96 -220 -90 -262 -70 -276 C-70 -240 -52 -220 -30 -196 Z", "#FFF1DC"),
-                   Path("M60 -190 C96 -220 90 -262 70 -276 C70 -240 52 -220 30 -196 Z", "#FFF1DC")])
-    ghost = _Boss(3, "teal",
+                   Path("M60 -190 C96 -220 90 -262 70 -276 C70 -240 52 -220 30 -196 Z", "#FFF1DC")], True)
+    ghost = _Boss(3,
                   [Path("M-96 0 C-110 -60 -104 -200 0 -204 C104 -200 110 -60 96 0 Q64 -24 32 0 Q0 -24 -32 0 Q-64 -24 -96 0 Z",
                         Light("teal")), Shine(-52, -160, 20, 10)],
                   _BossFace(-130),
                   [[Path("M-86 -96 C-150 -160 -170 -60 -150 -30 C-140 -60 -120 -60 -100 -40 Z", Mid("teal"), INK, 6)],
                    [Path("M86 -96 C150 -160 170 -60 150 -30 C140 -60 120 -60 100 -40 Z", Mid("teal"), INK, 6)]],
-                  [Path("M-40 -196 L-60 -250 L-10 -200 Z", Mid("purple")), Path("M40 -196 L60 -250 L10 -200 Z", Mid("purple"))])
+                  [Path("M-40 -196 L-60 -250 L-10 -200 Z", Mid("purple")), Path("M40 -196 L60 -250 L10 -200 Z", Mid("purple"))], False)
     return [slime, golem, ghost]
 
 
