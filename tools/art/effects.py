@@ -45,8 +45,23 @@ def Heal():
     return f
 
 
+def Upgrade():
+    f = Figure("Upgrade", "", (320, 320), (160, 160), atlas="battle")
+    rays = "".join(
+        f'<path d="M0 0 L{130 * math.cos(math.radians(a - 7)):.1f} {130 * math.sin(math.radians(a - 7)):.1f} '
+        f'L{130 * math.cos(math.radians(a + 7)):.1f} {130 * math.sin(math.radians(a + 7)):.1f} Z"/>'
+        for a in range(0, 360, 30))
+    arrow = "M0 -70 L44 -20 L18 -20 L18 40 L-18 40 L-18 -20 L-44 -20 Z"
+    f.parts = [Part("rays", "root", (0, 0), [f'<g fill="#FFE066" fill-opacity="0.8">{rays}</g>']),
+               Part("arrow", "root", (0, 0), [Path(arrow, Light("green")), Path("M0 -52 L26 -24 L8 -24 Z", "#FFFFFF", None,
+                                                                                  'fill-opacity="0.6"')])] + [
+        Part(f"spark{i + 1}", "root", (x, y), [Path(Star(x, y, 16, 6, 4), "#FFFFFF", INK, 3)])
+        for i, (x, y) in enumerate([(-70, -50), (74, -30), (-50, 60), (60, 70)])]
+    return f
+
+
 def Figures():
-    return [Boom(), Laser(), Heal()]
+    return [Boom(), Laser(), Heal(), Upgrade()]
 
 
 def Sprites():

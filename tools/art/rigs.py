@@ -160,10 +160,18 @@ def Laser():
     return rig
 
 
+def HiddenEffect(f, duration, fadeFrom, bones):
+    """An effect rig hidden at rest: `idle` shows nothing, `play` shows every part, fades it out from
+    `fadeFrom` and hides it again at its end, where the event "end" fires."""
+    show = Merge(f.ShowKeys(True), Colours(f, K((0, White), (fadeFrom, White), (duration, Clear))))
+    for name in show:
+        show[name]["sprite"].append({"t": duration, "v": None})
+    return Rig([f], {"idle": Anim(0.1, {}, f.ShowKeys(False)), "play": Anim(duration, bones, show, [(duration, "end")])},
+               hidden=[f])
+
+
 def Heal():
     f = effects.Heal()
-    hide = f.ShowKeys(False)
-    idle = Anim(0.1, {}, hide)
     bones = {"ring": {"scale": K((0, [0.3, 0.3]), (0.6, [1.3, 1.3]))},
              "cross": {"translate": K((0, [0, 0]), (0.6, [0, 50])),
                        "scale": K((0, [0.3, 0.3]), (0.15, [1.2, 1.2]), (0.3, [1, 1]), (0.6, [0.8, 0.8]))}}
@@ -172,14 +180,22 @@ def Heal():
         bones[p.name] = {"translate": K((0, [0, 0]), (0.6, [0, rise])),
                          "rotate": K((0, 0), (0.6, 90 * (1 if i % 2 else -1))),
                          "scale": K((0, [0.2, 0.2]), (0.1 + 0.05 * i, [1.2, 1.2]), (0.6, [0.4, 0.4]))}
-    show = Merge(f.ShowKeys(True), Colours(f, K((0, White), (0.35, White), (0.6, Clear))))
-    for name in show:
-        show[name]["sprite"].append({"t": 0.6, "v": None})
-    return Rig([f], {"idle": idle, "play": Anim(0.6, bones, show, [(0.6, "end")])}, hidden=[f])
+    return HiddenEffect(f, 0.6, 0.35, bones)
+
+
+def Upgrade():
+    f = effects.Upgrade()
+    bones = {"rays": {"rotate": K((0, 0), (0.8, -90)), "scale": K((0, [0.2, 0.2]), (0.25, [1.2, 1.2]), (0.8, [1, 1]))},
+             "arrow": {"translate": K((0, [0, -30]), (0.25, [0, 20]), (0.8, [0, 40])),
+                       "scale": K((0, [0.3, 0.3]), (0.2, [1.25, 1.25]), (0.35, [1, 1]), (0.8, [1, 1]))}}
+    for p in f.parts[2:]:
+        bones[p.name] = {"translate": K((0, [0, 0]), (0.8, [p.joint[0] * 0.5, -p.joint[1] * 0.5])),
+                         "scale": K((0, [0.2, 0.2]), (0.3, [1.2, 1.2]), (0.8, [0.5, 0.5]))}
+    return HiddenEffect(f, 0.8, 0.5, bones)
 
 
 def Rigs():
-    out = {"Heroes": Heroes(), "Head": Head(), "Boom": Boom(), "Laser": Laser(), "Heal": Heal()}
+    out = {"Heroes": Heroes(), "Head": Head(), "Boom": Boom(), "Laser": Laser(), "Heal": Heal(), "Upgrade": Upgrade()}
     for k in range(1, 5):
         out[f"Weapon{k}"] = Weapon(k)
     for n, (f, swing) in enumerate(zip(characters.Bosses(), [10, 6, 18]), 1):
@@ -195,6 +211,7 @@ Notes = {
     "Boom": ("~240 px", "origin at the centre"),
     "Laser": ("beam 100 world units", "origin at the muzzle, beam along +x: a 100 px sprite on the bone `beam` scaled 40x in x"),
     "Heal": ("~200 px", "origin at the feet; `idle` shows nothing"),
+    "Upgrade": ("~260 px", "hero upgrade effect, origin at the centre; `idle` shows nothing"),
 }
 for _k, _what in enumerate(characters.weapons.Names, 1):
     Notes[f"Weapon{_k}"] = ("~150 px", f"{_what}; origin at the turning centre, barrel along +x; `idle` loops, `atk` "

@@ -90,13 +90,13 @@ def Bolt(d, cx, cy, s):
 
 
 def CurrencyIcons():
-    coin = IconDoc(96)
-    Coin(coin, 48, 50, 40)
-    energy = IconDoc(96)
-    RoundBadge(energy, 48, 50, 40, "green")
-    Bolt(energy, 48, 47, 0.72)
-    return [_S("icon_Coins", coin, "coin icon (top bar, rewards)"),
-            _S("icon_Energy", energy, "stamina icon (top bar, rewards)")]
+    coin = IconDoc(128)
+    Coin(coin, 64, 64, 56)
+    energy = IconDoc(128)
+    RoundBadge(energy, 64, 64, 56, "green")
+    Bolt(energy, 64, 61, 1.0)
+    return [_S("icon_Coins", coin, "coin icon (top bar at ~64 px, reward popup at 128 px)"),
+            _S("icon_Energy", energy, "stamina icon (top bar at ~64 px, reward popup at 128 px)")]
 
 
 def Sword(d):
@@ -196,20 +196,36 @@ def Misc():
             d.Add(RRect(6, 6, 188, 234, 34, "none", "#FFFFFF", 4, 'stroke-dasharray="6 10" stroke-opacity="0.9"'))
         out.append(_S("checkin_today" if today else "checkin_day", d,
                       ("today's" if today else "a") + " check-in day tile (day label band on top)"))
+    high = Doc(200, 252, shadow=False)
+    high.Add(RRect(6, 6, 188, 234, 34, "none", INK, 14), RRect(6, 6, 188, 234, 34, "none", Light("gold"), 8),
+             RRect(6, 6, 188, 234, 34, "none", "#FFFFFF", 3, 'stroke-dasharray="8 12"'),
+             Path(Star(186, 16, 16, 6, 4), "#FFFFFF", INK, 3), Path(Star(16, 236, 12, 5, 4), "#FFFFFF", INK, 3))
+    out.append(_S("checkin_high", high, "highlight laid over the check-in tile that can be signed today"))
+    mask = Doc(200, 252, shadow=False)
+    mask.Add(RRect(6, 6, 188, 234, 34, "#1A0F2E", None, 'fill-opacity="0.5"'))
+    RoundBadge(mask, 100, 132, 42, "green")
+    mask.Add(Path("M80 132 L95 147 L122 116", "none", INK, 18), Path("M80 132 L95 147 L122 116", "none", "#FFFFFF", 9))
+    out.append(_S("checkin_mask", mask, "cover laid over a signed check-in tile (dim + tick)"))
     tip = Doc(128, 136)
     RoundBadge(tip, 64, 64, 56, "yellow")
     tip.Add(Circle(64, 54, 24, "#FFFFFF"), RRect(52, 76, 24, 18, 5, Mid("grey"), INK, 4),
             Path("M56 54 L64 62 L72 54", "none", Mid("orange"), 4))
     out.append(_S("tip_badge", tip, "defeat tip badge (light bulb)"))
     lock = Doc(96, 104)
-    lock.Add(Path("M28 48 V34 A20 20 0 0 1 68 34 V48", "none", INK, 18),
-             Path("M28 48 V34 A20 20 0 0 1 68 34 V48", "none", Mid("grey"), 8),
-             RRect(16, 44, 64, 48, 12, Mid("gold")), Circle(48, 64, 7, INK, None), RRect(45, 64, 6, 14, 3, INK, None))
+    lock.Add(Lock(48, 48))
     out.append(_S("icon_lock", lock, "locked level / hero"))
     star = Doc(96, 104)
     star.Add(Path(Star(48, 50, 42, 20), star.Grad([(0, Light("gold")), (1, Mid("gold"))])), Shine(36, 34, 8, 4))
     out.append(_S("icon_star", star, "star (level cleared, rarity)"))
     return out
+
+
+def Lock(cx, cy):
+    """A padlock centred on (cx, cy), 64 px wide."""
+    shackle = f"M{cx - 20} {cy} V{cy - 14} A20 20 0 0 1 {cx + 20} {cy - 14} V{cy}"
+    return Group([Path(shackle, "none", INK, 18), Path(shackle, "none", Mid("grey"), 8),
+                  RRect(cx - 32, cy - 4, 64, 48, 12, Mid("gold")), Circle(cx, cy + 16, 7, INK, None),
+                  RRect(cx - 3, cy + 16, 6, 14, 3, INK, None)])
 
 
 def Bars():
@@ -358,6 +374,9 @@ def Portraits():
         parts = [p for p in hero.parts if p.name in ("earL", "earR", "head")]
         d.Add(Group(sum((p.items for p in parts), []), "translate(80 100) scale(0.8) translate(0 150)"))
         out.append(_S(f"hero/portrait{n}", d, f"portrait of hero {n} ({characters.HeroKeys[n - 1]})"))
+    mask = Doc(160, 172, shadow=False)
+    mask.Add(Circle(80, 90, 70, "#1A0F2E", None, 'fill-opacity="0.55"'), Lock(80, 84))
+    out.append(_S("hero/lock_mask", mask, "cover over a hero portrait that is not bought yet"))
     sel = Doc(180, 180, shadow=False)
     sel.Add(RRect(8, 8, 164, 164, 36, "none", INK, 16), RRect(8, 8, 164, 164, 36, "none", Light("gold"), 8),
             RRect(8, 8, 164, 164, 36, "none", "#FFFFFF", 2, 'stroke-opacity="0.8"'))
