@@ -79,6 +79,7 @@ class Doc:
 
 
 def _stroke(stroke, sw):
+    assert not isinstance(sw, str), "extra attributes go in extra=, not in the stroke width"
     if stroke is None:
         return ""
     return f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'

@@ -26,7 +26,7 @@ def Gates():
     out.append(_S("gate_multiply", mul, "multiplier gate, room for an 'x2' label, 9-slice", border=(30, 30, 30, 30)))
     rec = Doc(1000, 60, shadow=False)
     rec.Add(RRect(4, 4, 992, 52, 26, Light("green"), INK, 5, 'fill-opacity="0.4"'),
-            RRect(14, 12, 972, 12, 6, "#FFFFFF", None, 'fill-opacity="0.45"'))
+            RRect(14, 12, 972, 12, 6, "#FFFFFF", None, extra='fill-opacity="0.45"'))
     for x in range(60, 1000, 120):
         rec.Add(Path(f"M{x} 22 V40 M{x - 9} 31 H{x + 9}", "none", "#FFFFFF", 6, 'stroke-opacity="0.8"'))
     out.append(_S("gate_recover", rec, "recovery strip, 9-slice", border=(30, 26, 30, 26)))
@@ -36,7 +36,7 @@ def Gates():
         bar.Add(Line(12, y, 228, y, Dark("brown"), 5))
     for x, y in [(22, 20), (218, 20), (22, 72), (218, 72)]:
         bar.Add(Circle(x, y, 5, "#7D829C", INK, 3))
-    bar.Add(RRect(56, 20, 128, 52, 14, "#5A3820", None, 'fill-opacity="0.55"'))
+    bar.Add(RRect(56, 20, 128, 52, 14, "#5A3820", None, extra='fill-opacity="0.55"'))
     out.append(_S("gate_barrier", bar, "barrier block, dark plate for a '-12' label, 9-slice",
                   border=(40, 40, 40, 40)))
     chest = Doc(180, 156)
@@ -44,7 +44,7 @@ def Gates():
               Path("M12 66 V46 C12 10 168 10 168 46 V66 Z", Light("brown")),
               Path("M40 20 V66 M140 20 V66", "none", Mid("gold"), 10),
               RRect(12, 58, 156, 16, 6, Mid("gold")),
-              RRect(40, 86, 100, 44, 10, "#5A3820", None, 'fill-opacity="0.6"'),
+              RRect(40, 86, 100, 44, 10, "#5A3820", None, extra='fill-opacity="0.6"'),
               RRect(78, 54, 24, 30, 8, Light("gold")),
               Shine(46, 34, 14, 6))
     out.append(_S("gate_chest", chest, "treasure chest gate, dark plate for a label"))
@@ -66,7 +66,7 @@ def Segments():
         d.Add(Ellipse(30, 80, 12, 8, Dark(colour)), Ellipse(66, 80, 12, 8, Dark(colour)),
               Path("M48 8 C78 8 90 32 90 52 C90 74 72 86 48 86 C24 86 6 74 6 52 C6 32 18 8 48 8 Z",
                    d.Grad([(0, Light(colour)), (1, Mid(colour))])),
-              Ellipse(48, 66, 26, 14, Light(colour), None, 'fill-opacity="0.7"'),
+              Ellipse(48, 66, 26, 14, Light(colour), None, extra='fill-opacity="0.7"'),
               Circle(34, 42, 12, "#FFFFFF", INK, 4), Circle(62, 42, 12, "#FFFFFF", INK, 4),
               Eye(35, 43, 6), Eye(63, 43, 6),
               Path("M38 60 Q48 68 58 60", "none", INK, 4), Shine(26, 22, 10, 5))
@@ -88,18 +88,18 @@ def Projectiles():
             Shine(14, 18, 4, 3))
     out.append(_S("bullet_tomato", tom, "tomato shell"))
     seed = Doc(26, 20, shadow=False)
-    seed.Add(Ellipse(13, 10, 11, 7, Light("pink"), None, 'fill-opacity="0.6"'), Ellipse(13, 10, 7, 4.5, INK, None),
+    seed.Add(Ellipse(13, 10, 11, 7, Light("pink"), None, extra='fill-opacity="0.6"'), Ellipse(13, 10, 7, 4.5, INK, None),
              Circle(11, 8, 1.6, "#FFFFFF", None))
     out.append(_S("bullet_seed", seed, "dragon-fruit seed bullet, flies along +x"))
     beam = Doc(100, 28, shadow=False)
     core = beam.Grad([(0, "#FF3D6E"), (0.3, "#FF9AB5"), (0.5, "#FFFFFF"), (0.7, "#FF9AB5"), (1, "#FF3D6E")])
-    beam.Add(RRect(0, 2, 100, 24, 12, "#FF3D6E", None, 'fill-opacity="0.35"'), RRect(0, 7, 100, 14, 7, core, None))
+    beam.Add(RRect(0, 2, 100, 24, 12, "#FF3D6E", None, extra='fill-opacity="0.35"'), RRect(0, 7, 100, 14, 7, core, None))
     out.append(_S("laser_beam", beam, "watermelon laser beam segment, pivot at its left end; stretch along x",
                   pivot=(0, 0.5), border=(12, 0, 12, 0)))
     for name, colour in [("splat_green", "#7BE04A"), ("splat_purple", "#B46BFF")]:
         d = Doc(44, 44, shadow=False)
         d.Add(Path("M22 4 C30 14 38 20 38 28 A16 16 0 0 1 6 28 C6 20 14 14 22 4 Z", colour, INK, 4),
-              Circle(16, 26, 4, "#FFFFFF", None, 'fill-opacity="0.7"'))
+              Circle(16, 26, 4, "#FFFFFF", None, extra='fill-opacity="0.7"'))
         out.append(_S(name, d, "goo drop particle (blood)"))
     return out
 
@@ -110,7 +110,7 @@ def BossBar():
               Circle(23, 26, 5, "#FFFFFF", None), Circle(37, 26, 5, "#FFFFFF", None), Path("M22 38 H38", "none", "#FFFFFF", 4))
     fill = Doc(120, 30, shadow=False)
     face = fill.Grad([(0, Light("purple")), (0.55, Mid("purple")), (1, Dark("purple"))])
-    fill.Add(RRect(1, 1, 118, 28, 14, face, None), RRect(10, 5, 100, 7, 3.5, "#FFFFFF", None, 'fill-opacity="0.45"'))
+    fill.Add(RRect(1, 1, 118, 28, 14, face, None), RRect(10, 5, 100, 7, 3.5, "#FFFFFF", None, extra='fill-opacity="0.45"'))
     return [_S("boss_bar_frame", frame, "boss health bar frame with skull badge on the left, 9-slice",
                border=(60, 26, 26, 20)),
             _S("boss_bar_fill", fill, "boss health fill, 9-slice", border=(15, 14, 15, 14))]

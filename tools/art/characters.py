@@ -12,8 +12,8 @@ def _Face(fur, cheek="#FF9AB5", muzzle=None, y=-148):
     if muzzle:
         items.append(Ellipse(0, y + 22, 28, 18, muzzle, None))
     items += [Eye(-22, y, 9), Eye(22, y, 9),
-              Ellipse(-38, y + 16, 9, 6, cheek, None, 'fill-opacity="0.8"'),
-              Ellipse(38, y + 16, 9, 6, cheek, None, 'fill-opacity="0.8"'),
+              Ellipse(-38, y + 16, 9, 6, cheek, None, extra='fill-opacity="0.8"'),
+              Ellipse(38, y + 16, 9, 6, cheek, None, extra='fill-opacity="0.8"'),
               Ellipse(0, y + 12, 6, 4, INK, None), Path(f"M-10 {y + 20} Q0 {y + 28} 10 {y + 20}", "none", INK, 4)]
     return items
 
@@ -72,8 +72,8 @@ def Heroes():
                            Ellipse(40, -136, 10, 6, "#FF9AB5", None),
                            Path("M-26 -140 Q0 -116 26 -140", "none", INK, 5), Shine(-30, -178, 12, 6)]
     pandaEar = [[Circle(x, -198, 22, INK, INK), Circle(x, -198, 10, "#5A4E6E", None)] for x in (-40, 40)]
-    patches = [Ellipse(-22, -150, 17, 20, INK, None, 'transform="rotate(25 -22 -150)"'),
-               Ellipse(22, -150, 17, 20, INK, None, 'transform="rotate(-25 22 -150)"')]
+    patches = [Ellipse(-22, -150, 17, 20, INK, None, extra='transform="rotate(25 -22 -150)"'),
+               Ellipse(22, -150, 17, 20, INK, None, extra='transform="rotate(-25 22 -150)"')]
     panda = _Hero(3, "panda", "#FFFFFF", "#F1F1F6", pandaEar, [Circle(30, -24, 12, "#FFFFFF")], "can", "green",
                   headExtra=patches, limb=INK, paw=INK)
     fox = _Hero(4, "fox", "#FF8A3C", "#FFFFFF",
@@ -97,7 +97,7 @@ def Head():
                                        Path("M4 8 L70 8 L66 34 C40 44 16 40 4 8 Z", "#5A1025", INK, 4),
                                        upperTeeth,
                                        Path("M-10 -60 L-2 -86 L12 -58 Z M22 -56 L40 -78 L44 -50 Z", Light("yellow"), INK, 4),
-                                       Ellipse(-16, 2, 22, 12, Light("red"), None, 'fill-opacity="0.6"'),
+                                       Ellipse(-16, 2, 22, 12, Light("red"), None, extra='fill-opacity="0.6"'),
                                        Circle(24, -22, 17, "#FFFFFF", INK, 4), Eye(28, -22, 8),
                                        Shine(-20, -34, 12, 6)]),
         Part("jaw", "body", (0, 18), [Path("M-8 18 C-6 42 40 52 68 24 L66 20 C40 26 10 24 -4 14 Z", Dark("red")),
@@ -127,7 +127,7 @@ def _BossFace(y, mean=True):
 def Bosses():
     slime = _Boss(1,
                   [Path("M-110 0 C-124 -120 -60 -200 0 -200 C60 -200 124 -120 110 0 Z",
-                        "#A66BFF"), Ellipse(0, -40, 80, 30, Light("purple"), None, 'fill-opacity="0.7"'),
+                        "#A66BFF"), Ellipse(0, -40, 80, 30, Light("purple"), None, extra='fill-opacity="0.7"'),
                    Shine(-56, -150, 22, 11)],
                   _BossFace(-130),
                   [[Ellipse(-100, -80, 24, 34, Mid("purple"), INK, 6)], [Ellipse(100, -80, 24, 34, Mid("purple"), INK, 6)]],

@@ -26,7 +26,7 @@ def Laser():
     f = Figure("Laser", "", (240, 80), (20, 40), atlas="battle")
     core = "#FFFFFF"
     f.parts = [
-        Part("beam", "root", (0, 0), [RRect(0, -16, 100, 32, 16, "#FF3D6E", None, 'fill-opacity="0.45"'),
+        Part("beam", "root", (0, 0), [RRect(0, -16, 100, 32, 16, "#FF3D6E", None, extra='fill-opacity="0.45"'),
                                       RRect(0, -8, 100, 16, 8, "#FF9AB5", None), RRect(0, -3, 100, 6, 3, core, None)]),
         Part("glow", "root", (0, 0), [Circle(0, 0, 18, "#FF6F93", INK, 4), Circle(0, 0, 8, core, None)]),
     ]
@@ -54,7 +54,7 @@ def Upgrade():
     arrow = "M0 -70 L44 -20 L18 -20 L18 40 L-18 40 L-18 -20 L-44 -20 Z"
     f.parts = [Part("rays", "root", (0, 0), [f'<g fill="#FFE066" fill-opacity="0.8">{rays}</g>']),
                Part("arrow", "root", (0, 0), [Path(arrow, Light("green")), Path("M0 -52 L26 -24 L8 -24 Z", "#FFFFFF", None,
-                                                                                  'fill-opacity="0.6"')])] + [
+                                                                                  extra='fill-opacity="0.6"')])] + [
         Part(f"spark{i + 1}", "root", (x, y), [Path(Star(x, y, 16, 6, 4), "#FFFFFF", INK, 3)])
         for i, (x, y) in enumerate([(-70, -50), (74, -30), (-50, 60), (60, 70)])]
     return f

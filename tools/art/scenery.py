@@ -82,7 +82,7 @@ def MenuBackground():
 
 def FlowerBed(x, y, rng, n=5):
     """A cluster of flowers on a soft darker patch, for the field's edges."""
-    items = [Ellipse(x, y, 70, 34, "#5DB83C", None, 'fill-opacity="0.55"')]
+    items = [Ellipse(x, y, 70, 34, "#5DB83C", None, extra='fill-opacity="0.55"')]
     for _ in range(n):
         items.append(Flower(x + rng.uniform(-50, 50), y + rng.uniform(-18, 18),
                             rng.choice(["pink", "red", "purple", "cream", "orange", "yellow"]), rng.uniform(9, 13)))
@@ -100,7 +100,7 @@ def BattleBackground():
     for y in range(1290, 1920, 120):
         d.Add(f'<rect x="0" y="{y}" width="1080" height="60" fill="#FFFFFF" fill-opacity="0.07"/>')
     d.Add(Path("M0 1240 C270 1270 810 1210 1080 1250 V1272 C810 1232 270 1292 0 1262 Z", "#6BBE45", None,
-               'fill-opacity="0.8"'))
+               extra='fill-opacity="0.8"'))
     # Hedge along the top where the chains come in.
     for x in range(-40, 1120, 95):
         d.Add(Bush(x, 20 + rng.uniform(-8, 8), 0.85, "green"))

@@ -38,7 +38,7 @@ def Panels():
             Path("M302 100 L282 124 L282 100 Z", "#7A1A2A"))
     face = rib.Grad([(0, Light("red")), (1, Mid("red"))])
     rib.Add(RRect(50, 14, 260, 90, 22, face),
-            RRect(70, 22, 220, 16, 8, "#FFFFFF", None, 'fill-opacity="0.35"'))
+            RRect(70, 22, 220, 16, 8, "#FFFFFF", None, extra='fill-opacity="0.35"'))
     out.append(_S("ribbon", rib, "title ribbon behind panel titles, 9-slice horizontally",
                   border=(110, 40, 110, 40)))
     ban = Doc(420, 150)
@@ -191,7 +191,7 @@ def Misc():
         d = Doc(200, 252)
         frame = "gold" if today else "blue"
         FramedPanel(d, 6, 6, 188, 234, 34, frame, "#FFFDF4" if today else "#F2F7FF", inset=12)
-        d.Add(RRect(18, 22, 164, 44, 14, Mid(frame), None, 'fill-opacity="0.55"'))
+        d.Add(RRect(18, 22, 164, 44, 14, Mid(frame), None, extra='fill-opacity="0.55"'))
         if today:
             d.Add(RRect(6, 6, 188, 234, 34, "none", "#FFFFFF", 4, 'stroke-dasharray="6 10" stroke-opacity="0.9"'))
         out.append(_S("checkin_today" if today else "checkin_day", d,
@@ -202,7 +202,7 @@ def Misc():
              Path(Star(186, 16, 16, 6, 4), "#FFFFFF", INK, 3), Path(Star(16, 236, 12, 5, 4), "#FFFFFF", INK, 3))
     out.append(_S("checkin_high", high, "highlight laid over the check-in tile that can be signed today"))
     mask = Doc(200, 252, shadow=False)
-    mask.Add(RRect(6, 6, 188, 234, 34, "#1A0F2E", None, 'fill-opacity="0.5"'))
+    mask.Add(RRect(6, 6, 188, 234, 34, "#1A0F2E", None, extra='fill-opacity="0.5"'))
     RoundBadge(mask, 100, 132, 42, "green")
     mask.Add(Path("M80 132 L95 147 L122 116", "none", INK, 18), Path("M80 132 L95 147 L122 116", "none", "#FFFFFF", 9))
     out.append(_S("checkin_mask", mask, "cover laid over a signed check-in tile (dim + tick)"))
@@ -231,13 +231,13 @@ def Lock(cx, cy):
 def Bars():
     out = []
     frame = Doc(160, 56)
-    frame.Add(RRect(6, 6, 148, 38, 19, "#3A2B52"), RRect(12, 12, 136, 10, 5, "#FFFFFF", None, 'fill-opacity="0.12"'))
+    frame.Add(RRect(6, 6, 148, 38, 19, "#3A2B52"), RRect(12, 12, 136, 10, 5, "#FFFFFF", None, extra='fill-opacity="0.12"'))
     out.append(_S("bar_frame", frame, "health / progress bar frame, 9-slice", border=(24, 26, 24, 20)))
     for name, colour, why in [("bar_hp", "red", "hero health fill"), ("bar_atk", "orange", "attack / charge fill"),
                               ("bar_green", "green", "progress fill")]:
         d = Doc(120, 30, shadow=False)
         face = d.Grad([(0, Light(colour)), (0.55, Mid(colour)), (1, Dark(colour))])
-        d.Add(RRect(1, 1, 118, 28, 14, face, None), RRect(10, 5, 100, 7, 3.5, "#FFFFFF", None, 'fill-opacity="0.45"'))
+        d.Add(RRect(1, 1, 118, 28, 14, face, None), RRect(10, 5, 100, 7, 3.5, "#FFFFFF", None, extra='fill-opacity="0.45"'))
         out.append(_S(name, d, why + " (sits 6 px inside bar_frame), 9-slice", border=(15, 14, 15, 14)))
     return out
 
@@ -247,7 +247,7 @@ def Effects():
     sh = Doc(200, 200, shadow=False)
     fill = sh.Radial([(0, "#BFF3FF", 0.08), (0.75, "#6FD6FF", 0.35), (1, "#3FA9F5", 0.75)])
     sh.Add(Circle(100, 100, 92, fill, "#2E86E8", 5, 'stroke-opacity="0.85"'), Shine(66, 56, 26, 12, -35, 0.75),
-           Circle(138, 140, 7, "#FFFFFF", None, 'fill-opacity="0.7"'))
+           Circle(138, 140, 7, "#FFFFFF", None, extra='fill-opacity="0.7"'))
     out.append(_S("shield", sh, "shield bubble around the hero"))
     sp = Doc(72, 72, shadow=False)
     sp.Add(Path(Star(36, 36, 32, 9, 4), "#B8FF7A", INK, 4), Circle(36, 36, 7, "#FFFFFF", None))
@@ -331,7 +331,7 @@ def Wheels():
     ptr = Doc(160, 250)
     ptr.Add(Path("M80 10 L140 120 L104 120 L104 200 L56 200 L56 120 L20 120 Z",
                  ptr.Grad([(0, Light("red")), (1, Mid("red"))])),
-            Path("M80 30 L112 104 L80 104 Z", "#FFFFFF", None, 'fill-opacity="0.45"'))
+            Path("M80 30 L112 104 L80 104 Z", "#FFFFFF", None, extra='fill-opacity="0.45"'))
     out.append(_S("wheel_pointer", ptr, "lucky wheel pointer (arrow, tip at radius 160), pivot at the wheel centre, "
                   "points up at angle 0; draw the centre button over it", pivot=(0.5, 1 - 170 / 250)))
     btn = Doc(200, 210)
@@ -375,7 +375,7 @@ def Portraits():
         d.Add(Group(sum((p.items for p in parts), []), "translate(80 100) scale(0.8) translate(0 150)"))
         out.append(_S(f"hero/portrait{n}", d, f"portrait of hero {n} ({characters.HeroKeys[n - 1]})"))
     mask = Doc(160, 172, shadow=False)
-    mask.Add(Circle(80, 90, 70, "#1A0F2E", None, 'fill-opacity="0.55"'), Lock(80, 84))
+    mask.Add(Circle(80, 90, 70, "#1A0F2E", None, extra='fill-opacity="0.55"'), Lock(80, 84))
     out.append(_S("hero/lock_mask", mask, "cover over a hero portrait that is not bought yet"))
     sel = Doc(180, 180, shadow=False)
     sel.Add(RRect(8, 8, 164, 164, 36, "none", INK, 16), RRect(8, 8, 164, 164, 36, "none", Light("gold"), 8),
@@ -385,6 +385,44 @@ def Portraits():
     return out
 
 
+def BigIcons():
+    """160 px pictures for shop offers, outcome panels and settings."""
+    out = []
+    pile = Doc(160, 168)
+    for x, y in [(50, 112), (110, 112), (80, 60)]:
+        Coin(pile, x, y, 40)
+    out.append(_S("icon_coin_pile", pile, "pile of coins (coin shop offer)"))
+    pack = Doc(160, 168)
+    pack.Add(RRect(36, 30, 88, 120, 22, Mid("green")), RRect(62, 14, 36, 20, 8, "#7D829C"),
+             RRect(48, 44, 64, 92, 14, Light("green"), None, extra='fill-opacity="0.6"'))
+    Bolt(pack, 80, 90, 0.9)
+    out.append(_S("icon_energy_pack", pack, "stamina pack (stamina shop offer)"))
+    cup = Doc(160, 168)
+    cupFace = cup.Grad([(0, Light("gold")), (1, Mid("gold"))])
+    cup.Add(Path("M34 40 C10 40 14 86 50 88 M126 40 C150 40 146 86 110 88", "none", INK, 18),
+            Path("M34 40 C10 40 14 86 50 88 M126 40 C150 40 146 86 110 88", "none", Mid("gold"), 8),
+            RRect(50, 126, 60, 26, 8, Mid("brown")), RRect(70, 100, 20, 30, 4, Mid("gold")),
+            Path("M36 22 H124 V54 C124 84 104 104 80 104 C56 104 36 84 36 54 Z", cupFace),
+            Path(Star(80, 58, 20, 9), "#FFF3B0", Dark("gold"), 3), Shine(54, 40, 8, 14, 0))
+    out.append(_S("icon_trophy", cup, "trophy (win panel)"))
+    broken = Doc(160, 168)
+    Heart(broken, 80, 84, 1.3)
+    broken.Add(Path("M80 56 L70 78 L88 92 L74 118", "none", INK, 14), Path("M80 56 L70 78 L88 92 L74 118", "none", "#FFF7E4", 6))
+    out.append(_S("icon_defeat", broken, "broken heart (defeat panel)"))
+    revive = Doc(160, 168)
+    for s in (-1, 1):
+        revive.Add(Path(f"M{80 + s * 40} 80 C{80 + s * 90} 40 {80 + s * 80} 110 {80 + s * 50} 112 Z", "#FFFFFF"))
+    Heart(revive, 80, 84, 1.05)
+    revive.Add(Path("M80 66 V102 M62 84 H98", "none", INK, 18), Path("M80 66 V102 M62 84 H98", "none", "#FFFFFF", 9))
+    out.append(_S("icon_revive", revive, "winged heart (revive offer)"))
+    lang = Doc(160, 168)
+    RoundBadge(lang, 80, 80, 68, "blue")
+    lang.Add(Circle(80, 76, 40, Light("teal")), Path("M40 76 H120 M80 36 C56 56 56 96 80 116 C104 96 104 56 80 36",
+                                                     "none", INK, 5))
+    out.append(_S("icon_language", lang, "language switch (settings)"))
+    return out
+
+
 def Sprites():
-    return (Panels() + Buttons() + CurrencyIcons() + CardIcons() + CardBackgrounds() + WeaponIcons() + Misc() +
+    return (BigIcons() + Panels() + Buttons() + CurrencyIcons() + CardIcons() + CardBackgrounds() + WeaponIcons() + Misc() +
             Bars() + Effects() + MenuIcons() + Wheels() + Portraits() + scenery.Sprites() + logo.Sprites())
