@@ -9,14 +9,15 @@ reference pixels (the 1080 x 1920 canvas); world sprites use 40 px per world uni
 ## Regenerating
 
     tools/art/build                  # writes tools/art/svg/, assets/Atlas/, assets/Spine/, docs/ART.md
-    tools/art/build --sheets /tmp/s  # also renders contact sheets and rig poses for review
+    tools/art/build --sheets /tmp/s  # also renders contact sheets, rig poses and screen mock-ups
 
 The Python modules under `tools/art/` are the sources (run by Debian's `/usr/bin/python3`
 with PIL; `rsvg-convert` from `librsvg2-bin` renders). `ui.py`, `scenery.py`, `battle.py`,
 `effects.py`, `characters.py` and `weapons.py` draw the SVGs; `figure.py` cuts jointed
 figures into one sprite per part and derives their bones; `rigs.py` writes the animations;
 `pack.py` packs atlases (2 px padding, extruded edges, power-of-two sheets up to 2048);
-`validate.py` checks that every rig names existing bones, slots and sprites. The written
+`validate.py` checks that frames keep their padding and every rig names existing bones,
+slots and sprites; `preview.py` and `mock.py` draw the review sheets. The written
 SVGs are kept in `tools/art/svg/` for reference; edit the Python, not the SVG.
 
 ## Using the sprites

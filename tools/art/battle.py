@@ -116,5 +116,15 @@ def BossBar():
             _S("boss_bar_fill", fill, "boss health fill, 9-slice", border=(15, 14, 15, 14))]
 
 
+def Ground():
+    shadow = Doc(100, 36, shadow=False)
+    shadow.Add(Ellipse(50, 18, 46, 14, shadow.Radial([(0, "#1A0F2E", 0.35), (1, "#1A0F2E", 0)]), None))
+    pad = Doc(170, 90)
+    pad.Add(Ellipse(85, 44, 78, 32, "#9A9FB2"), Ellipse(85, 38, 66, 22, "#C9CCD8", None),
+            Ellipse(85, 38, 40, 12, "#B3B7C8", None))
+    return [_S("shadow", shadow, "soft ground shadow under segments, bosses and the hero"),
+            _S("weapon_pad", pad, "stone pad under a weapon turret")]
+
+
 def Sprites():
-    return Gates() + Segments() + Projectiles() + BossBar()
+    return Gates() + Segments() + Projectiles() + BossBar() + Ground()

@@ -58,6 +58,20 @@ def _CheckRig(name, rig, frames):
     return errors
 
 
+def _Overlaps(byAtlas):
+    """Frames whose padded rectangles overlap inside one atlas."""
+    errors = []
+    for atlas, frs in byAtlas.items():
+        boxes = sorted((fr["x"] - 2, fr["y"] - 2, fr["x"] + fr["w"] + 2, fr["y"] + fr["h"] + 2, fr["name"]) for fr in frs)
+        for i, a in enumerate(boxes):
+            for b in boxes[i + 1:]:
+                if b[0] >= a[2]:
+                    break
+                if b[1] < a[3] and a[1] < b[3]:
+                    errors.append(f"{atlas}: {a[4]} overlaps {b[4]}")
+    return errors
+
+
 def Check(atlasDir, spineDir):
     """Every problem found, as readable lines; empty when the content is consistent."""
     from PIL import Image
@@ -68,6 +82,10 @@ def Check(atlasDir, spineDir):
         if atlas not in sizes:
             sizes[atlas] = Image.open(os.path.join(atlasDir, atlas[:-5] + ".png")).size
         errors += _CheckFrame(atlas, fr, sizes[atlas])
+    byAtlas = {}
+    for atlas, fr in frames.values():
+        byAtlas.setdefault(atlas, []).append(fr)
+    errors += _Overlaps(byAtlas)
     for f in sorted(os.listdir(spineDir)):
         errors += _CheckRig(f[:-5], json.load(open(os.path.join(spineDir, f), encoding="utf-8")), frames)
     return errors
