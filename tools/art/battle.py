@@ -87,9 +87,9 @@ def Projectiles():
     tom.Add(Circle(20, 22, 15, Mid("red"), INK, 4), Path("M13 10 L20 14 L27 10 L22 7 L20 2 L18 7 Z", Mid("green"), INK, 2.5),
             Shine(14, 18, 4, 3))
     out.append(_S("bullet_tomato", tom, "tomato shell"))
-    seed = Doc(26, 20, shadow=False)
-    seed.Add(Ellipse(13, 10, 11, 7, Light("pink"), None, extra='fill-opacity="0.6"'), Ellipse(13, 10, 7, 4.5, INK, None),
-             Circle(11, 8, 1.6, "#FFFFFF", None))
+    seed = Doc(34, 26, shadow=False)
+    seed.Add(Ellipse(17, 13, 15, 10, Light("pink"), Mid("pink"), 3, extra='fill-opacity="0.75"'),
+             Ellipse(17, 13, 8, 5.5, INK, None), Circle(15, 11, 2, "#FFFFFF", None))
     out.append(_S("bullet_seed", seed, "dragon-fruit seed bullet, flies along +x"))
     beam = Doc(100, 28, shadow=False)
     core = beam.Grad([(0, "#FF3D6E"), (0.3, "#FF9AB5"), (0.5, "#FFFFFF"), (0.7, "#FF9AB5"), (1, "#FF3D6E")])
