@@ -33,8 +33,14 @@ SVGs are kept in `tools/art/svg/` for reference; edit the Python, not the SVG.
 - Reward needle: `needle_dial` and `needle` share their pivot (the needle's hub). Zones,
   0 = up and positive to the left: zone 0 from 20 to 90 degrees (green), zone 1 from -30
   to 20 (blue), zone 2 from -60 to -30 (purple), zone 3 from -90 to -60 (gold).
-- Check-in: `checkin_day` or `checkin_today` as the tile (the day label sits in the band at
-  its top), `checkin_done` over it once collected.
+- Check-in entry: `checkin_day` as the tile (the day label sits in the band at its top),
+  `checkin_high` over it as `image_high` and `checkin_mask` as `MaskImage`; `checkin_today`
+  and `checkin_done` are whole-tile and tick alternatives.
+- Hero roster toggles: `hero/portrait{N}` as the picture, `hero/lock_mask` as "Mask",
+  `select_frame` as "Ison"; `Spine/Heroes` for the big picture and `Spine/Upgrade` ("play")
+  for the upgrade effect.
+- Menu buttons: `icon_*` badges (120 px); `icon_off` laid over `icon_music` or `icon_sound`
+  shows them muted.
 - Gates have dark plates or clear centres for their labels (`x2`, `-12`).
 
 ## Using the rigs
