@@ -3,52 +3,48 @@ from artkit import INK, Circle, Dark, Ellipse, Eye, Light, Mid, Path, RRect, Shi
 from figure import Figure, Part
 import weapons
 
-# Hero figures stand on (0, 0); the head sits on the neck at (0, -100).
-HeroKeys = ["cat", "frog", "panda", "fox"]
+# Hero figures stand on (0, 0); the head sits on the neck at (0, -100). Hero N is row N of the hero table.
+HeroKeys = ["panda", "fox", "penguin", "tiger"]
 
 
-def _Face(fur, cheek="#FF9AB5", muzzle=None, y=-148):
+def _Face(cheek="#FF9AB5", muzzle=None, y=-148, nose=True):
     items = []
     if muzzle:
         items.append(Ellipse(0, y + 22, 28, 18, muzzle, None))
     items += [Eye(-22, y, 9), Eye(22, y, 9),
               Ellipse(-38, y + 16, 9, 6, cheek, None, extra='fill-opacity="0.8"'),
-              Ellipse(38, y + 16, 9, 6, cheek, None, extra='fill-opacity="0.8"'),
-              Ellipse(0, y + 12, 6, 4, INK, None), Path(f"M-10 {y + 20} Q0 {y + 28} 10 {y + 20}", "none", INK, 4)]
+              Ellipse(38, y + 16, 9, 6, cheek, None, extra='fill-opacity="0.8"')]
+    if nose:
+        items += [Ellipse(0, y + 12, 6, 4, INK, None), Path(f"M-10 {y + 20} Q0 {y + 28} 10 {y + 20}", "none", INK, 4)]
     return items
 
 
-def _Body(fur, belly, limb=None):
-    limb = limb or fur
-    return [Ellipse(-24, -6, 22, 12, limb), Ellipse(24, -6, 22, 12, limb),
+def _Body(fur, belly, arm, feet):
+    return [Ellipse(-24, -6, 22, 12, feet), Ellipse(24, -6, 22, 12, feet),
             Path("M-44 -10 C-50 -60 -34 -104 0 -104 C34 -104 50 -60 44 -10 Z", fur),
             Ellipse(0, -42, 26, 30, belly, None),
-            Ellipse(-40, -62, 13, 20, limb, INK, 5)]
+            Ellipse(-40, -62, 13, 20, arm, INK, 5)]
 
 
-def _Tool(kind, colour):
+def _Tool(kind, colour, paw):
     """The watering tool in the right paw; joint at the paw (44, -62)."""
+    hand = Ellipse(44, -62, 13, 12, paw, INK, 5)
     if kind == "can":
         return [RRect(30, -92, 44, 40, 10, Mid(colour)), Path("M72 -82 L104 -108 L110 -100 L76 -70 Z", Mid(colour)),
-                Ellipse(108, -106, 9, 6, Dark(colour)), Path("M38 -92 Q52 -114 66 -92", "none", INK, 6),
-                Ellipse(44, -62, 13, 12, "#FFFFFF", INK, 5)]
+                Ellipse(108, -106, 9, 6, Dark(colour)), Path("M38 -92 Q52 -114 66 -92", "none", INK, 6), hand]
     return [RRect(34, -96, 30, 46, 10, Mid(colour)), RRect(36, -110, 26, 16, 5, "#FFFFFF"),
             Path("M60 -106 H86 V-98 H62 Z", "#FFFFFF", INK, 4),
-            Path("M44 -94 V-58", "none", "#FFFFFF", 5, 'stroke-opacity="0.5"'),
-            Ellipse(44, -62, 13, 12, "#FFFFFF", INK, 5)]
+            Path("M44 -94 V-58", "none", "#FFFFFF", 5, 'stroke-opacity="0.5"'), hand]
 
 
-def _Hero(n, key, fur, belly, ears, tail, tool, toolColour, headExtra=None, limb=None, paw=None):
+def _Hero(n, fur, belly, ears, tail, tool, toolColour, head, arm=None, feet=None, paw="#FFFFFF"):
     f = Figure("Heroes", f"hero{n}", (300, 300), (150, 260))
-    head = [Circle(0, -150, 62, fur)] + (headExtra or []) + _Face(fur, muzzle=belly if key != "frog" else None)
     f.parts = [Part("tail", "body", (28, -30), tail),
                Part("earL", "head", (-36, -196), ears[0]),
                Part("earR", "head", (36, -196), ears[1]),
-               Part("body", "root", (0, 0), _Body(fur, belly, limb)),
+               Part("body", "root", (0, 0), _Body(fur, belly, arm or fur, feet or arm or fur)),
                Part("head", "body", (0, -100), head),
-               Part("tool", "body", (44, -62), _Tool(tool, toolColour))]
-    if paw:
-        f.parts[-1].items[-1] = Ellipse(44, -62, 13, 12, paw, INK, 5)
+               Part("tool", "body", (44, -62), _Tool(tool, toolColour, paw))]
     return f
 
 
@@ -58,30 +54,57 @@ def PointyEar(x, colour, inner, tall=1.0):
             Path(f"M{x - 10 * s} {-188} L{x + 5 * s} {-220 - 20 * (tall - 1) * 3} L{x + 15 * s} {-184} Z", inner, None)]
 
 
-def Heroes():
-    cat = _Hero(1, "cat", Light("orange"), "#FFF1DC",
-                [PointyEar(-36, Light("orange"), Light("pink")), PointyEar(36, Light("orange"), Light("pink"))],
-                [Path("M20 -24 C70 -20 84 -70 64 -98", "none", INK, 24), Path("M20 -24 C70 -20 84 -70 64 -98", "none", Light("orange"), 12)],
-                "can", "blue",
-                headExtra=[Path("M-10 -210 L-4 -190 M10 -210 L4 -190 M0 -212 V-192", "none", Mid("orange"), 6)])
-    frogEye = [[Circle(x, -200, 24, Light("green")), Circle(x, -200, 13, "#FFFFFF", INK, 4), Eye(x, -199, 7)]
-               for x in (-34, 34)]
-    frog = _Hero(2, "frog", Light("green"), "#EFFFD0", frogEye, [Circle(30, -26, 6, Light("green"), None)],
-                 "bottle", "pink")
-    frog.parts[4].items = [Ellipse(0, -150, 68, 54, Light("green")), Ellipse(-40, -136, 10, 6, "#FF9AB5", None),
-                           Ellipse(40, -136, 10, 6, "#FF9AB5", None),
-                           Path("M-26 -140 Q0 -116 26 -140", "none", INK, 5), Shine(-30, -178, 12, 6)]
-    pandaEar = [[Circle(x, -198, 22, INK, INK), Circle(x, -198, 10, "#5A4E6E", None)] for x in (-40, 40)]
+def RoundEar(x, colour, inner):
+    return [Circle(x, -198, 22, colour), Circle(x, -198, 10, inner, None)]
+
+
+def Panda(n):
     patches = [Ellipse(-22, -150, 17, 20, INK, None, extra='transform="rotate(25 -22 -150)"'),
                Ellipse(22, -150, 17, 20, INK, None, extra='transform="rotate(-25 22 -150)"')]
-    panda = _Hero(3, "panda", "#FFFFFF", "#F1F1F6", pandaEar, [Circle(30, -24, 12, "#FFFFFF")], "can", "green",
-                  headExtra=patches, limb=INK, paw=INK)
-    fox = _Hero(4, "fox", "#FF8A3C", "#FFFFFF",
-                [PointyEar(-38, "#FF8A3C", INK, 1.3), PointyEar(38, "#FF8A3C", INK, 1.3)],
-                [Path("M18 -20 C90 0 110 -80 70 -120 C66 -80 50 -50 18 -40 Z", "#FF8A3C"),
-                 Path("M74 -118 C90 -100 92 -84 86 -70 C76 -86 72 -100 74 -118 Z", "#FFFFFF", None)],
-                "bottle", "yellow")
-    return [cat, frog, panda, fox]
+    head = [Circle(0, -150, 62, "#FFFFFF")] + patches + _Face(muzzle="#F1F1F6")
+    return _Hero(n, "#FFFFFF", "#F1F1F6", [RoundEar(x, INK, "#5A4E6E") for x in (-40, 40)],
+                 [Circle(30, -24, 12, "#FFFFFF")], "can", "green", head, arm=INK, paw=INK)
+
+
+def Fox(n):
+    fur = "#FF8A3C"
+    head = [Circle(0, -150, 62, fur), Path("M-62 -146 C-40 -150 -20 -130 0 -118 C20 -130 40 -150 62 -146 "
+                                           "C60 -100 -60 -100 -62 -146 Z", "#FFFFFF", None)] + _Face()
+    tail = [Path("M18 -20 C90 0 110 -80 70 -120 C66 -80 50 -50 18 -40 Z", fur),
+            Path("M74 -118 C90 -100 92 -84 86 -70 C76 -86 72 -100 74 -118 Z", "#FFFFFF", None)]
+    return _Hero(n, fur, "#FFFFFF", [PointyEar(x, fur, INK, 1.3) for x in (-38, 38)], tail, "bottle", "yellow",
+                 head, feet=INK)
+
+
+def Penguin(n):
+    navy = "#4C5C96"
+    mask = Path("M0 -128 C-30 -104 -56 -120 -50 -150 C-46 -176 -20 -184 0 -164 C20 -184 46 -176 50 -150 "
+                "C56 -120 30 -104 0 -128 Z", "#FFFFFF", None)
+    head = ([Circle(0, -150, 62, navy), mask] + _Face(y=-150, nose=False) +
+            [Path("M-12 -136 L0 -122 L12 -136 L0 -142 Z", Mid("orange"), INK, 4), Shine(-30, -190, 12, 6)])
+    # Yellow brow tufts that sweep out sideways (a crested penguin), not up like horns.
+    crest = [[Path(f"M{s * 12} -184 C{s * 40} -198 {s * 64} -196 {s * 80} -178 C{s * 62} -184 {s * 50} -180 {s * 40} -172 "
+                   f"C{s * 30} -172 {s * 20} -176 {s * 12} -184 Z", Light("yellow"), INK, 4)] for s in (-1, 1)]
+    return _Hero(n, navy, "#FFFFFF", crest, [Path("M18 -14 L44 -4 L22 -30 Z", navy, INK, 4)], "bottle", "pink",
+                 head, feet=Mid("orange"), paw=navy)
+
+
+def Tiger(n):
+    fur = Light("orange")
+    stripes = [Path("M-10 -210 L-4 -188 M10 -210 L4 -188 M0 -212 V-190", "none", INK, 6),
+               Path("M-62 -156 L-44 -150 M-60 -138 L-46 -138 M62 -156 L44 -150 M60 -138 L46 -138", "none", INK, 5)]
+    head = [Circle(0, -150, 62, fur)] + stripes + _Face(muzzle="#FFF1DC")
+    tailPath = "M20 -24 C70 -20 84 -70 64 -98"
+    tail = [Path(tailPath, "none", INK, 24), Path(tailPath, "none", fur, 12),
+            Path(tailPath, "none", INK, 12, 'stroke-dasharray="1 15"')]
+    body = _Hero(n, fur, "#FFF1DC", [RoundEar(x, fur, "#FFF1DC") for x in (-40, 40)], tail, "can", "blue", head)
+    body.parts[3].items.append(Path("M-40 -70 L-28 -66 M40 -70 L28 -66 M-42 -44 L-30 -42 M42 -44 L30 -42",
+                                    "none", INK, 5))
+    return body
+
+
+def Heroes():
+    return [Panda(1), Fox(2), Penguin(3), Tiger(4)]
 
 
 def Head():

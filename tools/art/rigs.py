@@ -206,7 +206,7 @@ def Rigs():
 # Size and placement notes for docs/ART.md.
 Notes = {
     "Heroes": ("~240 px tall", "origin at the feet; every slot hidden in the setup pose; `player{N}` loops and shows "
-               "hero N only, `player{N}hit` flashes red and squashes; 1 cat, 2 frog, 3 panda, 4 fox"),
+               "hero N only, `player{N}hit` flashes red and squashes; 1 panda, 2 fox, 3 penguin, 4 tiger (the hero table's order)"),
     "Head": ("~130 px", "origin at the centre, faces +x; `crawl` loops; `atk` lunges forward"),
     "Boom": ("~240 px", "origin at the centre"),
     "Laser": ("beam 100 world units", "origin at the muzzle, beam along +x: a 100 px sprite on the bone `beam` scaled 40x in x"),

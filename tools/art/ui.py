@@ -368,7 +368,7 @@ def Wheels():
 def Portraits():
     """Hero faces for the roster row, drawn from the same parts as the hero rig."""
     out = []
-    for n, (hero, colour) in enumerate(zip(characters.Heroes(), ["blue", "yellow", "green", "purple"]), 1):
+    for n, (hero, colour) in enumerate(zip(characters.Heroes(), ["green", "purple", "blue", "teal"]), 1):
         d = Doc(160, 172)
         RoundBadge(d, 80, 90, 70, colour)
         parts = [p for p in hero.parts if p.name in ("earL", "earR", "head")]
