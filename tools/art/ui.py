@@ -415,6 +415,17 @@ def BigIcons():
     Heart(revive, 80, 84, 1.05)
     revive.Add(Path("M80 66 V102 M62 84 H98", "none", INK, 18), Path("M80 66 V102 M62 84 H98", "none", "#FFFFFF", 9))
     out.append(_S("icon_revive", revive, "winged heart (revive offer)"))
+    hand = Doc(130, 150)
+    hand.Add(Path("M48 16 C48 4 66 4 66 16 V60 C72 52 86 54 88 64 C94 58 106 60 108 72 C114 68 124 74 122 86 "
+                  "V108 C122 130 104 142 82 142 H70 C52 142 42 132 34 118 L14 84 C8 74 20 64 30 72 L48 92 Z", "#FFFFFF"),
+             Path("M66 60 V84 M88 64 V86 M108 72 V90", "none", INK, 4),
+             RRect(60, 128, 50, 14, 6, Mid("blue"), INK, 4))
+    out.append(_S("hint_hand", hand, "pointing hand for drag / tap hints; the finger tip is at the top",
+                  pivot=(57 / 130, 1 - 12 / 150)))
+    arrow = Doc(100, 124)
+    arrow.Add(Path("M30 10 H70 V58 H92 L50 108 L8 58 H30 Z", arrow.Grad([(0, Light("yellow")), (1, Mid("orange"))])),
+              Path("M40 20 H50 V64 H40 Z", "#FFFFFF", None, extra='fill-opacity="0.5"'))
+    out.append(_S("hint_arrow", arrow, "bobbing arrow pointing down at a button"))
     lang = Doc(160, 168)
     RoundBadge(lang, 80, 80, 68, "blue")
     lang.Add(Circle(80, 76, 40, Light("teal")), Path("M40 76 H120 M80 36 C56 56 56 96 80 116 C104 96 104 56 80 36",
