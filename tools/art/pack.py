@@ -1,4 +1,5 @@
-# Packs rendered sprites into one atlas image with padded, edge-extruded frames (skyline packer).
+# Packs rendered sprites into one atlas image with padded, edge-extruded, colour-bled frames (skyline packer).
+import numpy as np
 from PIL import Image
 
 Pad = 2
@@ -66,6 +67,27 @@ def _Extrude(sheet, img, x, y):
                 sheet.putpixel((x + cx + dx * i, y + cy + dy * j), px)
 
 
+def Bleed(img, steps=4):
+    """Spreads edge colours into the fully transparent pixels next to the art (alpha stays 0), so
+    linear filtering of straight-alpha textures blends towards the art's colour instead of black."""
+    px = np.asarray(img, dtype=np.float32).copy()
+    known = px[..., 3] > 0
+    for _ in range(steps):
+        total = np.zeros(px.shape[:2] + (3,), np.float32)
+        count = np.zeros(px.shape[:2], np.float32)
+        padded = np.pad(px[..., :3] * known[..., None], ((1, 1), (1, 1), (0, 0)))
+        paddedKnown = np.pad(known, 1).astype(np.float32)
+        h, w = known.shape
+        for dy in (0, 1, 2):
+            for dx in (0, 1, 2):
+                total += padded[dy:dy + h, dx:dx + w]
+                count += paddedKnown[dy:dy + h, dx:dx + w]
+        grow = ~known & (count > 0)
+        px[grow, :3] = total[grow] / count[grow, None]
+        known = known | grow
+    return Image.fromarray(px.round().astype(np.uint8), "RGBA")
+
+
 def _PowerOfTwo(n):
     p = 64
     while p < n:
@@ -90,7 +112,7 @@ def Pack(images):
     sheet = Image.new("RGBA", (width, _PowerOfTwo(height)), (0, 0, 0, 0))
     rects = {}
     for n, (x, y) in zip(names, pos):
-        img = images[n]
+        img = Bleed(images[n])
         _Extrude(sheet, img, x + Pad, y + Pad)
         rects[n] = (x + Pad, y + Pad, img.size[0], img.size[1])
     return sheet, rects
