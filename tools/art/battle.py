@@ -20,12 +20,13 @@ def Drop(d, cx, top, h, colour="blue"):
 def Gates():
     out = []
     mul = Doc(240, 90, shadow=False)
-    mul.Add(RRect(5, 5, 230, 80, 24, Light("blue"), INK, OUT, 'fill-opacity="0.35"'),
-            RRect(14, 14, 212, 62, 16, "none", "#FFFFFF", 5, 'stroke-opacity="0.7"'),
-            RRect(5, 5, 230, 80, 24, "none", Mid("blue"), 3))
+    glass = mul.Grad([(0, "#9FE3FF"), (1, Mid("blue"))])
+    mul.Add(RRect(5, 5, 230, 80, 24, glass, INK, OUT, 'fill-opacity="0.6"'),
+            RRect(14, 14, 212, 62, 16, "none", "#FFFFFF", 5, 'stroke-opacity="0.75"'),
+            RRect(24, 18, 192, 12, 6, "#FFFFFF", None, extra='fill-opacity="0.4"'))
     out.append(_S("gate_multiply", mul, "multiplier gate, room for an 'x2' label, 9-slice", border=(30, 30, 30, 30)))
     rec = Doc(1000, 60, shadow=False)
-    rec.Add(RRect(4, 4, 992, 52, 26, Light("green"), INK, 5, 'fill-opacity="0.4"'),
+    rec.Add(RRect(4, 4, 992, 52, 26, rec.Grad([(0, "#D9FF9A"), (1, "#5BE05A")]), INK, 5, 'fill-opacity="0.6"'),
             RRect(14, 12, 972, 12, 6, "#FFFFFF", None, extra='fill-opacity="0.45"'))
     for x in range(60, 1000, 120):
         rec.Add(Path(f"M{x} 22 V40 M{x - 9} 31 H{x + 9}", "none", "#FFFFFF", 6, 'stroke-opacity="0.8"'))
