@@ -286,6 +286,10 @@ def MenuIcons():
         "settings": ("grey", [Path(Gear(60, 60, 36, 26, 8), "#FFFFFF"), Circle(60, 60, 11, Mid("grey"))]),
         "music": ("teal", [Path("M50 80 V40 L82 32 V72", "none", INK, 8), Ellipse(44, 82, 11, 9, "#FFFFFF"),
                            Ellipse(76, 74, 11, 9, "#FFFFFF")]),
+        "pause": ("blue", [RRect(40, 36, 14, 48, 5, "#FFFFFF"), RRect(66, 36, 14, 48, 5, "#FFFFFF")]),
+        "home": ("orange", [Path("M60 30 L94 60 H84 V90 H36 V60 H26 Z", "#FFFFFF"), RRect(52, 66, 16, 24, 4, Mid("orange"), INK, 4)]),
+        "restart": ("green", [Path("M84 62 A24 24 0 1 1 74 42", "none", INK, 18), Path("M84 62 A24 24 0 1 1 74 42", "none", "#FFFFFF", 8),
+                              Path("M66 28 L90 36 L74 54 Z", "#FFFFFF", INK, 4)]),
         "sound": ("green", [Path("M34 52 H48 L66 36 V88 L48 72 H34 Z", "#FFFFFF"),
                             Path("M76 50 Q86 62 76 74 M84 42 Q100 62 84 82", "none", INK, 6)]),
     }
