@@ -298,6 +298,12 @@ void Scene::RunPendingStarts() {
     }
 }
 
+// Inline form of started and IsActiveAndEnabled: the frame's hot loops run it for every component.
+bool Scene::TakesFrameCalls(const Component& c) {
+    const GameObject& object = *c.gameObject_;
+    return c.started_ && c.enabled_ && !c.destroyed_ && object.activeInHierarchy_ && !object.destroyed_;
+}
+
 void Scene::Frame(float realDelta) {
     Time::BeginFrame(realDelta);
     for (auto& system : systems_) system->OnInput(*this);
@@ -309,7 +315,7 @@ void Scene::Frame(float realDelta) {
         fixedAccumulator_ -= step;
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+            if (TakesFrameCalls(*c)) c->FixedUpdate();
         }
         for (auto& system : systems_) system->OnFixedStep(*this, step);
     }
@@ -317,14 +323,14 @@ void Scene::Frame(float realDelta) {
     RunPendingStarts();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+        if (TakesFrameCalls(*c)) c->Update();
     }
     StepCoroutines();
     tweens_.Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
     for (auto& system : systems_) system->OnAnimate(*this);
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (TakesFrameCalls(*c)) c->LateUpdate();
     }
     for (auto& system : systems_) system->OnRender(*this);
     for (auto& system : systems_) system->OnAfterRender(*this);

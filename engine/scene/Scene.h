@@ -144,6 +144,7 @@ private:
     /// Runs OnEnable/OnDisable after an activity change below object.
     void RefreshActivity(GameObject& object);
     void ComponentEnabledChanged(Component& component);
+    static bool TakesFrameCalls(const Component& component);
     void RunPendingStarts();
     void StepCoroutines();
     bool ReadyToResume(Routine& routine);
