@@ -84,6 +84,15 @@ TEST_F(ArchitectureTest, LateRegistrationIsInitialisedAtOnce) {
     EXPECT_EQ(game.GetModel<LateModel>().GetArchitecture(), &game);
 }
 
+TEST_F(ArchitectureTest, SecondRegistrationReplacesTheFirst) {
+    Game& game = Game::Interface();
+    Model<1>& first = game.GetModel<Model<1>>();
+    Log().clear();
+    game.RegisterModel(std::make_unique<Model<1>>());
+    EXPECT_NE(&game.GetModel<Model<1>>(), &first);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"model1"})) << "the replacement is initialised, once";
+}
+
 TEST_F(ArchitectureTest, CommandsAreFreshAndSynchronous) {
     Increment::instances = 0;
     Game& game = Game::Interface();
