@@ -142,9 +142,9 @@ public:
             ALint bytes = 0;
             alGetBufferi(buffer, AL_SIZE, &bytes);
             stream_.framesPlayed += bytes / ALint(sizeof(int16_t) * Clip()->Channels());
-            if (FillAndQueue(buffer) == 0) break;
+            FillAndQueue(buffer); // queues nothing once a non-looping clip has ended
         }
-        ALint queued = 0;
+        ALint queued = 0; // every played buffer is unqueued by now: these are still to play
         alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
         if (SourceState() == AL_STOPPED) {
             if (queued > 0) {

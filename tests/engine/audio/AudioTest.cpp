@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioTestSupport.h"
@@ -48,6 +50,18 @@ TEST(Audio, OpenALOpensOrFallsBackToNull) {
         EXPECT_FALSE(voice->IsPlaying()) << clip->Name();
         EXPECT_EQ(voice->Time(), 0.0f) << clip->Name();
     }
+
+    // The stream outlasts its first queued buffers (about 1.5 s of this clip) only if Update refills them.
+    auto voice = Audio::Device().CreateVoice();
+    voice->SetClip(tune);
+    voice->Play();
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (voice->IsPlaying() && voice->Time() < 2.0f && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Audio::Update(0.02f);
+    }
+    EXPECT_TRUE(voice->IsPlaying());
+    EXPECT_GE(voice->Time(), 2.0f);
     Audio::Init(false);
 }
 
