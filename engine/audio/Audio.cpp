@@ -19,7 +19,9 @@ std::unique_ptr<AudioDevice>& Current() {
 
 } // namespace
 
-AudioDevice& Device() { return *Current(); }
+AudioDevice& Device() {
+    return *Current();
+}
 
 void Init(bool preferOpenAL) {
     if (preferOpenAL) {
@@ -33,6 +35,8 @@ void Init(bool preferOpenAL) {
     Current() = std::make_unique<NullAudioDevice>();
 }
 
-void Update(float realDelta) { Current()->Update(realDelta); }
+void Update(float realDelta) {
+    Current()->Update(realDelta);
+}
 
 } // namespace zc::Audio

@@ -13,14 +13,15 @@
 namespace zc {
 
 class AudioClip {
-public:
+  public:
     /// Clips longer than this are kept encoded and decoded while they play.
     static constexpr float StreamingThresholdSeconds = 10.0f;
 
     /// From the bytes of an .ogg file; none (with *error) when damaged.
     static std::shared_ptr<const AudioClip> FromOgg(std::string name, std::string bytes, std::string* error);
     /// From the bytes of a 16-bit PCM .wav file; none (with *error) when damaged.
-    static std::shared_ptr<const AudioClip> FromWav(std::string name, std::string_view bytes, std::string* error);
+    static std::shared_ptr<const AudioClip> FromWav(std::string name, std::string_view bytes,
+                                                    std::string* error);
 
     const std::string& Name() const { return name_; }
     /// Seconds.
@@ -35,7 +36,7 @@ public:
     /// A fresh decoder at the start of a streamed clip; it reads this clip's bytes, so keep the clip alive.
     std::unique_ptr<VorbisStream> OpenStream() const;
 
-private:
+  private:
     AudioClip() = default;
 
     std::string name_;

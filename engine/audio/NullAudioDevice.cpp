@@ -7,7 +7,7 @@
 namespace zc {
 
 class NullAudioDevice::Voice final : public AudioVoice {
-public:
+  public:
     void Play() override {
         if (!Clip()) return;
         state_ = State::Playing;
@@ -38,7 +38,7 @@ public:
         }
     }
 
-private:
+  private:
     enum class State { Stopped, Playing, Paused };
     State state_ = State::Stopped;
     float time_ = 0.0f;
@@ -52,7 +52,8 @@ std::shared_ptr<AudioVoice> NullAudioDevice::CreateVoice() {
 
 void NullAudioDevice::Update(float realDelta) {
     std::erase_if(voices_, [](const std::weak_ptr<Voice>& v) { return v.expired(); });
-    for (const auto& weak : voices_) weak.lock()->Advance(realDelta);
+    for (const auto& weak : voices_)
+        weak.lock()->Advance(realDelta);
 }
 
 } // namespace zc

@@ -15,14 +15,17 @@ namespace zc {
 
 namespace {
 
-ALenum FormatOf(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
+ALenum FormatOf(int channels) {
+    return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+}
 
 /// The device and context, kept alive by every voice, with one buffer per decoded clip.
 class Context {
-public:
+  public:
     Context(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
     ~Context() {
-        for (auto& [key, entry] : buffers_) alDeleteBuffers(1, &entry.buffer);
+        for (auto& [key, entry] : buffers_)
+            alDeleteBuffers(1, &entry.buffer);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
@@ -38,13 +41,13 @@ public:
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
         const auto& samples = clip->Samples();
-        alBufferData(buffer, FormatOf(clip->Channels()), samples.data(), ALsizei(samples.size() * sizeof(int16_t)),
-                     clip->SampleRate());
+        alBufferData(buffer, FormatOf(clip->Channels()), samples.data(),
+                     ALsizei(samples.size() * sizeof(int16_t)), clip->SampleRate());
         buffers_[clip.get()] = {clip, buffer};
         return buffer;
     }
 
-private:
+  private:
     // A clip no voice holds any more is attached to no source, so its buffer can go.
     void DropBuffersOfGoneClips() {
         std::erase_if(buffers_, [](auto& item) {
@@ -75,7 +78,7 @@ struct Stream {
 };
 
 class Voice final : public AudioVoice {
-public:
+  public:
     explicit Voice(std::shared_ptr<Context> context) : context_(std::move(context)) {
         alGetError();
         alGenSources(1, &source_);
@@ -155,7 +158,7 @@ public:
         }
     }
 
-protected:
+  protected:
     void OnClipChanged() override {
         if (!source_) return;
         alSourcei(source_, AL_BUFFER, 0);
@@ -177,7 +180,7 @@ protected:
         if (source_ && !IsStreaming()) alSourcei(source_, AL_LOOPING, Loop() ? AL_TRUE : AL_FALSE);
     }
 
-private:
+  private:
     bool IsStreaming() const { return stream_.decoder != nullptr; }
 
     ALint SourceState() const {
@@ -229,7 +232,7 @@ private:
 };
 
 class OpenALDevice final : public AudioDevice {
-public:
+  public:
     explicit OpenALDevice(std::shared_ptr<Context> context) : context_(std::move(context)) {}
 
     std::string_view Name() const override { return "OpenAL"; }
@@ -240,10 +243,11 @@ public:
     }
     void Update(float) override {
         std::erase_if(voices_, [](const std::weak_ptr<Voice>& v) { return v.expired(); });
-        for (const auto& weak : voices_) weak.lock()->Refill();
+        for (const auto& weak : voices_)
+            weak.lock()->Refill();
     }
 
-private:
+  private:
     std::shared_ptr<Context> context_;
     std::vector<std::weak_ptr<Voice>> voices_;
 };

@@ -31,12 +31,16 @@ VorbisStream::VorbisStream(stb_vorbis* decoder) : decoder_(decoder) {
     stb_vorbis_seek_start(decoder_);
 }
 
-VorbisStream::~VorbisStream() { stb_vorbis_close(decoder_); }
+VorbisStream::~VorbisStream() {
+    stb_vorbis_close(decoder_);
+}
 
 int VorbisStream::Read(int16_t* out, int maxFrames) {
     return stb_vorbis_get_samples_short_interleaved(decoder_, channels_, out, maxFrames * channels_);
 }
 
-void VorbisStream::Rewind() { stb_vorbis_seek_start(decoder_); }
+void VorbisStream::Rewind() {
+    stb_vorbis_seek_start(decoder_);
+}
 
 } // namespace zc

@@ -11,7 +11,7 @@ struct stb_vorbis;
 namespace zc {
 
 class VorbisStream {
-public:
+  public:
     /// Opens a decoder over bytes that must outlive the stream; none (with *error) when not Vorbis.
     static std::unique_ptr<VorbisStream> Open(std::string_view bytes, std::string* error);
     ~VorbisStream();
@@ -28,7 +28,7 @@ public:
     /// Back to the first frame.
     void Rewind();
 
-private:
+  private:
     explicit VorbisStream(stb_vorbis* decoder);
 
     stb_vorbis* decoder_;

@@ -59,13 +59,15 @@ std::optional<PcmData> DecodeWav(std::string_view bytes, std::string* error) {
     if (!format) return Fail(error, "no fmt chunk");
     if (!haveData) return Fail(error, "no data chunk");
     if (format->tag != 1 || format->bitsPerSample != 16) return Fail(error, "only 16-bit PCM is supported");
-    if (format->channels != 1 && format->channels != 2) return Fail(error, "only mono or stereo is supported");
+    if (format->channels != 1 && format->channels != 2)
+        return Fail(error, "only mono or stereo is supported");
     if (format->sampleRate == 0 || format->sampleRate > 384000) return Fail(error, "bad sample rate");
 
     PcmData pcm{.channels = format->channels, .sampleRate = int(format->sampleRate), .samples = {}};
     size_t frameBytes = size_t(2) * format->channels;
     pcm.samples.resize(data.size() / frameBytes * format->channels);
-    for (size_t i = 0; i < pcm.samples.size(); ++i) pcm.samples[i] = int16_t(ReadU16(data, i * 2));
+    for (size_t i = 0; i < pcm.samples.size(); ++i)
+        pcm.samples[i] = int16_t(ReadU16(data, i * 2));
     return pcm;
 }
 

@@ -30,7 +30,9 @@ void AudioSystem::OnInit() {
     se_.emplace_back(&scene->CreateGameObject("SoundEffect").AddComponent<AudioSource>());
 }
 
-AudioSource& AudioSystem::Bgm() const { return Resolve(bgm_); }
+AudioSource& AudioSystem::Bgm() const {
+    return Resolve(bgm_);
+}
 
 void AudioSystem::ChangeBGM(std::string_view name) {
     AudioSource& bgm = Bgm();
@@ -72,12 +74,17 @@ void AudioSystem::PauseBgm(bool pause) {
 
 void AudioSystem::ControlSeVolume(float value) {
     float volume = value > 0.0f ? value : 0.0f;
-    for (const auto& source : se_) Resolve(source).SetVolume(volume);
+    for (const auto& source : se_)
+        Resolve(source).SetVolume(volume);
 }
 
-float AudioSystem::GetBgmVolume() const { return Bgm().Volume(); }
+float AudioSystem::GetBgmVolume() const {
+    return Bgm().Volume();
+}
 
-float AudioSystem::GetSEVolume() const { return Resolve(se_.front()).Volume(); }
+float AudioSystem::GetSEVolume() const {
+    return Resolve(se_.front()).Volume();
+}
 
 void AudioSystem::OnPlaySoundEffect(std::string_view name) {
     if (name.empty()) return;
@@ -85,7 +92,9 @@ void AudioSystem::OnPlaySoundEffect(std::string_view name) {
     PlayOn(source, FindClip(name));
 }
 
-void AudioSystem::OnPlaySoundEffect(AudioClipPtr clip) { PlayOn(FreeSource(), std::move(clip)); }
+void AudioSystem::OnPlaySoundEffect(AudioClipPtr clip) {
+    PlayOn(FreeSource(), std::move(clip));
+}
 
 void AudioSystem::OnPlayOnceSoundEffect(std::string_view name) {
     if (name.empty()) return;
@@ -97,7 +106,8 @@ void AudioSystem::OnPlayOnceSoundEffect(std::string_view name) {
 }
 
 void AudioSystem::StopAllSoundEffect() {
-    for (const auto& source : se_) Resolve(source).Stop();
+    for (const auto& source : se_)
+        Resolve(source).Stop();
 }
 
 AudioSource& AudioSystem::FreeSource() {

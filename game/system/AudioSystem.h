@@ -13,7 +13,7 @@
 namespace zc {
 
 class AudioSystem : public ISystem {
-public:
+  public:
     /// Switches the music (looping); an empty name mutes it. The same clip already playing continues.
     void ChangeBGM(std::string_view name);
     /// Fades the music volume to value over 1 s of unscaled time, starting the music if it is not playing.
@@ -34,10 +34,10 @@ public:
     /// Stops every effect source; the music goes on.
     void StopAllSoundEffect();
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     AudioSource& Bgm() const;
     /// The first effect source not playing, or a new one on the "SoundEffect" object.
     AudioSource& FreeSource();

@@ -100,7 +100,8 @@ TEST(AudioClip, StreamsLongOggFromItsBytes) {
     ASSERT_TRUE(first && second);
     std::vector<int16_t> chunk(4096 * 2);
     int64_t total = 0;
-    for (int got; (got = first->Read(chunk.data(), 4096)) > 0;) total += got;
+    for (int got; (got = first->Read(chunk.data(), 4096)) > 0;)
+        total += got;
     EXPECT_EQ(total, clip->Frames());
     std::vector<int16_t> a(512 * 2), b(512 * 2);
     first->Rewind();
@@ -140,7 +141,8 @@ TEST(LoadClipsFromFolder, LoadsInNameOrderAndSkipsOthersWithOneLineEach) {
     std::vector<AudioClipPtr> clips = LoadClipsFromFolder("音效");
 
     std::vector<std::string> names;
-    for (const auto& clip : clips) names.push_back(clip->Name());
+    for (const auto& clip : clips)
+        names.push_back(clip->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Banana rifle", "Boom", "LongTune"}));
     ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_NE(log.lines[0].find("音效/Cracked.ogg"), std::string::npos);

@@ -11,7 +11,7 @@ namespace zc {
 namespace {
 
 class AudioSourceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Audio::Init(false); }
 
     AudioSource& NewSource() { return scene.CreateGameObject("Speaker").AddComponent<AudioSource>(); }
@@ -22,7 +22,8 @@ protected:
     }
 
     static void Advance(float seconds, int frames) {
-        for (int i = 0; i < frames; ++i) Audio::Update(seconds);
+        for (int i = 0; i < frames; ++i)
+            Audio::Update(seconds);
     }
 
     Scene scene;

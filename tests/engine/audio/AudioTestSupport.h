@@ -20,7 +20,8 @@ struct WavSpec {
 };
 
 inline void PutLe(std::string& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(char((value >> (8 * i)) & 0xFF));
 }
 
 /// A RIFF/WAVE file of a quiet saw wave with the given layout.
@@ -39,13 +40,14 @@ inline std::string MakeWav(const WavSpec& spec) {
     PutLe(out, uint32_t(spec.bitsPerSample), 2);
     out += "data";
     PutLe(out, dataBytes, 4);
-    for (uint32_t i = 0; i < dataBytes; ++i) out.push_back(char(i * 7));
+    for (uint32_t i = 0; i < dataBytes; ++i)
+        out.push_back(char(i * 7));
     return out;
 }
 
 /// Points the assets root at a fresh temporary folder for the test's life.
 class TempAssets {
-public:
+  public:
     TempAssets() : previous_(Assets::Root()) {
         root_ = std::filesystem::temp_directory_path() /
                 ("zc_audio_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
@@ -67,7 +69,7 @@ public:
         std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     }
 
-private:
+  private:
     static inline int counter_ = 0;
     std::string previous_;
     std::filesystem::path root_;
@@ -75,7 +77,8 @@ private:
 
 /// The bytes of a committed test clip under tests/engine/audio/fixtures.
 inline std::string ReadFixture(std::string_view fileName) {
-    std::ifstream in(std::string(ZC_TEST_SOURCE_DIR) + "/tests/engine/audio/fixtures/" + std::string(fileName),
+    std::ifstream in(std::string(ZC_TEST_SOURCE_DIR) + "/tests/engine/audio/fixtures/" +
+                         std::string(fileName),
                      std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }

@@ -16,13 +16,16 @@ namespace zc {
 namespace {
 
 class AudioSystemTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Time::Reset();
         Audio::Init(false);
         // Clips at 8 kHz mono: music of 2 s, effects of 0.5 s and 0.2 s.
-        for (auto [name, frames] : {std::pair{"MainMenuMusic", 16000}, {"FightMusic", 16000}, {"Reward", 4000},
-                                    {"ButtonClick", 1600}, {"Boom", 1600}}) {
+        for (auto [name, frames] : {std::pair{"MainMenuMusic", 16000},
+                                    {"FightMusic", 16000},
+                                    {"Reward", 4000},
+                                    {"ButtonClick", 1600},
+                                    {"Boom", 1600}}) {
             assets.Write(std::string("音效/") + name + ".wav", test::MakeWav({.frames = frames}));
         }
         audio.Initialize();
@@ -40,7 +43,8 @@ protected:
     std::vector<AudioSource*> Effects() { return scene.Find("SoundEffect")->GetComponents<AudioSource>(); }
     int PlayingEffects(std::string_view name) {
         int count = 0;
-        for (AudioSource* s : Effects()) count += s->IsPlaying() && s->Clip()->Name() == name;
+        for (AudioSource* s : Effects())
+            count += s->IsPlaying() && s->Clip()->Name() == name;
         return count;
     }
 
@@ -135,7 +139,8 @@ TEST_F(AudioSystemTest, EmptyOrUnknownEffectNames) {
 
 TEST_F(AudioSystemTest, PoolGrowsOnlyWhenAllArePlayingWithTheFirstSourcesVolume) {
     audio.ControlSeVolume(0.5f);
-    for (const char* name : {"Reward", "Boom", "ButtonClick", "Reward"}) audio.OnPlaySoundEffect(name);
+    for (const char* name : {"Reward", "Boom", "ButtonClick", "Reward"})
+        audio.OnPlaySoundEffect(name);
     ASSERT_EQ(Effects().size(), 4u);
     audio.OnPlaySoundEffect("Boom");
     ASSERT_EQ(Effects().size(), 5u);
@@ -156,7 +161,8 @@ TEST_F(AudioSystemTest, EffectVolumeRules) {
     };
     for (Case c : {Case{-1.0f, 0.0f}, Case{0.0f, 0.0f}, Case{0.5f, 0.5f}, Case{1.0f, 1.0f}}) {
         audio.ControlSeVolume(c.in);
-        for (AudioSource* s : Effects()) EXPECT_EQ(s->Volume(), c.each) << c.in;
+        for (AudioSource* s : Effects())
+            EXPECT_EQ(s->Volume(), c.each) << c.in;
         EXPECT_EQ(audio.GetSEVolume(), c.each) << c.in;
     }
     EXPECT_EQ(audio.GetBgmVolume(), 1.0f) << "effects only";
@@ -167,7 +173,8 @@ TEST_F(AudioSystemTest, StopAllSoundEffectLeavesTheMusic) {
     audio.OnPlaySoundEffect("Reward");
     audio.OnPlaySoundEffect("Boom");
     audio.StopAllSoundEffect();
-    for (AudioSource* s : Effects()) EXPECT_FALSE(s->IsPlaying());
+    for (AudioSource* s : Effects())
+        EXPECT_FALSE(s->IsPlaying());
     EXPECT_TRUE(Bgm().IsPlaying());
 }
 
@@ -217,10 +224,10 @@ TEST(AudioSystemClips, EveryGameSoundNameHasAClip) {
     Assets::SetRoot(previous);
     if (empty) GTEST_SKIP() << "no clips in assets/音效 yet";
 
-    for (const char* name : {"ButtonClick", "BuffClick", "Die_normal", "Boom", "Atk_normal", "Atk_boss1",
-                             "Atk_boss2", "Atk_boss3", "WaterShoot", "Raffle", "EnemyShow", "Upgrade", "Defeat",
-                             "Win", "Reward", "Banana rifle", "Tomato shell", "Dragonfruit Machine Gun",
-                             "Watermelon laser"}) {
+    for (const char* name :
+         {"ButtonClick", "BuffClick", "Die_normal", "Boom", "Atk_normal", "Atk_boss1", "Atk_boss2",
+          "Atk_boss3", "WaterShoot", "Raffle", "EnemyShow", "Upgrade", "Defeat", "Win", "Reward",
+          "Banana rifle", "Tomato shell", "Dragonfruit Machine Gun", "Watermelon laser"}) {
         audio.StopAllSoundEffect();
         audio.OnPlaySoundEffect(name);
         AudioSource* source = scene.Find("SoundEffect")->GetComponent<AudioSource>();
