@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 #include "engine/platform/Assets.h"
 
@@ -49,9 +50,9 @@ inline std::string MakeWav(const WavSpec& spec) {
 class TempAssets {
   public:
     TempAssets() : previous_(Assets::Root()) {
+        // Unique per process and per instance: ctest runs test processes side by side.
         root_ = std::filesystem::temp_directory_path() /
-                ("zc_audio_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
-                 std::to_string(counter_++));
+                ("zc_audio_" + std::to_string(getpid()) + "_" + std::to_string(counter_++));
         std::filesystem::create_directories(root_);
         Assets::SetRoot(root_.string());
     }
