@@ -36,7 +36,8 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view inside) {
     if (number.empty() || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
     if (colon == std::string_view::npos) return placeholder;
     std::string_view spec = inside.substr(colon + 1);
-    if (spec.size() < 2 || (spec[0] != 'D' && spec[0] != 'd')) return std::nullopt;
+    if (spec.empty() || (spec[0] != 'D' && spec[0] != 'd')) return std::nullopt;
+    if (spec.size() == 1) return placeholder; // "D" alone: no padding
     auto [specEnd, specError] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), placeholder.digits);
     if (specError != std::errc() || specEnd != spec.data() + spec.size()) return std::nullopt;
     return placeholder;
