@@ -1,0 +1,83 @@
+// The base of every behaviour attached to a scene object, with the lifecycle
+// the engine calls:
+//   Awake, OnEnable      at creation (when the object is active), in component order
+//   Start                before the component's first Update (and first FixedUpdate)
+//   FixedUpdate          each fixed step (50 Hz of scaled time)
+//   Update, LateUpdate   each frame while active and enabled
+//   OnDisable            on deactivation (of the component or an ancestor object)
+//   OnDestroy            at the end of the frame of Destroy
+// plus event callbacks (trigger contacts, focus, becoming invisible, debug UI).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/scene/Coroutine.h"
+#include "engine/scene/Handle.h"
+
+namespace zc {
+
+class Collider2D;
+class GameObject;
+class Scene;
+class Transform;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& GetGameObject() const { return *gameObject_; }
+    Transform& GetTransform() const;
+    /// Stable over the component's life; used by handles.
+    uint64_t Serial() const { return serial_; }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy and not destroyed.
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+
+    /// Runs the routine up to its first wait; later steps follow each frame.
+    CoroutineId StartCoroutine(Coroutine routine);
+    void StopCoroutine(CoroutineId id);
+    void StopAllCoroutines();
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Events.
+    virtual void OnTriggerEnter2D(Collider2D& other) {}
+    virtual void OnApplicationFocus(bool hasFocus) {}
+    virtual void OnBecameInvisible() {}
+    /// Immediate-mode debug UI pass (the platform may run several per frame).
+    virtual void OnGUI() {}
+    /// A named event from an animation of this object (strike, end, ...). Return true if handled.
+    virtual bool OnAnimationEvent(std::string_view name) { return false; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    GameObject* gameObject_ = nullptr;
+    uint64_t serial_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+};
+
+} // namespace zc

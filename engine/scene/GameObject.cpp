@@ -1,0 +1,63 @@
+// Scene objects, components and handles.
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/Scene.h"
+
+namespace zc {
+
+namespace {
+
+uint64_t NextComponentSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+} // namespace
+
+GameObjectRef::GameObjectRef(const GameObject* object) : id_(object ? object->Id() : ObjectId{}) {}
+
+GameObject* GameObjectRef::Get() const {
+    if (id_.IsNull()) return nullptr;
+    Scene* scene = Scene::Current();
+    return scene ? scene->Resolve(id_) : nullptr;
+}
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    scene_->RefreshActivity(*this);
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    c.serial_ = NextComponentSerial();
+    components_.push_back(std::move(component));
+    scene_->RegisterComponent(c);
+}
+
+Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    gameObject_->GetScene().ComponentEnabledChanged(*this);
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
+}
+
+CoroutineId Component::StartCoroutine(Coroutine routine) {
+    return gameObject_->GetScene().StartCoroutine(*this, std::move(routine));
+}
+
+void Component::StopCoroutine(CoroutineId id) { gameObject_->GetScene().StopCoroutine(id); }
+
+void Component::StopAllCoroutines() { gameObject_->GetScene().StopCoroutinesOf(*this); }
+
+} // namespace zc

@@ -1,0 +1,406 @@
+// Scene ownership, lifecycle dispatch, the frame order and coroutines.
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace zc {
+
+namespace {
+
+Scene*& CurrentSlot() {
+    static Scene* current = nullptr;
+    return current;
+}
+
+// Generations are process-wide so that handles never match an object of another scene.
+uint32_t NextGeneration() {
+    static uint32_t generation = 0;
+    return ++generation;
+}
+
+} // namespace
+
+Scene::Scene() : previous_(CurrentSlot()) { CurrentSlot() = this; }
+
+Scene::~Scene() {
+    for (Routine& routine : routines_) {
+        if (routine.handle) routine.handle.destroy();
+    }
+    routines_.clear();
+    for (GameObject* root : Roots()) Destroy(root);
+    FlushDestroyed();
+    CurrentSlot() = previous_;
+}
+
+Scene* Scene::Current() { return CurrentSlot(); }
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.generation = NextGeneration();
+    slot.object.reset(new GameObject(*this, std::move(name)));
+    GameObject& object = *slot.object;
+    object.id_ = ObjectId{index, slot.generation};
+    ++liveObjects_;
+    if (parent) {
+        object.transform_.parent_ = parent;
+        parent->children_.push_back(&object.transform_);
+    }
+    object.activeInHierarchy_ = object.activeSelf_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
+    return object;
+}
+
+GameObject* Scene::Resolve(ObjectId id) const {
+    if (id.IsNull() || id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+void Scene::RegisterComponent(Component& component) {
+    components_.push_back(&component);
+    if (buildDepth_ > 0) {
+        pendingAwake_.push_back(&component);
+        return;
+    }
+    if (component.GetGameObject().ActiveInHierarchy()) AwakeComponent(component);
+}
+
+void Scene::AwakeComponent(Component& component) {
+    if (component.awoken_ || component.destroyed_) return;
+    component.awoken_ = true;
+    component.Awake();
+    pendingStart_.push_back(&component);
+    if (component.IsActiveAndEnabled() && !component.enabledCalled_) {
+        component.enabledCalled_ = true;
+        component.OnEnable();
+    }
+}
+
+void Scene::BeginBuild() { ++buildDepth_; }
+
+void Scene::EndBuild() {
+    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    std::vector<Component*> pending = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (Component* c : pending) {
+        if (c->GetGameObject().ActiveInHierarchy()) AwakeComponent(*c);
+    }
+}
+
+void Scene::RefreshActivity(GameObject& object) {
+    Transform* parent = object.transform_.Parent();
+    bool active = object.activeSelf_ && !object.destroyed_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
+    bool changed = active != object.activeInHierarchy_;
+    object.activeInHierarchy_ = active;
+    if (changed && buildDepth_ == 0) {
+        // Components of this object first, then the children (the order of a depth-first walk).
+        for (size_t i = 0; i < object.components_.size(); ++i) {
+            Component& c = *object.components_[i];
+            if (c.destroyed_) continue;
+            if (active) {
+                if (!c.awoken_) {
+                    AwakeComponent(c);
+                } else if (c.enabled_ && !c.enabledCalled_) {
+                    c.enabledCalled_ = true;
+                    c.OnEnable();
+                }
+            } else {
+                StopCoroutinesOf(c);
+                if (c.enabledCalled_) {
+                    c.enabledCalled_ = false;
+                    c.OnDisable();
+                }
+            }
+        }
+    }
+    if (!changed) return;
+    // A listener above may have re-parented or destroyed children: walk a copy.
+    std::vector<Transform*> children = object.transform_.children_;
+    for (Transform* child : children) RefreshActivity(child->GetGameObject());
+}
+
+void Scene::ComponentEnabledChanged(Component& component) {
+    if (!component.awoken_ || component.destroyed_) return;
+    if (component.IsActiveAndEnabled() && !component.enabledCalled_) {
+        component.enabledCalled_ = true;
+        component.OnEnable();
+    } else if (!component.IsActiveAndEnabled() && component.enabledCalled_) {
+        component.enabledCalled_ = false;
+        component.OnDisable();
+    }
+}
+
+void Scene::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    object->destroyed_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    componentDestroyQueue_.push_back(component);
+    component->destroyed_ = true;
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    // Children first, so that a parent's OnDestroy sees no half-removed subtree.
+    std::vector<Transform*> children = object.transform_.children_;
+    for (Transform* child : children) DestroyNow(child->GetGameObject());
+
+    for (auto& c : object.components_) {
+        StopCoroutinesOf(*c);
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+        if (c->awoken_) c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    for (auto& system : systems_) system->OnObjectDestroyed(object);
+    for (Unregister& registration : object.onDestroy_) registration.UnRegister();
+    object.onDestroy_.clear();
+
+    object.transform_.DetachFromParent();
+    for (auto& c : object.components_) {
+        Component* raw = c.get();
+        std::erase(components_, raw);
+        std::erase(pendingStart_, raw);
+        std::erase(pendingAwake_, raw);
+    }
+    Slot& slot = slots_[object.id_.index];
+    slot.generation = 0;
+    freeSlots_.push_back(object.id_.index);
+    --liveObjects_;
+    slot.object.reset();
+}
+
+void Scene::FlushDestroyed() {
+    // Destruction can destroy more (OnDestroy handlers): loop until nothing is left.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : components) {
+            GameObject& owner = c->GetGameObject();
+            if (owner.destroyed_) continue; // goes with its object
+            StopCoroutinesOf(*c);
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) c->OnDestroy();
+            std::erase(components_, c);
+            std::erase(pendingStart_, c);
+            std::erase(pendingAwake_, c);
+            std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        std::vector<GameObject*> objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (GameObject* object : objects) {
+            // An object whose ancestor is also queued goes with the ancestor.
+            bool ancestorQueued = false;
+            for (Transform* t = object->transform_.Parent(); t; t = t->Parent()) {
+                if (t->GetGameObject().destroyed_) ancestorQueued = true;
+            }
+            if (!ancestorQueued) DestroyNow(*object);
+        }
+    }
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const Slot& slot : slots_) {
+        GameObject* object = slot.object.get();
+        if (object && !object->destroyed_ && object->ActiveInHierarchy() && object->CompareTag(tag)) return object;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const Slot& slot : slots_) {
+        GameObject* object = slot.object.get();
+        if (object && !object->destroyed_ && object->ActiveInHierarchy() && object->CompareTag(tag)) out.push_back(object);
+    }
+    return out;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+    std::vector<GameObject*> out;
+    for (const Slot& slot : slots_) {
+        GameObject* object = slot.object.get();
+        if (object && !object->transform_.Parent()) out.push_back(object);
+    }
+    std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->id_.generation < b->id_.generation; });
+    return out;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view rootName = path.substr(0, slash);
+    for (GameObject* root : Roots()) {
+        if (root->destroyed_ || root->Name() != rootName) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* found = root->transform_.Find(path.substr(slash + 1))) return &found->GetGameObject();
+    }
+    return nullptr;
+}
+
+void Scene::RunPendingStarts() {
+    // Start can create components that also want to start this frame.
+    for (size_t pass = 0; pass < 8 && !pendingStart_.empty(); ++pass) {
+        std::vector<Component*> pending = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (Component* c : pending) {
+            if (c->destroyed_ || c->started_) continue;
+            if (!c->IsActiveAndEnabled()) {
+                pendingStart_.push_back(c); // starts once it is active and enabled
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+        bool anyReady = std::any_of(pendingStart_.begin(), pendingStart_.end(),
+                                    [](Component* c) { return c->IsActiveAndEnabled() && !c->started_; });
+        if (!anyReady) break;
+    }
+}
+
+void Scene::Frame(float realDelta) {
+    Time::BeginFrame(realDelta);
+    for (auto& system : systems_) system->OnInput(*this);
+    RunPendingStarts();
+
+    fixedAccumulator_ += Time::DeltaTime();
+    const float step = Time::FixedDeltaTime();
+    while (fixedAccumulator_ >= step) {
+        fixedAccumulator_ -= step;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+        }
+        for (auto& system : systems_) system->OnFixedStep(*this, step);
+    }
+
+    RunPendingStarts();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+    StepCoroutines();
+    tweens_.Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    for (auto& system : systems_) system->OnAnimate(*this);
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+    for (auto& system : systems_) system->OnRender(*this);
+    for (auto& system : systems_) system->OnAfterRender(*this);
+    FlushDestroyed();
+    for (auto& system : systems_) system->OnEndFrame(*this);
+    Input::EndFrame();
+}
+
+void Scene::BroadcastFocus(bool hasFocus) {
+    ForEachActiveComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+// Coroutines ---------------------------------------------------------------------------------------------
+
+void WaitAwaiter::await_suspend(Coroutine::Handle handle) noexcept {
+    handle.promise().wait = std::move(condition);
+    handle.promise().suspendedFrame = Time::FrameCount();
+}
+
+CoroutineId Scene::StartCoroutine(Component& owner, Coroutine routine) {
+    Coroutine::Handle handle = routine.Release();
+    if (!handle) return {};
+    if (!owner.IsActiveAndEnabled()) {
+        Log::Warning("StartCoroutine on '%s' ignored: its object is inactive", owner.GetGameObject().Name().c_str());
+        handle.destroy();
+        return {};
+    }
+    CoroutineId id{nextRoutineId_++};
+    routines_.push_back({id, handle, &owner, owner.Serial(), true});
+    Resume(routines_.size() - 1); // runs up to the first wait
+    return id;
+}
+
+void Scene::EndRoutine(Routine& routine) {
+    routine.alive = false;
+    // A routine that stops itself (directly or by deactivating its object) is
+    // still executing: its frame is destroyed once it has suspended.
+    if (routine.id.value == resumingId_) return;
+    if (routine.handle) routine.handle.destroy();
+    routine.handle = {};
+}
+
+void Scene::StopCoroutine(CoroutineId id) {
+    for (Routine& routine : routines_) {
+        if (routine.id == id && routine.alive) EndRoutine(routine);
+    }
+}
+
+void Scene::StopCoroutinesOf(const Component& owner) {
+    for (Routine& routine : routines_) {
+        if (routine.alive && routine.owner == &owner && routine.ownerSerial == owner.Serial()) EndRoutine(routine);
+    }
+}
+
+size_t Scene::RunningCoroutineCount() const {
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const Routine& r) { return r.alive; }));
+}
+
+bool Scene::ReadyToResume(Routine& routine) {
+    auto& promise = routine.handle.promise();
+    if (promise.suspendedFrame >= Time::FrameCount()) return false; // suspended in this frame
+    WaitCondition& wait = promise.wait;
+    constexpr float Epsilon = 1e-5f;
+    switch (wait.kind) {
+    case WaitCondition::Kind::NextFrame: return true;
+    case WaitCondition::Kind::Seconds:
+        wait.remaining -= Time::DeltaTime();
+        return wait.remaining <= Epsilon;
+    case WaitCondition::Kind::SecondsRealtime:
+        wait.remaining -= Time::UnscaledDeltaTime();
+        return wait.remaining <= Epsilon;
+    case WaitCondition::Kind::Until: return wait.predicate && wait.predicate();
+    case WaitCondition::Kind::While: return !wait.predicate || !wait.predicate();
+    }
+    return true;
+}
+
+void Scene::StepCoroutines() {
+    size_t count = routines_.size(); // routines started during this step wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        if (!routines_[i].alive) continue;
+        if (!ReadyToResume(routines_[i])) continue;
+        Resume(i);
+    }
+    std::erase_if(routines_, [](const Routine& r) { return !r.alive; });
+}
+
+void Scene::Resume(size_t index) {
+    Coroutine::Handle handle = routines_[index].handle;
+    uint64_t previous = resumingId_;
+    resumingId_ = routines_[index].id.value;
+    handle.resume(); // may start or stop routines: index access only from here on
+    resumingId_ = previous;
+    Routine& routine = routines_[index];
+    if (!routine.alive || handle.done()) {
+        routine.alive = false;
+        handle.destroy();
+        routine.handle = {};
+    }
+}
+
+} // namespace zc

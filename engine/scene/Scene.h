@@ -1,0 +1,175 @@
+// The one scene: owns every scene object, runs the frame in the engine's order
+// and answers the scene-wide lookups.
+//
+// Frame order (Frame): input -> pending Starts -> fixed steps (FixedUpdate, then
+// the systems' physics step with its trigger callbacks) -> Update -> coroutine
+// resumptions -> tweens -> animation -> LateUpdate -> render -> after render
+// (becoming invisible) -> destruction of what was destroyed in this frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Tween.h"
+
+namespace zc {
+
+/// A scene-wide service that takes part in the frame (physics, animation, rendering, UI input).
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    virtual void OnInput(Scene& scene) {}
+    virtual void OnFixedStep(Scene& scene, float dt) {}
+    virtual void OnAnimate(Scene& scene) {}
+    virtual void OnRender(Scene& scene) {}
+    virtual void OnAfterRender(Scene& scene) {}
+    virtual void OnEndFrame(Scene& scene) {}
+    /// Called just before a destroyed object's components go away.
+    virtual void OnObjectDestroyed(GameObject& object) {}
+};
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// The scene of the process (the last one created that still exists).
+    static Scene* Current();
+
+    /// A new active object, a root when parent is null.
+    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    /// Marks the object and its descendants; they go at the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    /// Runs the end-of-frame destruction now (tests and shutdown).
+    void FlushDestroyed();
+
+    GameObject* Resolve(ObjectId id) const;
+
+    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_) {
+            if (c->IsDestroyed() || (!includeInactive && !c->GetGameObject().ActiveInHierarchy())) continue;
+            if (auto* typed = dynamic_cast<T*>(c)) return typed;
+        }
+        return nullptr;
+    }
+    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_) {
+            if (c->IsDestroyed() || (!includeInactive && !c->GetGameObject().ActiveInHierarchy())) continue;
+            if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+        }
+        return out;
+    }
+    /// The first active object with the tag (creation order), or null.
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    /// An object by its path from a root ("UpCanvas_0/MainMenu/StartGameBtn"), active or not.
+    GameObject* Find(std::string_view path) const;
+    std::vector<GameObject*> Roots() const;
+    size_t ObjectCount() const { return liveObjects_; }
+
+    /// Calls fn on every live component of every active object, in creation order.
+    template <class Fn> void ForEachActiveComponent(Fn&& fn) {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (c->IsActiveAndEnabled()) fn(*c);
+        }
+    }
+
+    /// One whole frame that took realDelta seconds of real time.
+    void Frame(float realDelta);
+    /// Tells every active component that the application gained or lost focus.
+    void BroadcastFocus(bool hasFocus);
+
+    /// While a build is open, added components wait for EndBuild to Awake (templates
+    /// bind fields and references first). Builds nest.
+    void BeginBuild();
+    void EndBuild();
+
+    template <class T, class... Args> T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *system;
+        systemIndex_[std::type_index(typeid(T))] = system.get();
+        systems_.push_back(std::move(system));
+        return ref;
+    }
+    template <class T> T* GetSystem() const {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    TweenManager& Tweens() { return tweens_; }
+
+    // Coroutines (Component::StartCoroutine goes through these).
+    CoroutineId StartCoroutine(Component& owner, Coroutine routine);
+    void StopCoroutine(CoroutineId id);
+    void StopCoroutinesOf(const Component& owner);
+    size_t RunningCoroutineCount() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    struct Slot {
+        std::unique_ptr<GameObject> object;
+        uint32_t generation = 0;
+    };
+    struct Routine {
+        CoroutineId id;
+        Coroutine::Handle handle;
+        Component* owner;
+        uint64_t ownerSerial;
+        bool alive;
+    };
+
+    void RegisterComponent(Component& component);
+    void AwakeComponent(Component& component);
+    /// Runs OnEnable/OnDisable after an activity change below object.
+    void RefreshActivity(GameObject& object);
+    void ComponentEnabledChanged(Component& component);
+    void RunPendingStarts();
+    void StepCoroutines();
+    bool ReadyToResume(Routine& routine);
+    void Resume(size_t index);
+    void EndRoutine(Routine& routine);
+    void DestroyNow(GameObject& object);
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    size_t liveObjects_ = 0;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    int buildDepth_ = 0;
+    float fixedAccumulator_ = 0;
+    std::vector<Routine> routines_;
+    uint64_t nextRoutineId_ = 1;
+    uint64_t resumingId_ = 0;
+    std::vector<std::unique_ptr<SceneSystem>> systems_;
+    std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+    TweenManager tweens_;
+    Scene* previous_ = nullptr;
+};
+
+/// The current scene's lookups, for game code.
+template <class T> T* FindObjectOfType(bool includeInactive = false) {
+    return Scene::Current()->FindObjectOfType<T>(includeInactive);
+}
+template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Scene::Current()->FindObjectsOfType<T>(includeInactive);
+}
+inline void Destroy(GameObject* object) { Scene::Current()->Destroy(object); }
+inline void Destroy(Component* component) { Scene::Current()->Destroy(component); }
+
+} // namespace zc

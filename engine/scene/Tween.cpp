@@ -1,0 +1,311 @@
+// Tween records, stepping, eases and the shortcut constructors.
+#include "engine/scene/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace zc {
+
+float Evaluate(Ease ease, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    switch (ease) {
+    case Ease::Linear: return t;
+    case Ease::InQuad: return t * t;
+    case Ease::OutQuad: return t * (2 - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic: return t * t * t;
+    case Ease::OutCubic: {
+        float u = t - 1;
+        return u * u * u + 1;
+    }
+    case Ease::OutQuint: {
+        float u = t - 1;
+        return u * u * u * u * u + 1;
+    }
+    case Ease::OutBack: {
+        constexpr float s = 1.70158f;
+        float u = t - 1;
+        return u * u * ((s + 1) * u + s) + 1;
+    }
+    case Ease::InOutSine: return -(std::cos(3.14159265f * t) - 1) / 2;
+    }
+    return t;
+}
+
+// Handle ------------------------------------------------------------------------------------------------
+
+TweenHandle& TweenHandle::SetEase(Ease ease) {
+    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->ease = ease;
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
+    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) {
+        r->loops = loops == 0 ? 1 : loops;
+        r->loopType = type;
+    }
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetUpdate(bool unscaledTime) {
+    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->unscaled = unscaledTime;
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
+    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->autoKill = autoKill;
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetDelay(float seconds) {
+    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->delay = std::max(0.0f, seconds);
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetTarget(GameObjectRef target) {
+    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) {
+        r->target = target;
+        r->hasTarget = true;
+    }
+    return *this;
+}
+
+TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) {
+    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->onUpdate = std::move(fn);
+    return *this;
+}
+
+TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
+    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->onComplete = std::move(fn);
+    return *this;
+}
+
+void TweenHandle::Kill(bool complete) {
+    if (!manager_) return;
+    auto* r = manager_->Find(*this);
+    if (!r) return;
+    if (complete && !r->complete) {
+        manager_->Finish(index_);
+        r = manager_->Find(*this);
+        if (!r) return;
+    }
+    manager_->Release(index_);
+}
+
+bool TweenHandle::IsActive() const { return manager_ && manager_->Find(*this) != nullptr; }
+
+bool TweenHandle::IsComplete() const {
+    const auto* r = manager_ ? manager_->Find(*this) : nullptr;
+    return r && r->complete;
+}
+
+// Manager -----------------------------------------------------------------------------------------------
+
+TweenManager::Record* TweenManager::Find(const TweenHandle& handle) {
+    if (handle.index_ >= records_.size()) return nullptr;
+    Record& r = records_[handle.index_];
+    return r.alive && r.generation == handle.generation_ ? &r : nullptr;
+}
+
+const TweenManager::Record* TweenManager::Find(const TweenHandle& handle) const {
+    return const_cast<TweenManager*>(this)->Find(handle);
+}
+
+TweenHandle TweenManager::Create(float duration, std::function<void(float)> apply) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(records_.size());
+        records_.emplace_back();
+    }
+    Record& r = records_[index];
+    r = Record{};
+    r.generation = nextGeneration_++;
+    r.alive = true;
+    r.duration = std::max(0.0f, duration);
+    r.apply = std::move(apply);
+    order_.push_back(index);
+    return TweenHandle(this, index, r.generation);
+}
+
+void TweenManager::ApplyAt(Record& r, float elapsed) {
+    if (!r.apply) return;
+    if (r.duration <= 0) {
+        bool reversed = r.loopType == LoopType::Yoyo && r.loops > 0 && r.loops % 2 == 0;
+        r.apply(reversed ? 0.0f : 1.0f);
+        return;
+    }
+    float pass = std::floor(elapsed / r.duration);
+    float within = elapsed - pass * r.duration;
+    bool finished = r.loops > 0 && elapsed >= r.duration * static_cast<float>(r.loops);
+    if (finished) {
+        // Land exactly on the end value of the last pass.
+        pass = static_cast<float>(r.loops - 1);
+        within = r.duration;
+    }
+    float t = within / r.duration;
+    bool backwards = r.loopType == LoopType::Yoyo && static_cast<int>(pass) % 2 == 1;
+    float eased = Evaluate(r.ease, backwards ? 1.0f - t : t);
+    r.apply(eased);
+}
+
+void TweenManager::Advance(uint32_t index, float delta) {
+    Record& r = records_[index];
+    if (r.delay > 0) {
+        float used = std::min(r.delay, delta);
+        r.delay -= used;
+        delta -= used;
+        if (r.delay > 0) return;
+    }
+    r.elapsed += delta;
+    ApplyAt(r, r.elapsed);
+    uint32_t generation = r.generation;
+    if (r.onUpdate) {
+        auto fn = r.onUpdate;
+        fn();
+    }
+    Record& after = records_[index];
+    if (!after.alive || after.generation != generation) return; // killed by its own callback
+    bool finished = after.loops > 0 && after.elapsed >= after.duration * static_cast<float>(after.loops);
+    if (finished) Finish(index);
+}
+
+void TweenManager::Finish(uint32_t index) {
+    Record& r = records_[index];
+    uint32_t generation = r.generation;
+    if (!r.complete) {
+        if (r.loops > 0) ApplyAt(r, r.duration * static_cast<float>(r.loops));
+        r.complete = true;
+        if (r.onComplete) {
+            auto fn = r.onComplete;
+            fn();
+        }
+    }
+    Record& after = records_[index];
+    if (after.alive && after.generation == generation && after.autoKill) Release(index);
+}
+
+void TweenManager::Release(uint32_t index) {
+    Record& r = records_[index];
+    if (!r.alive) return;
+    r.alive = false;
+    r.apply = nullptr;
+    r.onUpdate = nullptr;
+    r.onComplete = nullptr;
+    released_.push_back(index);
+}
+
+void TweenManager::Step(float scaledDelta, float unscaledDelta) {
+    size_t count = order_.size(); // tweens created in callbacks start next frame
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t index = order_[i];
+        Record& r = records_[index];
+        if (!r.alive || r.complete) continue;
+        if (r.hasTarget && !r.target.Get()) {
+            Release(index);
+            continue;
+        }
+        Advance(index, r.unscaled ? unscaledDelta : scaledDelta);
+    }
+    // Released slots are reused only after this compaction, so each index is in the list once.
+    std::erase_if(order_, [this](uint32_t index) { return !records_[index].alive; });
+    free_.insert(free_.end(), released_.begin(), released_.end());
+    released_.clear();
+}
+
+void TweenManager::KillAll(bool complete) {
+    std::vector<uint32_t> order = order_;
+    for (uint32_t index : order) {
+        if (!records_[index].alive) continue;
+        TweenHandle(this, index, records_[index].generation).Kill(complete);
+    }
+}
+
+void TweenManager::KillTweensOf(GameObjectRef target, bool complete) {
+    std::vector<uint32_t> order = order_;
+    for (uint32_t index : order) {
+        Record& r = records_[index];
+        if (r.alive && r.hasTarget && r.target == target) TweenHandle(this, index, r.generation).Kill(complete);
+    }
+}
+
+size_t TweenManager::ActiveCount() const {
+    return static_cast<size_t>(std::count_if(records_.begin(), records_.end(), [](const Record& r) { return r.alive; }));
+}
+
+// Shortcuts ---------------------------------------------------------------------------------------------
+
+TweenManager& Tweens() { return Scene::Current()->Tweens(); }
+
+TweenHandle TweenFloat(float from, float to, float duration, std::function<void(float)> setter) {
+    return Tweens().Create(duration, [=](float t) { setter(from + (to - from) * t); });
+}
+
+TweenHandle TweenVec2(glm::vec2 from, glm::vec2 to, float duration, std::function<void(glm::vec2)> setter) {
+    return Tweens().Create(duration, [=](float t) { setter(from + (to - from) * t); });
+}
+
+TweenHandle TweenVec3(glm::vec3 from, glm::vec3 to, float duration, std::function<void(glm::vec3)> setter) {
+    return Tweens().Create(duration, [=](float t) { setter(from + (to - from) * t); });
+}
+
+namespace {
+
+TweenHandle TransformTween(Transform& transform, glm::vec3 from, glm::vec3 to, float duration,
+                           void (Transform::*set)(glm::vec3)) {
+    GameObjectRef ref = transform.GetGameObject().Ref();
+    return Tweens()
+        .Create(duration,
+                [=](float t) {
+                    if (GameObject* object = ref.Get()) (object->GetTransform().*set)(from + (to - from) * t);
+                })
+        .SetTarget(ref);
+}
+
+} // namespace
+
+TweenHandle TweenScale(Transform& transform, glm::vec3 to, float duration) {
+    return TransformTween(transform, transform.LocalScale(), to, duration, &Transform::SetLocalScale);
+}
+
+TweenHandle TweenLocalMove(Transform& transform, glm::vec3 to, float duration) {
+    return TransformTween(transform, transform.LocalPosition(), to, duration, &Transform::SetLocalPosition);
+}
+
+TweenHandle TweenMove(Transform& transform, glm::vec3 to, float duration) {
+    return TransformTween(transform, transform.Position(), to, duration, &Transform::SetPosition);
+}
+
+TweenHandle TweenMoveX(Transform& transform, float x, float duration) {
+    GameObjectRef ref = transform.GetGameObject().Ref();
+    float from = transform.Position().x;
+    return Tweens()
+        .Create(duration,
+                [=](float t) {
+                    if (GameObject* object = ref.Get()) {
+                        Transform& tr = object->GetTransform();
+                        glm::vec3 p = tr.Position();
+                        p.x = from + (x - from) * t;
+                        tr.SetPosition(p);
+                    }
+                })
+        .SetTarget(ref);
+}
+
+TweenHandle TweenLocalRotate(Transform& transform, glm::quat to, float duration) {
+    GameObjectRef ref = transform.GetGameObject().Ref();
+    glm::quat from = transform.LocalRotation();
+    return Tweens()
+        .Create(duration,
+                [=](float t) {
+                    if (GameObject* object = ref.Get()) object->GetTransform().SetLocalRotation(glm::slerp(from, to, t));
+                })
+        .SetTarget(ref);
+}
+
+} // namespace zc

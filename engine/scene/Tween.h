@@ -1,0 +1,131 @@
+// Tweens: a value animated from a start to an end over a duration with an ease,
+// optionally looping, on scaled or unscaled time.
+//
+//   TweenScale(t, glm::vec3(1.1f), 0.05f).SetUpdate(true);                 // unscaled
+//   TweenFloat(0, 1, 1.0f, [&](float v) { src.SetVolume(v); }).SetEase(Ease::OutQuint);
+//   auto h = TweenLocalMove(t, to, 0.6f).SetEase(Ease::OutQuint).OnComplete([..] { ... });
+//   h.Kill();          // stops without completing; h.Kill(true) jumps to the end first
+//
+// Each step uses up the time the tween needs; the value lands exactly on the end
+// value on completion. Tweens with a target object die quietly with it. Tweens
+// created in a frame before the tween phase take their first step in that frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+#include "engine/scene/Handle.h"
+
+namespace zc {
+
+class Transform;
+class TweenManager;
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, OutQuint, OutBack, InOutSine };
+enum class LoopType { Restart, Yoyo };
+
+/// Maps linear progress 0..1 through an ease curve.
+float Evaluate(Ease ease, float t);
+
+/// Generation-checked handle to a tween; configures it fluently after creation.
+class TweenHandle {
+public:
+    TweenHandle() = default;
+    TweenHandle(TweenManager* manager, uint32_t index, uint32_t generation)
+        : manager_(manager), index_(index), generation_(generation) {}
+
+    TweenHandle& SetEase(Ease ease);
+    /// loops: total passes (-1 for ever); Yoyo goes there and back on alternate passes.
+    TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
+    /// true: runs on unscaled (real) time, also while the time scale is 0.
+    TweenHandle& SetUpdate(bool unscaledTime);
+    /// Default true: the tween is removed once complete.
+    TweenHandle& SetAutoKill(bool autoKill);
+    TweenHandle& SetDelay(float seconds);
+    /// The tween dies quietly when this object is destroyed.
+    TweenHandle& SetTarget(GameObjectRef target);
+    TweenHandle& OnUpdate(std::function<void()> fn);
+    TweenHandle& OnComplete(std::function<void()> fn);
+
+    /// Stops the tween; with complete, it first jumps to its end and runs OnComplete.
+    void Kill(bool complete = false);
+    /// Alive: running, or complete but kept because auto-kill is off.
+    bool IsActive() const;
+    bool IsComplete() const;
+    explicit operator bool() const { return IsActive(); }
+    bool operator==(const TweenHandle&) const = default;
+
+private:
+    friend class TweenManager;
+    TweenManager* manager_ = nullptr;
+    uint32_t index_ = 0;
+    uint32_t generation_ = 0;
+};
+
+class TweenManager {
+public:
+    TweenManager() = default;
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    /// apply receives the eased progress of the current pass, 0..1 (reversed on yoyo passes).
+    TweenHandle Create(float duration, std::function<void(float)> apply);
+    /// Advances every tween; each uses scaled or unscaled time as it was set.
+    void Step(float scaledDelta, float unscaledDelta);
+    void KillAll(bool complete = false);
+    /// Kills the tweens whose target is this object.
+    void KillTweensOf(GameObjectRef target, bool complete = false);
+    size_t ActiveCount() const;
+
+private:
+    friend class TweenHandle;
+    struct Record {
+        uint32_t generation = 0;
+        bool alive = false;
+        bool complete = false;
+        float duration = 0;
+        float elapsed = 0;
+        float delay = 0;
+        int loops = 1;
+        LoopType loopType = LoopType::Restart;
+        Ease ease = Ease::OutQuad;
+        bool unscaled = false;
+        bool autoKill = true;
+        bool hasTarget = false;
+        GameObjectRef target;
+        std::function<void(float)> apply;
+        std::function<void()> onUpdate;
+        std::function<void()> onComplete;
+    };
+
+    Record* Find(const TweenHandle& handle);
+    const Record* Find(const TweenHandle& handle) const;
+    void Advance(uint32_t index, float delta);
+    void ApplyAt(Record& record, float elapsed);
+    void Finish(uint32_t index);
+    void Release(uint32_t index);
+
+    std::vector<Record> records_;
+    std::vector<uint32_t> free_;
+    std::vector<uint32_t> released_; // freed this frame, reusable after the next compaction
+    std::vector<uint32_t> order_; // creation order of live records
+    uint32_t nextGeneration_ = 1;
+};
+
+/// The current scene's tweens.
+TweenManager& Tweens();
+
+// Shortcuts. The start value is taken when the tween is created; each targets the transform's object.
+TweenHandle TweenFloat(float from, float to, float duration, std::function<void(float)> setter);
+TweenHandle TweenVec2(glm::vec2 from, glm::vec2 to, float duration, std::function<void(glm::vec2)> setter);
+TweenHandle TweenVec3(glm::vec3 from, glm::vec3 to, float duration, std::function<void(glm::vec3)> setter);
+TweenHandle TweenScale(Transform& transform, glm::vec3 to, float duration);
+TweenHandle TweenLocalMove(Transform& transform, glm::vec3 to, float duration);
+TweenHandle TweenMove(Transform& transform, glm::vec3 to, float duration);
+TweenHandle TweenMoveX(Transform& transform, float x, float duration);
+TweenHandle TweenLocalRotate(Transform& transform, glm::quat to, float duration);
+
+} // namespace zc
