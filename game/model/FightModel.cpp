@@ -1,6 +1,8 @@
 // Battle state: its start values and its dump.
 #include "game/model/FightModel.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace zc {
 
 const char* WeaponTypeName(FightModel::WeaponType type) {
@@ -14,6 +16,7 @@ void FightModel::OnInit() {
 }
 
 nlohmann::json FightModel::Dump() const {
+    const GameObject* level = LevelGameObject.Value().Get();
     return {{"BulletCount", BulletCount.Value()},
             {"unlockWeaponCount", unlockWeaponCount.Value()},
             {"RandomWeapon", WeaponTypeName(RandomWeapon)},
@@ -32,7 +35,8 @@ nlohmann::json FightModel::Dump() const {
             {"AddCrtDamage", AddCrtDamage.Value()},
             {"StreamProgressForLevel", StreamProgressForLevel.Value()},
             {"ReviveCount", ReviveCount.Value()},
-            {"PAGEUP", PAGEUP.Value()}};
+            {"PAGEUP", PAGEUP.Value()},
+            {"LevelGameObject", level ? nlohmann::json(level->Name()) : nlohmann::json()}};
 }
 
 } // namespace zc

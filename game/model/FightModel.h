@@ -5,6 +5,7 @@
 
 #include "engine/core/Architecture.h"
 #include "engine/core/Observable.h"
+#include "engine/scene/Handle.h"
 
 namespace zc {
 
@@ -31,6 +32,8 @@ public:
     Observable<float> StreamProgressForLevel; ///< share of the level's enemies destroyed, 0..1
     Observable<float> ReviveCount;
     Observable<float> PAGEUP;                 ///< shield seconds after a revive
+    /// The battle's level object, set by the level entry; not reset between battles.
+    Observable<GameObjectRef> LevelGameObject;
 
     nlohmann::json Dump() const;
 

@@ -1,6 +1,7 @@
 // The start-of-battle command: what it resets, and that listeners hear only real changes.
 #include "game/model/InitFightModel.h"
 
+#include "engine/scene/Scene.h"
 #include "game/model/DataFixture.h"
 
 namespace zc::test {
@@ -103,13 +104,32 @@ TEST_F(InitFightModelTest, DerivesStatsForTheLevelAndHero) {
     EXPECT_EQ(System<MonsterSystem>().Hp(), p.Hp + p.HpIncrease * 4.0f);
 }
 
-TEST_F(InitFightModelTest, DumpNamesWeaponKinds) {
+TEST_F(InitFightModelTest, KeepsTheLevelObject) {
+    Scene scene;
+    GameObject& level = scene.CreateGameObject("Level3");
+    FightModel& fight = Start().GetModel<FightModel>();
+    fight.LevelGameObject = level.Ref();
+    Start().SendCommand<InitFightModel>();
+    EXPECT_EQ(fight.LevelGameObject.Value(), level.Ref());
+}
+
+TEST_F(InitFightModelTest, DumpNamesWeaponKindsAndTheLevelObject) {
+    Scene scene;
     FightModel& fight = Start().GetModel<FightModel>();
     fight.RandomWeapon = FightModel::WeaponType::Weapon_3;
+    EXPECT_TRUE(fight.Dump()["LevelGameObject"].is_null());
+
+    GameObject& level = scene.CreateGameObject("Level3");
+    fight.LevelGameObject = level.Ref();
     nlohmann::json dump = fight.Dump();
     EXPECT_EQ(dump["RandomWeapon"], "Weapon_3");
     EXPECT_EQ(dump["TreasureWeapon"], "Weapon_1");
     EXPECT_EQ(dump["unlockWeaponCount"], 1);
+    EXPECT_EQ(dump["LevelGameObject"], "Level3");
+
+    scene.Destroy(&level);
+    scene.FlushDestroyed();
+    EXPECT_TRUE(fight.Dump()["LevelGameObject"].is_null()); // a destroyed level reads as none
 }
 
 } // namespace zc::test
