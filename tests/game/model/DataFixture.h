@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Architecture.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Prefs.h"
 #include "game/frame/Clock.h"
@@ -44,6 +45,18 @@ public:
     void Seed(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
 
     std::vector<std::string> writes;
+};
+
+/// Collects the log lines written while it lives.
+class LogCapture {
+public:
+    LogCapture() : previous_(Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); })) {}
+    ~LogCapture() { Log::SetSink(previous_); }
+
+    std::vector<std::string> lines;
+
+private:
+    Log::Sink previous_;
 };
 
 class DataFixture : public testing::Test {

@@ -1,7 +1,6 @@
 // Hero stats from the table row and the stored level, and the fall-back for a save that makes no sense.
 #include "game/system/PlayerSystem.h"
 
-#include "engine/core/Log.h"
 #include "game/model/DataFixture.h"
 
 namespace zc::test {
@@ -34,37 +33,33 @@ TEST_F(PlayerSystemTest, StatsFollowTheStoredLevel) {
 }
 
 TEST_F(PlayerSystemTest, UnknownHeroFallsBackToTheFirst) {
-    std::vector<std::string> lines;
-    auto previous = Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     for (int stored : {-1, 4, 999}) {
         SCOPED_TRACE(stored);
         DataArchitecture::ResetForTests();
         prefs->Seed("HeroIndex", stored);
-        lines.clear();
+        log.lines.clear();
         PlayerSystem& player = System<PlayerSystem>();
         EXPECT_EQ(Model<GameModel>().HeroIndex.Value(), 0);
         EXPECT_EQ(prefs->GetInt("HeroIndex", -100), 0); // the save is mended
         EXPECT_EQ(player.Hp(), Model<ConfigModel>().HeroPropertysData[0].Hp);
-        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_EQ(log.lines.size(), 1u);
     }
-    Log::SetSink(previous);
 }
 
 TEST_F(PlayerSystemTest, InsaneStoredLevelCountsAsLevelOne) {
-    std::vector<std::string> lines;
-    auto previous = Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    LogCapture log;
     for (int stored : {-5, 1001, 2000000000}) {
         SCOPED_TRACE(stored);
         DataArchitecture::ResetForTests();
         prefs->Seed("Characters_Level0", stored);
-        lines.clear();
+        log.lines.clear();
         EXPECT_EQ(System<PlayerSystem>().Level(), 0);
-        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_EQ(log.lines.size(), 1u);
     }
     DataArchitecture::ResetForTests();
     prefs->Seed("Characters_Level0", 1000);
     EXPECT_EQ(System<PlayerSystem>().Level(), 999);
-    Log::SetSink(previous);
 }
 
 } // namespace zc::test
