@@ -29,7 +29,11 @@ void GameModel::OnInit() {
     // Only a missing key gives a new player's stamina; a stored 0 stays 0.
     StaminaBar.SetValueWithoutEvent(storage.TryGet("StaminaBar") ? storage.GetInt("StaminaBar", 0) : StartStamina);
     StaminaBar.Register([this, &storage](int value) {
-        LastTimeKey = Clock::NowText(); // stored by its own listener, before the stamina
+        // The time goes first (its own listener stores it). When the text is unchanged it is stored
+        // here: the launch time supplied at load is not in the store yet.
+        const std::string now = Clock::NowText();
+        if (LastTimeKey.Value() == now) storage.SetString("LastTimeKey", now);
+        else LastTimeKey = now;
         storage.SetInt("StaminaBar", value);
     });
 

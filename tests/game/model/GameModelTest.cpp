@@ -54,6 +54,15 @@ TEST_F(GameModelTest, StaminaChangeStoresTimeBeforeStamina) {
     EXPECT_TRUE(prefs->writes.empty());
 }
 
+// The launch time stands in for a missing "LastTimeKey" without being stored; a stamina change in
+// that same second must still store it, or the next launch loses the offline recovery.
+TEST_F(GameModelTest, StaminaChangeAtLaunchTimeStillStoresTheTime) {
+    GameModel& game = Start().GetModel<GameModel>();
+    game.StaminaBar = 25;
+    EXPECT_EQ(prefs->writes, (std::vector<std::string>{"LastTimeKey", "StaminaBar"}));
+    EXPECT_EQ(prefs->GetString("LastTimeKey"), Now);
+}
+
 TEST_F(GameModelTest, PassLevelMovesNowLevelIndexBeforeStoring) {
     prefs->Seed("PassLevel", 3);
     GameModel& game = Start().GetModel<GameModel>();
