@@ -126,7 +126,8 @@ int64_t SecondsBetween(const DateTime& a, const DateTime& b) {
 int64_t WholeDaysBetween(const DateTime& a, const DateTime& b) { return SecondsBetween(a, b) / SecondsPerDay; }
 
 DateTime AddSeconds(const DateTime& time, int64_t seconds) {
-    int64_t total = DaysFromCivil(time.year, time.month, time.day) * SecondsPerDay + SecondOfDay(time) + seconds;
+    const int64_t day = DaysFromCivil(time.year, time.month, time.day);
+    const int64_t total = day * SecondsPerDay + SecondOfDay(time) + seconds;
     int64_t days = total >= 0 ? total / SecondsPerDay : (total - SecondsPerDay + 1) / SecondsPerDay;
     int64_t secondOfDay = total - days * SecondsPerDay;
     DateTime result = CivilFromDays(days);

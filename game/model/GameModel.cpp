@@ -27,7 +27,8 @@ void GameModel::OnInit() {
     PersistTo(ConsecutiveDays, storage, "ConsecutiveDays");
 
     // Only a missing key gives a new player's stamina; a stored 0 stays 0.
-    StaminaBar.SetValueWithoutEvent(storage.TryGet("StaminaBar") ? storage.GetInt("StaminaBar", 0) : StartStamina);
+    const bool hasStamina = storage.TryGet("StaminaBar");
+    StaminaBar.SetValueWithoutEvent(hasStamina ? storage.GetInt("StaminaBar", 0) : StartStamina);
     StaminaBar.Register([this, &storage](int value) {
         // The time goes first (its own listener stores it). When the text is unchanged it is stored
         // here: the launch time supplied at load is not in the store yet.

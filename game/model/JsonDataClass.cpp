@@ -22,13 +22,16 @@ struct Problem {
     std::string member;
     std::string fault;
 
+    /// "member 'Hp' of element 2 must be a number"; element is empty for a file's single record.
     std::string Message(const std::string& element) const {
-        std::string subject = member.empty() ? element : "member '" + member + "'" + (element.empty() ? "" : " of " + element);
+        std::string subject = element;
+        if (!member.empty()) subject = "member '" + member + "'" + (element.empty() ? "" : " of " + element);
         return subject.empty() ? fault : subject + " " + fault;
     }
 };
 
-template <class T> std::optional<Problem> ReadMember(const nlohmann::json& value, const Field<T>& field, T& out) {
+template <class T>
+std::optional<Problem> ReadMember(const nlohmann::json& value, const Field<T>& field, T& out) {
     if (auto real = std::get_if<float T::*>(&field.member)) {
         if (!value.is_number()) return Problem{field.name, "must be a number"};
         out.*(*real) = value.get<float>();

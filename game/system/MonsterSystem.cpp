@@ -19,7 +19,11 @@ void MonsterSystem::InitMonster() {
 }
 
 nlohmann::json MonsterSystem::Dump() const {
-    return {{"Hp", hp_}, {"HpBoss", hpBoss_}, {"Damage", damage_}, {"DamageBoss", damageBoss_}, {"Count", count_}};
+    return {{"Hp", hp_},
+            {"HpBoss", hpBoss_},
+            {"Damage", damage_},
+            {"DamageBoss", damageBoss_},
+            {"Count", count_}};
 }
 
 } // namespace zc

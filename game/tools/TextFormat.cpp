@@ -71,8 +71,8 @@ std::string TextFormat(std::string_view pattern, std::initializer_list<FormatArg
             continue;
         }
         size_t close = c == '{' ? pattern.find('}', i) : std::string_view::npos;
-        auto placeholder = close != std::string_view::npos ? ReadPlaceholder(pattern.substr(i + 1, close - i - 1))
-                                                           : std::nullopt;
+        std::optional<Placeholder> placeholder;
+        if (close != std::string_view::npos) placeholder = ReadPlaceholder(pattern.substr(i + 1, close - i - 1));
         if (!placeholder || placeholder->index >= values.size()) {
             out += c;
             continue;

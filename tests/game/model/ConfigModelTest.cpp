@@ -108,9 +108,9 @@ protected:
 };
 
 TEST_F(BrokenConfigTest, ReportsTheFileAndTheFault) {
-    const nlohmann::json hero = {{"name", 61},    {"exp", 50},       {"Hp", 100},           {"HpIncrease", 12},
-                                 {"Damage", 10},  {"DamageIncrease", 2}, {"CrtChance", 5}, {"CrtDamageBonus", 50},
-                                 {"UnlockNeedCoin", 0}};
+    const nlohmann::json hero = {{"name", 61},      {"exp", 50},          {"Hp", 100},
+                                 {"HpIncrease", 12}, {"Damage", 10},       {"DamageIncrease", 2},
+                                 {"CrtChance", 5},   {"CrtDamageBonus", 50}, {"UnlockNeedCoin", 0}};
     auto heroes = [&](const char* member, nlohmann::json value) {
         nlohmann::json bad = hero;
         if (value.is_null()) bad.erase(member);
@@ -128,8 +128,10 @@ TEST_F(BrokenConfigTest, ReportsTheFileAndTheFault) {
         {"HeroProperty", "{}", "JsonData/HeroProperty.json: must be an array"},
         {"HeroProperty", "[]", "JsonData/HeroProperty.json: must hold at least one element"},
         {"HeroProperty", "[1]", "JsonData/HeroProperty.json: element 0 must be an object"},
-        {"HeroProperty", heroes("Hp", "lots"), "JsonData/HeroProperty.json: member 'Hp' of element 2 must be a number"},
-        {"HeroProperty", heroes("exp", nullptr), "JsonData/HeroProperty.json: member 'exp' of element 2 is missing"},
+        {"HeroProperty", heroes("Hp", "lots"),
+         "JsonData/HeroProperty.json: member 'Hp' of element 2 must be a number"},
+        {"HeroProperty", heroes("exp", nullptr),
+         "JsonData/HeroProperty.json: member 'exp' of element 2 is missing"},
         {"HeroProperty", heroes("name", 6.5),
          "JsonData/HeroProperty.json: member 'name' of element 2 must be a whole number"},
         {"MonsterProperty", "[1, 2]", "JsonData/MonsterProperty.json: must be an object"},

@@ -50,7 +50,9 @@ public:
 /// Collects the log lines written while it lives.
 class LogCapture {
 public:
-    LogCapture() : previous_(Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); })) {}
+    LogCapture() {
+        previous_ = Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
     ~LogCapture() { Log::SetSink(previous_); }
 
     std::vector<std::string> lines;
