@@ -1,0 +1,113 @@
+// Anchor layout and the canvas/screen mappings.
+#include "engine/ui/RectTransform.h"
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace zc {
+
+namespace {
+
+const RectTransform* ParentRect(const Transform& t) {
+    return t.Parent() ? t.Parent()->GetGameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+} // namespace
+
+void RectTransform::Awake() {
+    // A new element starts at anchored position 0 unless one was set before it woke (templates).
+    if (!positioned_) SetAnchoredPosition(glm::vec2(0));
+}
+
+glm::vec2 RectTransform::Size() const {
+    const RectTransform* parent = ParentRect(GetTransform());
+    if (!parent) {
+        if (GetComponent<Canvas>()) return Canvas::Size();
+        return sizeDelta;
+    }
+    return parent->Size() * (anchorMax - anchorMin) + sizeDelta;
+}
+
+UiRect RectTransform::LocalRect() const {
+    glm::vec2 size = Size();
+    glm::vec2 min = -pivot * size;
+    return {min, min + size};
+}
+
+glm::vec2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = ParentRect(GetTransform());
+    if (!parent) return glm::vec2(0);
+    UiRect p = parent->LocalRect();
+    glm::vec2 lo = p.min + anchorMin * p.Size(), hi = p.min + anchorMax * p.Size();
+    return glm::mix(lo, hi, pivot);
+}
+
+void RectTransform::Refresh() {
+    glm::vec2 now = AnchorReference();
+    const void* parent = GetTransform().Parent();
+    if (parent == referenceParent_ && now != reference_) {
+        glm::vec3 p = GetTransform().LocalPosition();
+        GetTransform().SetLocalPosition({p.x + now.x - reference_.x, p.y + now.y - reference_.y, p.z});
+    }
+    reference_ = now;
+    referenceParent_ = parent;
+}
+
+glm::vec2 RectTransform::AnchoredPosition() const {
+    glm::vec3 p = GetTransform().LocalPosition();
+    return glm::vec2(p) - reference_;
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+    Refresh();
+    positioned_ = true;
+    glm::vec3 p = GetTransform().LocalPosition();
+    GetTransform().SetLocalPosition({reference_.x + position.x, reference_.y + position.y, p.z});
+}
+
+void RectTransform::Stretch() {
+    anchorMin = glm::vec2(0);
+    anchorMax = glm::vec2(1);
+    pivot = glm::vec2(0.5f);
+    sizeDelta = glm::vec2(0);
+    SetAnchoredPosition(glm::vec2(0));
+}
+
+Canvas* RectTransform::RootCanvas() const {
+    Canvas* found = nullptr;
+    for (const Transform* t = &GetTransform(); t; t = t->Parent()) {
+        if (Canvas* c = t->GetGameObject().GetComponent<Canvas>()) found = c;
+    }
+    return found;
+}
+
+Affine2 RectTransform::LocalToScreen() const {
+    Canvas* canvas = RootCanvas();
+    glm::mat4 toCanvas = GetTransform().LocalToWorld();
+    if (canvas) toCanvas = canvas->GetTransform().WorldToLocal() * toCanvas;
+    float scale = Canvas::ScaleFactor();
+    return Affine2::FromMatrix(toCanvas, scale, Canvas::Size() * 0.5f * scale);
+}
+
+UiRect RectTransform::ScreenRect() const {
+    Affine2 map = LocalToScreen();
+    UiRect r = LocalRect();
+    glm::vec2 c[4] = {map.Apply(r.min), map.Apply({r.max.x, r.min.y}), map.Apply(r.max), map.Apply({r.min.x, r.max.y})};
+    UiRect out{c[0], c[0]};
+    for (glm::vec2 p : c) {
+        out.min = glm::min(out.min, p);
+        out.max = glm::max(out.max, p);
+    }
+    return out;
+}
+
+UiRect RectTransform::CanvasRect() const {
+    float scale = Canvas::ScaleFactor();
+    UiRect s = ScreenRect();
+    glm::vec2 half = Canvas::Size() * 0.5f;
+    return {s.min / scale - half, s.max / scale - half};
+}
+
+} // namespace zc

@@ -1,0 +1,52 @@
+// A UI label: UTF-8 text (Chinese and Latin from the one font) in the element's
+// rect with a font size in canvas units, colour, alignment, an optional outline,
+// rich-text tags and word wrap. The layout is cached until a field or the canvas
+// scale changes.
+#pragma once
+
+#include <string>
+
+#include "engine/render/Font.h"
+#include "engine/render/TextLayout.h"
+#include "engine/ui/Graphic.h"
+
+namespace zc {
+
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 40;  // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    bool wrap = true;     // off: lines run past the rect's width
+    bool outline = false;
+    Color outlineColor = Colors::Black;
+    float outlineWidth = 2; // canvas units
+    std::string fontPath = Font::DefaultPath;
+
+    void SetText(std::string value) { text = std::move(value); }
+    /// The laid-out size in canvas units (lines' widest width, total height).
+    glm::vec2 PreferredSize();
+
+    void EmitUi(QuadBatch& batch) override;
+
+private:
+    struct Key {
+        std::string text, fontPath;
+        float fontSize, outlineWidth, scale;
+        TextAnchor alignment;
+        bool richText, wrap, outline;
+        Color color, outlineColor;
+        glm::vec2 rectMin, rectMax;
+        bool operator==(const Key&) const = default;
+    };
+    Key CurrentKey() const;
+    /// Lays the text out again when anything it depends on changed; null without a font.
+    const TextLayoutResult* Layout();
+
+    Key cachedKey_{};
+    bool cached_ = false;
+    TextLayoutResult layout_;
+};
+
+} // namespace zc
