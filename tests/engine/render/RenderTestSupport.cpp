@@ -1,0 +1,92 @@
+// Fixture assets and the shared offscreen context.
+#include "engine/render/RenderTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stb/stb_image_write.h>
+#include <unistd.h>
+#include <vector>
+
+#include "engine/platform/Assets.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Font.h"
+#include "engine/render/Sprite.h"
+
+namespace zc::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int AtlasSize = 64;
+
+void Fill(std::vector<uint8_t>& image, int x0, int y0, int w, int h, Color c) {
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
+            uint8_t* p = &image[(y * AtlasSize + x) * 4];
+            p[0] = static_cast<uint8_t>(c.r * 255);
+            p[1] = static_cast<uint8_t>(c.g * 255);
+            p[2] = static_cast<uint8_t>(c.b * 255);
+            p[3] = static_cast<uint8_t>(c.a * 255);
+        }
+    }
+}
+
+const char* FixtureTable = R"({
+  "image": "fixture.png",
+  "frames": [
+    { "name": "Test/red", "x": 0, "y": 0, "w": 16, "h": 16 },
+    { "name": "Test/green", "x": 20, "y": 0, "w": 16, "h": 16 },
+    { "name": "Test/blue_pivot", "x": 40, "y": 0, "w": 8, "h": 16, "pivot": [0, 0], "ppu": 8 },
+    { "name": "Test/frame", "x": 0, "y": 20, "w": 12, "h": 12, "border": [4, 4, 4, 4] }
+  ]
+})";
+
+/// The project's font when it is there; a system font stands in until it lands.
+fs::path FontSource() {
+    fs::path project = fs::path(ZC_TEST_ASSETS_DIR) / "Fonts/NotoSansSC-Subset.ttf";
+    if (fs::exists(project)) return project;
+    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+} // namespace
+
+void UseFixtureAssets() {
+    static fs::path root = [] {
+        fs::path dir = fs::temp_directory_path() / ("zc-render-fixture-" + std::to_string(getpid()));
+        fs::create_directories(dir / "Atlas");
+        fs::create_directories(dir / "Fonts");
+        std::vector<uint8_t> image(AtlasSize * AtlasSize * 4, 0);
+        Fill(image, 0, 0, 16, 16, {1, 0, 0, 1});
+        Fill(image, 20, 0, 16, 16, {0, 1, 0, 1});
+        Fill(image, 40, 0, 8, 16, {0, 0, 1, 1});
+        Fill(image, 0, 20, 12, 12, {0, 0, 0, 1});
+        Fill(image, 4, 24, 4, 4, {1, 1, 1, 1});
+        stbi_write_png((dir / "Atlas/fixture.png").c_str(), AtlasSize, AtlasSize, 4, image.data(), AtlasSize * 4);
+        std::ofstream(dir / "Atlas/fixture.json") << FixtureTable;
+        fs::copy_file(FontSource(), dir / "Fonts/NotoSansSC-Subset.ttf", fs::copy_options::overwrite_existing);
+        return dir;
+    }();
+    Assets::SetRoot(root.string());
+    SpriteLibrary::Get().Reset();
+    Font::ResetAll();
+}
+
+SdlPlatform* OffscreenGl(std::string* reason) {
+    static std::string failure;
+    static SdlPlatform* platform = [] {
+        auto* p = new SdlPlatform();
+        if (p->Open({.width = 270, .height = 480, .hidden = true}, &failure)) return p;
+        delete p;
+        return static_cast<SdlPlatform*>(nullptr);
+    }();
+    if (!platform && reason) *reason = failure;
+    return platform;
+}
+
+Color PixelAt(const std::vector<uint8_t>& rgba, int width, int x, int y) {
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return Color(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+} // namespace zc::test
