@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace zc {

@@ -1,6 +1,7 @@
 // Toggle state, group membership and clicks.
 #include "engine/ui/Toggle.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ToggleGroup.h"
 
