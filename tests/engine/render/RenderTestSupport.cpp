@@ -42,12 +42,7 @@ const char* FixtureTable = R"({
   ]
 })";
 
-/// The project's font when it is there; a system font stands in until it lands.
-fs::path FontSource() {
-    fs::path project = fs::path(ZC_TEST_ASSETS_DIR) / "Fonts/NotoSansSC-Subset.ttf";
-    if (fs::exists(project)) return project;
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-}
+fs::path FontSource() { return fs::path(ZC_TEST_ASSETS_DIR) / "Fonts/NotoSansSC-Subset.ttf"; }
 
 } // namespace
 

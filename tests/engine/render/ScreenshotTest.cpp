@@ -84,7 +84,7 @@ TEST_F(Screenshot, UiImageAndLabelDrawOverTheWorld) {
     rect->SetAnchoredPosition({0, 500});
     GameObject& label = scene.CreateGameObject("Label", &canvas.GetTransform());
     auto& text = label.AddComponent<Text>();
-    text.text = "HELLO 123";
+    text.text = "HELLO 金币";
     text.fontSize = 80;
     text.color = Colors::White;
     text.alignment = TextAnchor::MiddleCenter;
@@ -103,7 +103,7 @@ TEST_F(Screenshot, UiImageAndLabelDrawOverTheWorld) {
     for (int y = 960 - 60; y < 960 + 60; ++y) {
         for (int x = 540 - 300; x < 540 + 300; ++x) blank += test::PixelAt(pixels, W, x, y).r > 0.1f;
     }
-    EXPECT_GT(bright, 2000); // glyph strokes of nine characters at 80 px
+    EXPECT_GT(bright, 2000); // glyph strokes of Latin and Chinese characters at 80 px
     EXPECT_EQ(blank, 0);
 }
 

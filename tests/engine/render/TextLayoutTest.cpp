@@ -83,6 +83,19 @@ TEST_F(TextLayout, OutlineGlyphsComeFirstAndAreLarger) {
     EXPECT_NEAR(r.glyphs[0].max.x - r.glyphs[0].min.x, r.glyphs[1].max.x - r.glyphs[1].min.x + 4, 1);
 }
 
+TEST_F(TextLayout, ServesChineseAndLatinFromTheOneFontAtEachSize) {
+    for (int size : {16, 40, 96}) {
+        const Glyph& jin = font->GetGlyph(0x91D1, size); // 金
+        ASSERT_NE(jin.page, nullptr) << size;
+        EXPECT_NEAR(jin.advance, size, 1) << size; // full width
+        EXPECT_GT(jin.size.y, size * 0.6f) << size;
+        const Glyph& a = font->GetGlyph('a', size);
+        ASSERT_NE(a.page, nullptr);
+        EXPECT_LT(a.advance, size * 0.7f);
+    }
+    EXPECT_EQ(font->PageCount(), 1u);
+}
+
 TEST(Utf8, DecodesAndReplacesBadBytes) {
     std::string text = "a\xE9\x87\x91\xFF";
     size_t i = 0;
