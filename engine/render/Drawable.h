@@ -2,6 +2,7 @@
 // bounds for visibility and the quads it draws for a camera.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "engine/render/SpriteMesh.h"
@@ -35,6 +36,10 @@ public:
     virtual bool WorldBounds(glm::vec2& min, glm::vec2& max) const = 0;
     /// Appends the quads in screen pixels.
     virtual void Emit(QuadBatch& batch, const WorldView& view) const = 0;
+
+private:
+    friend class Renderer;
+    uint64_t seenInFrame_ = 0; // the renderer's frame number when it was last in view
 };
 
 } // namespace zc

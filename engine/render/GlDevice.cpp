@@ -139,6 +139,8 @@ void GlDevice::Bind(Texture& texture) {
     texture.ClearDirty();
 }
 
+void GlDevice::Finish() { glFinish(); }
+
 void GlDevice::Release(Texture& texture) {
     if (!texture.deviceId) return;
     GLuint id = texture.deviceId;

@@ -27,6 +27,8 @@ public:
     bool BeginOffscreen(int width, int height);
     /// Reads the offscreen target (RGBA rows top first) and returns to the window.
     std::vector<uint8_t> EndOffscreen();
+    /// Blocks until the GPU has finished the submitted work (benchmarks).
+    void Finish();
     /// Forgets a texture's upload (the texture is about to go away).
     void Release(Texture& texture);
 

@@ -40,6 +40,7 @@ void Renderer::BuildFrame(Scene& scene) {
     lastScene_ = &scene;
     batch_.Clear();
     visible_.clear();
+    ++frameNumber_;
     CollectDrawables(scene);
     Camera* camera = Camera::Main();
     if (camera) {
@@ -60,6 +61,7 @@ void Renderer::BuildFrame(Scene& scene) {
                           min.y <= eye.y + half.y;
             if (!inView) continue;
             visible_.emplace_back(d);
+            d->seenInFrame_ = frameNumber_;
             d->Emit(batch_, view);
         }
         batch_.SetClip(glm::ivec4(0));
@@ -78,7 +80,7 @@ void Renderer::OnAfterRender(Scene& scene) {
     for (const ComponentRef<Drawable>& ref : wasVisible_) {
         Drawable* d = ref.Get();
         if (!d || d->IsDestroyed() || !d->GetGameObject().ActiveInHierarchy()) continue;
-        if (std::find(visible_.begin(), visible_.end(), ref) != visible_.end()) continue;
+        if (d->seenInFrame_ == frameNumber_) continue;
         GameObject& object = d->GetGameObject();
         // Collected first: a callback may add or remove components.
         std::vector<Component*> targets;
@@ -90,9 +92,14 @@ void Renderer::OnAfterRender(Scene& scene) {
     wasVisible_.swap(visible_);
 }
 
+void Renderer::FinishGpu() {
+    if (device_) device_->Finish();
+}
+
 std::vector<uint8_t> Renderer::Capture(int width, int height) {
     if (!device_ || !lastScene_) return {};
     int screenW = Screen::Width(), screenH = Screen::Height();
+    // The capture is not a frame of the game: visibility stays as the last frame saw it.
     std::vector<ComponentRef<Drawable>> keep = visible_;
     Screen::SetSize(width, height);
     std::vector<uint8_t> pixels;

@@ -49,6 +49,9 @@ public:
     /// GL draw calls of the last drawn frame (0 without GL).
     int LastDrawCalls() const;
 
+    /// Waits for the GPU to finish the last frame (benchmarks; nothing without GL).
+    void FinishGpu();
+
     /// Renders the last rendered scene offscreen at width x height and writes a PNG; false without GL.
     bool CaptureToPng(const std::string& path, int width = 1080, int height = 1920);
     /// The same capture as RGBA rows, top first (empty without GL).
@@ -66,6 +69,7 @@ private:
     std::vector<ComponentRef<Drawable>> wasVisible_;  // seen last frame
     float clearColor_[4] = {0, 0, 0, 1};
     Scene* lastScene_ = nullptr;
+    uint64_t frameNumber_ = 0;
 };
 
 } // namespace zc

@@ -5,6 +5,8 @@
 
 namespace zc {
 
+RectTransform* Graphic::Rect() const { return GetComponent<RectTransform>(); }
+
 void Graphic::Awake() {
     if (!Rect()) GetGameObject().AddComponent<RectTransform>();
 }

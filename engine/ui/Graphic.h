@@ -18,7 +18,7 @@ public:
     Color tint = Colors::White;
 
     Color DrawColor() const { return color * tint; }
-    RectTransform* Rect() const { return GetComponent<RectTransform>(); }
+    RectTransform* Rect() const;
     /// Whether the screen point lies inside the element's rect.
     bool HitTest(glm::vec2 screen) const;
     /// Appends the element's quads in screen pixels.
