@@ -8,7 +8,8 @@
 #include "engine/render/Font.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Sprite.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/SpriteMesh.h"
+#include "engine/render/TextStyle.h"
 #include "engine/ui/Canvas.h"
 
 namespace zc::DebugUI {
@@ -51,8 +52,7 @@ void DrawLabel(QuadBatch& batch, std::string_view label, glm::vec2 min, glm::vec
     in.rectMin = min;
     in.rectMax = max;
     in.alignment = TextAnchor::MiddleCenter;
-    TextLayoutResult layout = LayoutText(*font, in);
-    for (const LaidGlyph& g : layout.glyphs) batch.AddRect(g.glyph->page, g.min, g.max, g.glyph->uv, PackColor(g.color));
+    EmitGlyphs(batch, LayoutText(*font, in), Affine2{}, Colors::White);
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 // A UI label: UTF-8 text (Chinese and Latin from the one font) in the element's
 // rect with a font size in canvas units, colour, alignment, an optional outline,
-// rich-text tags and word wrap. The layout is cached until a field or the canvas
-// scale changes.
+// rich-text tags and word wrap. The layout is cached until a field, the rect or
+// the canvas scale changes.
 #pragma once
 
 #include <string>
 
-#include "engine/render/Font.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/TextStyle.h"
 #include "engine/ui/Graphic.h"
 
 namespace zc {
@@ -31,22 +30,9 @@ public:
     void EmitUi(QuadBatch& batch) override;
 
 private:
-    struct Key {
-        std::string text, fontPath;
-        float fontSize, outlineWidth, scale;
-        TextAnchor alignment;
-        bool richText, wrap, outline;
-        Color color, outlineColor;
-        glm::vec2 rectMin, rectMax;
-        bool operator==(const Key&) const = default;
-    };
-    Key CurrentKey() const;
-    /// Lays the text out again when anything it depends on changed; null without a font.
     const TextLayoutResult* Layout();
 
-    Key cachedKey_{};
-    bool cached_ = false;
-    TextLayoutResult layout_;
+    TextLayoutCache cache_;
 };
 
 } // namespace zc

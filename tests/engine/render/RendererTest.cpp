@@ -9,6 +9,7 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 
 namespace zc {
 namespace {
@@ -104,6 +105,25 @@ TEST_F(RendererTest, ReportsBecomingInvisibleOnceWhenLeavingTheView) {
     scene.Frame(1.0f / 60);
     EXPECT_EQ(counter.calls, 2);
     EXPECT_EQ(neverCounter.calls, 0);
+}
+
+TEST_F(RendererTest, WorldTextStandsAroundItsPosition) {
+    GameObject& o = scene.CreateGameObject("Damage");
+    auto& text = o.AddComponent<TextRenderer>();
+    text.SetText("128");
+    o.GetTransform().SetPosition({2, 1, -1});
+    scene.Frame(1.0f / 60);
+    const QuadBatch& batch = renderer->Batch();
+    ASSERT_EQ(batch.QuadCount(), 1u + 3u);
+    glm::vec2 min(1e9f), max(-1e9f);
+    for (size_t i = 4; i < batch.Vertices().size(); ++i) {
+        min = glm::min(min, glm::vec2(batch.Vertices()[i].x, batch.Vertices()[i].y));
+        max = glm::max(max, glm::vec2(batch.Vertices()[i].x, batch.Vertices()[i].y));
+    }
+    glm::vec2 centre = (min + max) * 0.5f;
+    EXPECT_NEAR(centre.x, 540 + 80, 3);
+    EXPECT_NEAR(centre.y, 960 + 40, 6);
+    EXPECT_NEAR(max.y - min.y, 40 * 0.75f, 12); // digits of a 1-unit (40 px) font
 }
 
 TEST_F(RendererTest, CaptureFailsCleanlyWithoutGl) {
