@@ -117,7 +117,7 @@ Glyph Font::Rasterise(uint32_t codepoint, int pixelSize, int dilate) {
             p[3] = coverage[y * w + x];
         }
     }
-    page->MarkDirty();
+    page->MarkRowsDirty(py, h);
     float inv = 1.0f / PageSize;
     glyph.page = page;
     glyph.uv = {px * inv, (py + h) * inv, (px + w) * inv, py * inv};

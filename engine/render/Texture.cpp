@@ -1,6 +1,7 @@
 // Texture pixels: decoded from PNG through stb_image when first needed.
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@ Texture Texture::FromFile(std::string relativePath, int width, int height) {
     t.file_ = std::move(relativePath);
     t.width_ = width;
     t.height_ = height;
+    t.MarkDirty();
     return t;
 }
 
@@ -22,7 +24,27 @@ Texture Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
     t.height_ = height;
     t.pixels_ = std::move(rgba);
     t.decoded_ = true;
+    t.MarkDirty();
     return t;
+}
+
+void Texture::DropFilePixels() {
+    if (file_.empty()) return;
+    pixels_ = {};
+    decoded_ = false;
+}
+
+void Texture::MarkRowsDirty(int first, int count) {
+    int end = std::min(first + count, height_);
+    first = std::max(first, 0);
+    if (end <= first) return;
+    if (!Dirty()) {
+        dirtyBegin_ = first;
+        dirtyEnd_ = end;
+        return;
+    }
+    dirtyBegin_ = std::min(dirtyBegin_, first);
+    dirtyEnd_ = std::max(dirtyEnd_, end);
 }
 
 std::vector<uint8_t>& Texture::Pixels() {

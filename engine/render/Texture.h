@@ -20,9 +20,16 @@ public:
     /// RGBA rows top first; decodes the file on first call (empty on a decoding failure).
     std::vector<uint8_t>& Pixels();
     /// Marks the pixels changed; the device uploads them again before the next draw.
-    void MarkDirty() { dirty_ = true; }
-    bool Dirty() const { return dirty_; }
-    void ClearDirty() { dirty_ = false; }
+    void MarkDirty() { MarkRowsDirty(0, height_); }
+    /// Marks rows [first, first + count) changed; only those are uploaded again.
+    void MarkRowsDirty(int first, int count);
+    bool Dirty() const { return dirtyEnd_ > dirtyBegin_; }
+    int DirtyBegin() const { return dirtyBegin_; }
+    int DirtyEnd() const { return dirtyEnd_; }
+    void ClearDirty() { dirtyBegin_ = dirtyEnd_ = 0; }
+
+    /// After an upload: drops the CPU copy of a file texture (decoded again if ever needed).
+    void DropFilePixels();
 
     /// The device's name for the uploaded texture (0: not uploaded yet).
     uint32_t deviceId = 0;
@@ -32,7 +39,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool decoded_ = false;
-    bool dirty_ = true;
+    int dirtyBegin_ = 0; // rows still to upload
+    int dirtyEnd_ = 0;
     std::vector<uint8_t> pixels_;
 };
 
