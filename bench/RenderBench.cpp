@@ -1,20 +1,16 @@
-// Renderer costs through the offscreen GL context (SDL_VIDEODRIVER=offscreen):
-// the CPU cost of building the draw list for 2,000 sprites and 200 labels of one
-// atlas, and whole frames (build, upload, draw, GPU finish) against sprite counts.
+// Renderer costs through the offscreen GL context (SDL_VIDEODRIVER=offscreen), with
+// the game's atlases and font: the CPU cost of building the draw list for 2,000
+// sprites and 200 labels of one atlas, and whole frames (build, upload, draw, GPU finish) against sprite counts.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <stb/stb_image_write.h>
-#include <vector>
+#include <string>
 
 #include "engine/core/Input.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -23,29 +19,11 @@
 namespace {
 
 using namespace zc;
-namespace fs = std::filesystem;
-
-/// An asset root with one 64 x 64 atlas of four frames, and the project's font.
-void MakeBenchAssets() {
-    fs::path root = fs::temp_directory_path() / "zc-render-bench";
-    fs::create_directories(root / "Atlas");
-    fs::create_directories(root / "Fonts");
-    std::vector<uint8_t> image(64 * 64 * 4);
-    for (size_t i = 0; i < image.size(); ++i) image[i] = static_cast<uint8_t>((i % 4 == 3) ? 255 : (i * 37) % 256);
-    stbi_write_png((root / "Atlas/bench.png").c_str(), 64, 64, 4, image.data(), 64 * 4);
-    std::ofstream(root / "Atlas/bench.json") << R"({ "image": "bench.png", "frames": [
-        { "name": "Bench/a", "x": 0, "y": 0, "w": 30, "h": 30 }, { "name": "Bench/b", "x": 32, "y": 0, "w": 30, "h": 30 },
-        { "name": "Bench/c", "x": 0, "y": 32, "w": 30, "h": 30 }, { "name": "Bench/d", "x": 32, "y": 32, "w": 30, "h": 30 } ] })";
-    fs::copy_file(fs::path(ZC_BENCH_ASSETS_DIR) / "Fonts/NotoSansSC-Subset.ttf", root / "Fonts/NotoSansSC-Subset.ttf",
-                  fs::copy_options::overwrite_existing);
-    Assets::SetRoot(root.string());
-    SpriteLibrary::Get().Reset();
-}
 
 SdlPlatform* Context() {
     static SdlPlatform* platform = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        MakeBenchAssets();
+        Assets::SetRoot(ZC_BENCH_ASSETS_DIR);
         auto* p = new SdlPlatform();
         return p->Open({.width = 540, .height = 960, .hidden = true}) ? p : nullptr;
     }();
@@ -62,7 +40,8 @@ struct BenchScene {
         renderer->AttachGl();
         scene.AddSystem<UiSystem>(renderer);
         scene.CreateGameObject("Camera").AddComponent<Camera>();
-        const char* names[] = {"Bench/a", "Bench/b", "Bench/c", "Bench/d"};
+        // Four frames of the battle atlas: one texture for every sprite.
+        const char* names[] = {"Battle/body0", "Battle/body1", "Battle/body2", "Battle/body3"};
         for (int i = 0; i < sprites; ++i) {
             GameObject& o = scene.CreateGameObject("S");
             auto& s = o.AddComponent<SpriteRenderer>();

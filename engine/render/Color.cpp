@@ -1,13 +1,9 @@
-// Colour packing and hex parsing.
+// Hex colour parsing.
 #include "engine/render/Color.h"
-
-#include <algorithm>
 
 namespace zc {
 
 namespace {
-
-uint32_t ToByte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -17,10 +13,6 @@ int HexDigit(char c) {
 }
 
 } // namespace
-
-uint32_t PackColor(Color color) {
-    return ToByte(color.r) | (ToByte(color.g) << 8) | (ToByte(color.b) << 16) | (ToByte(color.a) << 24);
-}
 
 bool ParseHexColor(std::string_view text, Color& out) {
     if (text.size() != 7 && text.size() != 9) return false;

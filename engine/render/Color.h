@@ -16,7 +16,10 @@ inline constexpr Color Clear{0, 0, 0, 0};
 } // namespace Colors
 
 /// Packs to bytes R, G, B, A in memory order (clamped).
-uint32_t PackColor(Color color);
+inline uint32_t PackColor(Color color) {
+    auto byte = [](float v) { return static_cast<uint32_t>((v < 0 ? 0 : v > 1 ? 1 : v) * 255.0f + 0.5f); };
+    return byte(color.r) | (byte(color.g) << 8) | (byte(color.b) << 16) | (byte(color.a) << 24);
+}
 /// "#RRGGBB" or "#RRGGBBAA" (the '#' is required); false on anything else.
 bool ParseHexColor(std::string_view text, Color& out);
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/render/SpriteMesh.h"
 #include "engine/scene/Component.h"
@@ -19,11 +20,9 @@ struct WorldView {
     glm::vec2 screenCentre{540, 960};
 
     glm::vec2 ToScreen(glm::vec2 world) const { return screenCentre + (world - eye) * pixelsPerUnit; }
-    /// A 3D world matrix as a local-to-screen map.
-    Affine2 Map(const glm::mat4& localToWorld) const {
-        Affine2 a = Affine2::FromMatrix(localToWorld, pixelsPerUnit);
-        a.origin += screenCentre - eye * pixelsPerUnit;
-        return a;
+    /// A local-to-world map as a local-to-screen map.
+    Affine2 Map(const Affine2& localToWorld) const {
+        return {ToScreen(localToWorld.origin), localToWorld.xAxis * pixelsPerUnit, localToWorld.yAxis * pixelsPerUnit};
     }
 };
 
@@ -32,10 +31,23 @@ public:
     /// Higher draws later (on top); equal orders keep creation order.
     int sortingOrder = 0;
 
-    /// XY bounds in world units; false when there is nothing to draw.
-    virtual bool WorldBounds(glm::vec2& min, glm::vec2& max) const = 0;
+    /// XY bounds in world units under the object's local-to-world map; false when there is nothing to draw.
+    virtual bool Bounds(const Affine2& localToWorld, glm::vec2& min, glm::vec2& max) const = 0;
     /// Appends the quads in screen pixels.
-    virtual void Emit(QuadBatch& batch, const WorldView& view) const = 0;
+    virtual void Emit(QuadBatch& batch, const WorldView& view, const Affine2& localToWorld) const = 0;
+
+    /// Bounds under the object's current world transform.
+    bool WorldBounds(glm::vec2& min, glm::vec2& max) const;
+    /// The object's world transform as a 2D map (the XY projection).
+    Affine2 LocalToWorld2D() const;
+    /// Enabled drawables of the process, in enabling order (the renderer sorts them).
+    static const std::vector<Drawable*>& AllEnabled();
+    /// Grows whenever a drawable is enabled or disabled.
+    static uint64_t RegistryVersion();
+
+    /// Subclasses that override these must call them.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     friend class Renderer;

@@ -84,16 +84,13 @@ void ParticleSystem::Update() {
     }
 }
 
-glm::vec2 ParticleSystem::ToWorld(glm::vec2 p) const {
-    return worldSpace ? p : glm::vec2(GetTransform().TransformPoint(glm::vec3(p, 0)));
-}
-
-bool ParticleSystem::WorldBounds(glm::vec2& min, glm::vec2& max) const {
+bool ParticleSystem::Bounds(const Affine2& localToWorld, glm::vec2& min, glm::vec2& max) const {
     if (particles_.empty()) return false;
     float reach = startSize * std::max(1.0f, endSizeFactor);
-    min = max = ToWorld(particles_.front().position);
+    auto toWorld = [&](glm::vec2 p) { return worldSpace ? p : localToWorld.Apply(p); };
+    min = max = toWorld(particles_.front().position);
     for (const Particle& p : particles_) {
-        glm::vec2 w = ToWorld(p.position);
+        glm::vec2 w = toWorld(p.position);
         min = glm::min(min, w);
         max = glm::max(max, w);
     }
@@ -102,12 +99,12 @@ bool ParticleSystem::WorldBounds(glm::vec2& min, glm::vec2& max) const {
     return true;
 }
 
-void ParticleSystem::Emit(QuadBatch& batch, const WorldView& view) const {
+void ParticleSystem::Emit(QuadBatch& batch, const WorldView& view, const Affine2& localToWorld) const {
     Affine2 map;
     for (const Particle& p : particles_) {
         float t = std::clamp(p.age / std::max(p.lifetime, 1e-6f), 0.0f, 1.0f);
         float half = startSize * (1 + (endSizeFactor - 1) * t) * 0.5f;
-        map.origin = view.ToScreen(ToWorld(p.position));
+        map.origin = view.ToScreen(worldSpace ? p.position : localToWorld.Apply(p.position));
         map.xAxis = {view.pixelsPerUnit, 0};
         map.yAxis = {0, view.pixelsPerUnit};
         SpriteMesh::Simple(batch, sprite_, map, glm::vec2(-half), glm::vec2(half),

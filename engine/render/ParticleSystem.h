@@ -56,8 +56,8 @@ public:
 
     void Awake() override;
     void Update() override;
-    bool WorldBounds(glm::vec2& min, glm::vec2& max) const override;
-    void Emit(QuadBatch& batch, const WorldView& view) const override;
+    bool Bounds(const Affine2& localToWorld, glm::vec2& min, glm::vec2& max) const override;
+    void Emit(QuadBatch& batch, const WorldView& view, const Affine2& localToWorld) const override;
 
 private:
     struct Particle {
@@ -68,7 +68,6 @@ private:
     void Spawn(int count);
     void Step(float dt);
     float RandomUnit();
-    glm::vec2 ToWorld(glm::vec2 p) const;
 
     std::string spritePath_;
     const Sprite* sprite_ = nullptr;

@@ -27,13 +27,20 @@ void Renderer::RemovePass(RenderPass* pass) { std::erase(passes_, pass); }
 
 int Renderer::LastDrawCalls() const { return device_ ? device_->LastDrawCalls() : 0; }
 
-void Renderer::CollectDrawables(Scene& scene) {
-    drawables_.clear();
-    scene.ForEachActiveComponent([&](Component& c) {
-        if (auto* d = dynamic_cast<Drawable*>(&c)) drawables_.push_back(d);
-    });
-    std::stable_sort(drawables_.begin(), drawables_.end(),
-                     [](const Drawable* a, const Drawable* b) { return a->sortingOrder < b->sortingOrder; });
+void Renderer::CollectDrawables() {
+    // Equal orders keep creation order (component serials grow with creation).
+    auto drawOrder = [](const Drawable* a, const Drawable* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->Serial() < b->Serial();
+    };
+    // The list is kept between frames: copied again only when drawables come or go,
+    // sorted again only when an order changed.
+    if (drawablesVersion_ != Drawable::RegistryVersion()) {
+        drawables_ = Drawable::AllEnabled();
+        drawablesVersion_ = Drawable::RegistryVersion();
+    }
+    if (!std::is_sorted(drawables_.begin(), drawables_.end(), drawOrder)) {
+        std::sort(drawables_.begin(), drawables_.end(), drawOrder);
+    }
 }
 
 void Renderer::BuildFrame(Scene& scene) {
@@ -41,7 +48,7 @@ void Renderer::BuildFrame(Scene& scene) {
     batch_.Clear();
     visible_.clear();
     ++frameNumber_;
-    CollectDrawables(scene);
+    CollectDrawables();
     Camera* camera = Camera::Main();
     if (camera) {
         glm::vec4 viewport = camera->ViewportPixels();
@@ -56,13 +63,14 @@ void Renderer::BuildFrame(Scene& scene) {
                        PackColor(camera->backgroundColor));
         for (Drawable* d : drawables_) {
             glm::vec2 min, max;
-            if (!d->WorldBounds(min, max)) continue;
+            Affine2 localToWorld = d->LocalToWorld2D();
+            if (!d->Bounds(localToWorld, min, max)) continue;
             bool inView = max.x >= eye.x - half.x && min.x <= eye.x + half.x && max.y >= eye.y - half.y &&
                           min.y <= eye.y + half.y;
             if (!inView) continue;
             visible_.emplace_back(d);
             d->seenInFrame_ = frameNumber_;
-            d->Emit(batch_, view);
+            d->Emit(batch_, view, localToWorld);
         }
         batch_.SetClip(glm::ivec4(0));
     }

@@ -58,13 +58,14 @@ public:
     std::vector<uint8_t> Capture(int width = 1080, int height = 1920);
 
 private:
-    void CollectDrawables(Scene& scene);
+    void CollectDrawables();
     void Draw(int width, int height);
 
     std::unique_ptr<GlDevice> device_;
     std::vector<RenderPass*> passes_;
     QuadBatch batch_;
-    std::vector<Drawable*> drawables_;
+    std::vector<Drawable*> drawables_; // enabled drawables in draw order
+    uint64_t drawablesVersion_ = ~0ull;
     std::vector<ComponentRef<Drawable>> visible_;     // seen this frame
     std::vector<ComponentRef<Drawable>> wasVisible_;  // seen last frame
     float clearColor_[4] = {0, 0, 0, 1};

@@ -5,7 +5,6 @@
 
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Transform.h"
 
 namespace zc {
 
@@ -22,10 +21,9 @@ bool SpriteRenderer::LocalRect(glm::vec2& min, glm::vec2& max) const {
     return true;
 }
 
-bool SpriteRenderer::WorldBounds(glm::vec2& min, glm::vec2& max) const {
+bool SpriteRenderer::Bounds(const Affine2& map, glm::vec2& min, glm::vec2& max) const {
     glm::vec2 lo, hi;
     if (!LocalRect(lo, hi)) return false;
-    Affine2 map = Affine2::FromMatrix(GetTransform().LocalToWorld());
     glm::vec2 corners[4] = {map.Apply(lo), map.Apply({hi.x, lo.y}), map.Apply(hi), map.Apply({lo.x, hi.y})};
     min = max = corners[0];
     for (glm::vec2 c : corners) {
@@ -35,10 +33,10 @@ bool SpriteRenderer::WorldBounds(glm::vec2& min, glm::vec2& max) const {
     return true;
 }
 
-void SpriteRenderer::Emit(QuadBatch& batch, const WorldView& view) const {
+void SpriteRenderer::Emit(QuadBatch& batch, const WorldView& view, const Affine2& localToWorld) const {
     glm::vec2 lo, hi;
     if (!LocalRect(lo, hi)) return;
-    Affine2 map = view.Map(GetTransform().LocalToWorld());
+    Affine2 map = view.Map(localToWorld);
     uint32_t rgba = PackColor(color);
     if (drawMode == SpriteDrawMode::Sliced) {
         SpriteMesh::Sliced(batch, sprite_, map, lo, hi, 1.0f / sprite_->ppu, rgba);

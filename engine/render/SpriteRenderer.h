@@ -28,8 +28,8 @@ public:
     /// The resolved frame, or null.
     const Sprite* GetSprite() const { return sprite_; }
 
-    bool WorldBounds(glm::vec2& min, glm::vec2& max) const override;
-    void Emit(QuadBatch& batch, const WorldView& view) const override;
+    bool Bounds(const Affine2& localToWorld, glm::vec2& min, glm::vec2& max) const override;
+    void Emit(QuadBatch& batch, const WorldView& view, const Affine2& localToWorld) const override;
 
 private:
     /// The sprite's rectangle in local units around its pivot.

@@ -1,7 +1,6 @@
 // World text layout and drawing.
 #include "engine/render/TextRenderer.h"
 
-#include "engine/scene/Transform.h"
 
 namespace zc {
 
@@ -10,10 +9,9 @@ const TextLayoutResult* TextRenderer::Layout(float pixelsPerUnit) const {
     return cache_.Get(style, glm::vec2(0), glm::vec2(0), pixelsPerUnit);
 }
 
-bool TextRenderer::WorldBounds(glm::vec2& min, glm::vec2& max) const {
+bool TextRenderer::Bounds(const Affine2& map, glm::vec2& min, glm::vec2& max) const {
     const TextLayoutResult* layout = Layout(lastPixelsPerUnit_);
     if (!layout || layout->glyphs.empty()) return false;
-    Affine2 map = Affine2::FromMatrix(GetTransform().LocalToWorld());
     min = max = map.Apply(layout->glyphs.front().min);
     for (const LaidGlyph& g : layout->glyphs) {
         for (glm::vec2 p : {map.Apply(g.min), map.Apply(g.max), map.Apply({g.min.x, g.max.y}), map.Apply({g.max.x, g.min.y})}) {
@@ -24,10 +22,10 @@ bool TextRenderer::WorldBounds(glm::vec2& min, glm::vec2& max) const {
     return true;
 }
 
-void TextRenderer::Emit(QuadBatch& batch, const WorldView& view) const {
+void TextRenderer::Emit(QuadBatch& batch, const WorldView& view, const Affine2& localToWorld) const {
     lastPixelsPerUnit_ = view.pixelsPerUnit;
     const TextLayoutResult* layout = Layout(view.pixelsPerUnit);
-    if (layout) EmitGlyphs(batch, *layout, view.Map(GetTransform().LocalToWorld()), Colors::White);
+    if (layout) EmitGlyphs(batch, *layout, view.Map(localToWorld), Colors::White);
 }
 
 } // namespace zc

@@ -21,8 +21,8 @@ public:
 
     void SetText(std::string text) { style.text = std::move(text); }
 
-    bool WorldBounds(glm::vec2& min, glm::vec2& max) const override;
-    void Emit(QuadBatch& batch, const WorldView& view) const override;
+    bool Bounds(const Affine2& localToWorld, glm::vec2& min, glm::vec2& max) const override;
+    void Emit(QuadBatch& batch, const WorldView& view, const Affine2& localToWorld) const override;
 
 private:
     const TextLayoutResult* Layout(float pixelsPerUnit) const;
