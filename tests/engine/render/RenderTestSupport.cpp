@@ -67,6 +67,12 @@ void UseFixtureAssets() {
     Font::ResetAll();
 }
 
+void UseProjectAssets() {
+    Assets::SetRoot(ZC_TEST_ASSETS_DIR);
+    SpriteLibrary::Get().Reset();
+    Font::ResetAll();
+}
+
 SdlPlatform* OffscreenGl(std::string* reason) {
     static std::string failure;
     static SdlPlatform* platform = [] {

@@ -21,6 +21,9 @@ namespace zc::test {
 /// Points the asset root at a fresh temporary folder and clears the sprite and font caches.
 void UseFixtureAssets();
 
+/// Points the asset root at the project's assets and clears the sprite and font caches.
+void UseProjectAssets();
+
 /// The offscreen window with a current GLES2 context, opened once per process;
 /// null (with the reason in *reason) when no context can be made.
 SdlPlatform* OffscreenGl(std::string* reason);

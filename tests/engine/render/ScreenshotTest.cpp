@@ -1,5 +1,5 @@
-// Offscreen captures of small scenes: known colours where sprites and images
-// stand, text pixels where a label stands.
+// Offscreen captures of small scenes with the game's atlases and font: the art's
+// own pixels where sprites and images stand, text pixels where a label stands.
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         std::string reason;
         if (!test::OffscreenGl(&reason)) GTEST_SKIP() << "no GL context: " << reason;
-        test::UseFixtureAssets();
+        test::UseProjectAssets();
         Time::Reset();
         Screen::SetSize(W, H);
         renderer = &scene.AddSystem<Renderer>();
@@ -52,25 +53,32 @@ void ExpectNear(Color actual, Color expected) {
     EXPECT_NEAR(actual.b, expected.b, 0.02f);
 }
 
+/// The colour of a sprite's own pixel at a fraction of its frame (from its bottom-left).
+Color AtlasPixel(const char* name, glm::vec2 fraction) {
+    const Sprite* sprite = SpriteLibrary::Get().Find(name);
+    int x = static_cast<int>(sprite->rect.x + sprite->rect.z * fraction.x);
+    int y = static_cast<int>(sprite->rect.y + sprite->rect.w * (1 - fraction.y));
+    return test::PixelAt(sprite->texture->Pixels(), sprite->texture->Width(), x, y);
+}
+
 TEST_F(Screenshot, WorldSpritesStandAtTheirPositionsInSortingOrder) {
-    // 16 px at 40 ppu is 0.4 units, 16 reference pixels; scale 4 makes it 64 px.
-    GameObject& red = scene.CreateGameObject("Red");
-    red.AddComponent<SpriteRenderer>().SetSprite("Test/red");
-    red.GetTransform().SetLocalScale({4, 4, 1});
-    red.GetTransform().SetPosition({-5, 0, 0}); // 200 px left of the centre
+    // Segment sprites of the battle atlas: 96 x 100 px at 40 ppu, drawn 1:1 at the reference size.
     GameObject& green = scene.CreateGameObject("Green");
-    auto& greenSprite = green.AddComponent<SpriteRenderer>();
-    greenSprite.SetSprite("Test/green");
-    greenSprite.sortingOrder = -1; // created later but drawn under red
-    green.GetTransform().SetLocalScale({4, 4, 1});
-    green.GetTransform().SetPosition({-4.5f, 0, 0});
+    green.AddComponent<SpriteRenderer>().SetSprite("Battle/body0");
+    green.GetTransform().SetPosition({-5, 0, 0}); // 200 px left of the centre
+    GameObject& blue = scene.CreateGameObject("Blue");
+    auto& blueSprite = blue.AddComponent<SpriteRenderer>();
+    blueSprite.SetSprite("Battle/body1");
+    blueSprite.sortingOrder = -1; // created later but drawn under the green one
+    blue.GetTransform().SetPosition({-4, 0, 0});
 
     std::vector<uint8_t> image = Render();
     ASSERT_EQ(image.size(), static_cast<size_t>(W * H * 4));
-    ExpectNear(test::PixelAt(image, W, 540 - 200, 960), {1, 0, 0, 1});     // red's centre
-    ExpectNear(test::PixelAt(image, W, 540 - 200 + 28, 960), {1, 0, 0, 1}); // overlap: red on top
-    ExpectNear(test::PixelAt(image, W, 540 - 180 + 20, 960), {0, 1, 0, 1}); // green beyond red
-    ExpectNear(test::PixelAt(image, W, 540, 960), {0, 0, 0, 1});           // background
+    Color greenCentre = AtlasPixel("Battle/body0", {0.5f, 0.5f});
+    ExpectNear(test::PixelAt(image, W, 540 - 200, 960), greenCentre);
+    ExpectNear(test::PixelAt(image, W, 540 - 200 + 30, 960), AtlasPixel("Battle/body0", {0.5f + 30 / 96.0f, 0.5f}));
+    ExpectNear(test::PixelAt(image, W, 540 - 160 + 30, 960), AtlasPixel("Battle/body1", {0.5f + 30 / 96.0f, 0.5f}));
+    ExpectNear(test::PixelAt(image, W, 540 + 200, 960), {0, 0, 0, 1}); // background
 }
 
 TEST_F(Screenshot, UiImageAndLabelDrawOverTheWorld) {
@@ -78,10 +86,15 @@ TEST_F(Screenshot, UiImageAndLabelDrawOverTheWorld) {
     GameObject& canvas = *scene.FindWithTag("UpCanvas_0");
     GameObject& panel = scene.CreateGameObject("Panel", &canvas.GetTransform());
     auto& image = panel.AddComponent<Image>();
-    image.color = {0, 0, 1, 1};
+    image.SetSprite("UISprite/btn_go");
+    image.type = ImageType::Sliced; // 180 x 124 with borders 52, 58, 52, 44, stretched to 400 x 200
     auto* rect = panel.GetComponent<RectTransform>();
     rect->sizeDelta = {400, 200};
     rect->SetAnchoredPosition({0, 500});
+    GameObject& plain = scene.CreateGameObject("Plain", &canvas.GetTransform());
+    plain.AddComponent<Image>().color = {0, 0, 1, 1};
+    plain.GetComponent<RectTransform>()->sizeDelta = {100, 100};
+    plain.GetComponent<RectTransform>()->SetAnchoredPosition({-400, 0});
     GameObject& label = scene.CreateGameObject("Label", &canvas.GetTransform());
     auto& text = label.AddComponent<Text>();
     text.text = "HELLO 金币";
@@ -93,9 +106,12 @@ TEST_F(Screenshot, UiImageAndLabelDrawOverTheWorld) {
 
     std::vector<uint8_t> pixels = Render();
     ASSERT_FALSE(pixels.empty());
-    ExpectNear(test::PixelAt(pixels, W, 540, 960 - 500), {0, 0, 1, 1});
-    ExpectNear(test::PixelAt(pixels, W, 540 + 190, 960 - 500 + 90), {0, 0, 1, 1});
+    // The centre stretches the frame's centre; corners keep the frame's corners pixel for pixel.
+    ExpectNear(test::PixelAt(pixels, W, 540, 960 - 500), AtlasPixel("UISprite/btn_go", {0.5f, 0.5f}));
+    ExpectNear(test::PixelAt(pixels, W, 540 + 200 - 26, 960 - 500 + 100 - 29), // rows count from the top
+               AtlasPixel("UISprite/btn_go", {1 - 26 / 180.0f, 29 / 124.0f}));
     ExpectNear(test::PixelAt(pixels, W, 540 + 210, 960 - 500), {0, 0, 0, 1});
+    ExpectNear(test::PixelAt(pixels, W, 540 - 400, 960), {0, 0, 1, 1});
     int bright = 0, blank = 0;
     for (int y = 960 + 300 - 60; y < 960 + 300 + 60; ++y) {
         for (int x = 540 - 300; x < 540 + 300; ++x) bright += test::PixelAt(pixels, W, x, y).r > 0.8f;
@@ -109,7 +125,7 @@ TEST_F(Screenshot, UiImageAndLabelDrawOverTheWorld) {
 
 TEST_F(Screenshot, CaptureWritesAPng) {
     GameObject& red = scene.CreateGameObject("Red");
-    red.AddComponent<SpriteRenderer>().SetSprite("Test/red");
+    red.AddComponent<SpriteRenderer>().SetSprite("Battle/body0");
     scene.Frame(1.0f / 60);
     std::string path = ::testing::TempDir() + "capture.png";
     ASSERT_TRUE(renderer->CaptureToPng(path));
