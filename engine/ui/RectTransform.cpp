@@ -86,7 +86,11 @@ Canvas* RectTransform::RootCanvas() const {
 Affine2 RectTransform::LocalToScreen() const {
     Canvas* canvas = RootCanvas();
     glm::mat4 toCanvas = GetTransform().LocalToWorld();
-    if (canvas) toCanvas = canvas->GetTransform().WorldToLocal() * toCanvas;
+    // Canvases normally stand at the origin untransformed; only others cost an inverse.
+    const Transform* c = canvas ? &canvas->GetTransform() : nullptr;
+    bool identity = c && !c->Parent() && c->LocalPosition() == glm::vec3(0) &&
+                    c->LocalRotation() == glm::quat(1, 0, 0, 0) && c->LocalScale() == glm::vec3(1);
+    if (c && !identity) toCanvas = c->WorldToLocal() * toCanvas;
     float scale = Canvas::ScaleFactor();
     return Affine2::FromMatrix(toCanvas, scale, Canvas::Size() * 0.5f * scale);
 }
