@@ -25,6 +25,19 @@ const std::vector<Drawable*>& Drawable::AllEnabled() { return Registry(); }
 
 uint64_t Drawable::RegistryVersion() { return Version(); }
 
+namespace {
+
+uint64_t& CurrentCanvasMark() {
+    static uint64_t mark = 1;
+    return mark;
+}
+
+} // namespace
+
+uint64_t Drawable::CanvasMark() { return CurrentCanvasMark(); }
+
+void Drawable::BeginCanvasMarks() { ++CurrentCanvasMark(); }
+
 void Drawable::OnEnable() {
     Registry().push_back(this);
     ++Version();

@@ -45,12 +45,23 @@ public:
     /// Grows whenever a drawable is enabled or disabled.
     static uint64_t RegistryVersion();
 
+    /// Under a UI canvas the UI system draws it in hierarchy order instead of the world pass,
+    /// mapping one local unit to one canvas unit (art pixels 1:1, as UI images do).
+    bool OnCanvas() const { return canvasMark_ == CanvasMark(); }
+    /// UI system only: marks it as standing under a canvas in this layout pass.
+    void MarkOnCanvas() { canvasMark_ = CanvasMark(); }
+    /// UI system only: starts a layout pass; earlier marks no longer count.
+    static void BeginCanvasMarks();
+
     /// Subclasses that override these must call them.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class Renderer;
+    static uint64_t CanvasMark();
+
+    uint64_t canvasMark_ = 0;
     uint64_t seenInFrame_ = 0; // the renderer's frame number when it was last in view
 };
 

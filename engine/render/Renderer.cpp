@@ -62,6 +62,7 @@ void Renderer::BuildFrame(Scene& scene) {
                        {viewport.x + viewport.z, viewport.y + viewport.w}, glm::vec4(0, 0, 1, 1),
                        PackColor(camera->backgroundColor));
         for (Drawable* d : drawables_) {
+            if (d->OnCanvas()) continue;
             glm::vec2 min, max;
             Affine2 localToWorld = d->LocalToWorld2D();
             if (!d->Bounds(localToWorld, min, max)) continue;

@@ -15,7 +15,8 @@ void SpriteRenderer::SetSprite(std::string path) {
 
 bool SpriteRenderer::LocalRect(glm::vec2& min, glm::vec2& max) const {
     if (!sprite_) return false;
-    glm::vec2 extent = drawMode == SpriteDrawMode::Sliced ? size : sprite_->Size() / sprite_->ppu;
+    float ppu = OnCanvas() ? 1.0f : sprite_->ppu;
+    glm::vec2 extent = drawMode == SpriteDrawMode::Sliced ? size : sprite_->Size() / ppu;
     min = -sprite_->pivot * extent;
     max = min + extent;
     return true;
@@ -39,7 +40,7 @@ void SpriteRenderer::Emit(QuadBatch& batch, const WorldView& view, const Affine2
     Affine2 map = view.Map(localToWorld);
     uint32_t rgba = PackColor(color);
     if (drawMode == SpriteDrawMode::Sliced) {
-        SpriteMesh::Sliced(batch, sprite_, map, lo, hi, 1.0f / sprite_->ppu, rgba);
+        SpriteMesh::Sliced(batch, sprite_, map, lo, hi, OnCanvas() ? 1.0f : 1.0f / sprite_->ppu, rgba);
     } else {
         SpriteMesh::Simple(batch, sprite_, map, lo, hi, rgba, flipX, flipY);
     }

@@ -2,6 +2,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/Input.h"
+#include "engine/render/Drawable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DebugUI.h"
@@ -12,24 +13,38 @@ namespace zc {
 
 namespace {
 
-/// Keeps anchored positions through parent size changes, parents first.
+/// Keeps anchored positions through parent size changes, parents first, and
+/// marks the world drawables (sprites, rigs) that stand under a canvas.
 void RefreshLayout(Transform& t) {
-    if (auto* rect = t.GetGameObject().GetComponent<RectTransform>()) rect->Refresh();
+    for (const auto& c : t.GetGameObject().Components()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(c.get())) rect->Refresh();
+        else if (auto* drawable = dynamic_cast<Drawable*>(c.get())) drawable->MarkOnCanvas();
+    }
     for (Transform* child : t.Children()) RefreshLayout(*child);
 }
 
 void RefreshAllCanvases() {
+    Drawable::BeginCanvasMarks();
     for (Canvas* canvas : Canvas::Sorted()) RefreshLayout(canvas->GetTransform());
 }
 
-void DrawTree(Transform& t, QuadBatch& batch) {
+/// A drawable under a canvas: its local units are canvas units.
+void DrawOnCanvas(const Drawable& d, const Transform& canvas, QuadBatch& batch) {
+    float scale = Canvas::ScaleFactor();
+    WorldView view{-Canvas::Size() * 0.5f, scale, glm::vec2(0)};
+    glm::mat4 toCanvas = canvas.WorldToLocal() * d.GetTransform().LocalToWorld();
+    d.Emit(batch, view, Affine2::FromMatrix(toCanvas));
+}
+
+void DrawTree(Transform& t, const Transform& canvas, QuadBatch& batch) {
     GameObject& object = t.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->IsActiveAndEnabled()) g->EmitUi(batch);
+        if (!c->IsActiveAndEnabled()) continue;
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) g->EmitUi(batch);
+        else if (auto* d = dynamic_cast<Drawable*>(c.get())) DrawOnCanvas(*d, canvas, batch);
     }
-    for (Transform* child : t.Children()) DrawTree(*child, batch);
+    for (Transform* child : t.Children()) DrawTree(*child, canvas, batch);
 }
 
 GameObject* HitTree(Transform& t, glm::vec2 screen) {
@@ -114,7 +129,7 @@ void UiSystem::OnInput(Scene& scene) {
 
 void UiSystem::Emit(Scene& scene, QuadBatch& batch) {
     RefreshAllCanvases();
-    for (Canvas* canvas : Canvas::Sorted()) DrawTree(canvas->GetTransform(), batch);
+    for (Canvas* canvas : Canvas::Sorted()) DrawTree(canvas->GetTransform(), canvas->GetTransform(), batch);
     RunGuiPass(scene, DebugUI::Pass::Draw, &batch);
 }
 

@@ -39,11 +39,9 @@ TEST_F(DebugUITest, ButtonsStackBelowTheSpaceAndClickOnce) {
 }
 
 TEST_F(DebugUITest, DrawPassEmitsQuads) {
-    Renderer& renderer = scene.AddSystem<Renderer>();
-    scene.AddSystem<UiSystem>(&renderer);
     scene.CreateGameObject("Dev").AddComponent<Panel>();
     scene.Frame(1.0f / 60);
-    EXPECT_GE(renderer.Batch().QuadCount(), 3u + 9u); // three faces and their labels
+    EXPECT_GE(renderer->Batch().QuadCount(), 3u + 9u); // three faces and their labels
 }
 
 } // namespace

@@ -21,7 +21,8 @@ protected:
         Time::Reset();
         Input::Reset();
         Screen::SetSize(1080, 1920);
-        ui = &scene.AddSystem<UiSystem>();
+        renderer = &scene.AddSystem<Renderer>(); // the null renderer: draw lists, no GL
+        ui = &scene.AddSystem<UiSystem>(renderer);
         Canvas::CreateLayers(scene);
         layer0 = scene.FindWithTag("UpCanvas_0");
         layer1 = scene.FindWithTag("UpCanvas_1");
@@ -48,6 +49,7 @@ protected:
     void Tap(glm::vec2 at) { Tap(at, at); }
 
     Scene scene;
+    Renderer* renderer = nullptr;
     UiSystem* ui = nullptr;
     GameObject* layer0 = nullptr;
     GameObject* layer1 = nullptr;
