@@ -99,6 +99,11 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     return nullptr;
 }
 
+bool SpriteLibrary::Contains(std::string_view name) {
+    EnsureScanned();
+    return sprites_.count(std::string(name)) > 0;
+}
+
 Texture& SpriteLibrary::WhiteTexture() {
     if (!white_) white_ = std::make_unique<Texture>(Texture::FromPixels(1, 1, {255, 255, 255, 255}));
     return *white_;

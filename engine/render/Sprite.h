@@ -35,6 +35,8 @@ public:
 
     /// The sprite of a resource path ("UISprite/icon_Coins"), or null (logged once per path).
     const Sprite* Find(std::string_view name);
+    /// Whether a sprite of that path exists (no warning when not).
+    bool Contains(std::string_view name);
     /// Forgets everything; the next Find scans the asset root again (tests, root changes).
     void Reset();
     /// Adds the frames of one atlas table ("Atlas/ui.json"); false when it cannot be read.

@@ -2,6 +2,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -17,8 +19,8 @@ const RectTransform* ParentRect(const Transform& t) {
 } // namespace
 
 void RectTransform::Awake() {
-    // A new element starts at anchored position 0 unless one was set before it woke (templates).
-    if (!positioned_) SetAnchoredPosition(glm::vec2(0));
+    // An element keeps where its Transform already put it: the anchored position is read from it.
+    if (!positioned_) Refresh();
 }
 
 glm::vec2 RectTransform::Size() const {
@@ -73,6 +75,43 @@ void RectTransform::Stretch() {
     pivot = glm::vec2(0.5f);
     sizeDelta = glm::vec2(0);
     SetAnchoredPosition(glm::vec2(0));
+}
+
+bool RectTransform::ApplyTemplate(const nlohmann::json& rect, std::string* error) {
+    auto fail = [&](std::string message) {
+        *error = std::move(message);
+        return false;
+    };
+    if (!rect.is_object()) return fail("expects an object {anchorMin, anchorMax, pivot, position, size, stretch}");
+    auto vec2 = [](const nlohmann::json& v, glm::vec2& out) {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+        out = {v[0].get<float>(), v[1].get<float>()};
+        return true;
+    };
+    // Stretching first, so that explicit anchors and size (insets) refine it.
+    if (auto stretch = rect.find("stretch"); stretch != rect.end()) {
+        if (!stretch->is_boolean()) return fail("'stretch' expects true or false");
+        if (stretch->get<bool>()) {
+            anchorMin = glm::vec2(0);
+            anchorMax = glm::vec2(1);
+            sizeDelta = glm::vec2(0);
+        }
+    }
+    std::optional<glm::vec2> position;
+    for (const auto& [key, value] : rect.items()) {
+        glm::vec2 v;
+        if (key == "stretch") continue;
+        if (!vec2(value, v)) return fail("'" + key + "' expects [x, y]");
+        if (key == "anchorMin") anchorMin = v;
+        else if (key == "anchorMax") anchorMax = v;
+        else if (key == "pivot") pivot = v;
+        else if (key == "size" || key == "sizeDelta") sizeDelta = v;
+        else if (key == "position" || key == "anchoredPosition") position = v;
+        else return fail("has no key '" + key + "' (anchorMin, anchorMax, pivot, position, size, stretch)");
+    }
+    // The position last: it is relative to the anchors just set.
+    SetAnchoredPosition(position.value_or(glm::vec2(0)));
+    return true;
 }
 
 Canvas* RectTransform::RootCanvas() const {

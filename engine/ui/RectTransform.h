@@ -8,6 +8,8 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
 
 #include "engine/render/SpriteMesh.h"
 #include "engine/scene/Component.h"
@@ -30,8 +32,12 @@ public:
     glm::vec2 pivot{0.5f, 0.5f};
     glm::vec2 sizeDelta{100, 100};
 
+    /// The pivot's offset from the anchor reference point, canvas units.
     glm::vec2 AnchoredPosition() const;
     void SetAnchoredPosition(glm::vec2 position);
+    /// Anchors, pivot and size from a template's "rect" object (anchorMin, anchorMax, pivot,
+    /// position, size, stretch); false with the problem in *error.
+    bool ApplyTemplate(const nlohmann::json& rect, std::string* error);
     /// Stretches to the parent's rect (anchors 0..1, no size delta, centred).
     void Stretch();
 

@@ -67,6 +67,10 @@ void UseFixtureAssets() {
     Font::ResetAll();
 }
 
+void AddFixtureFiles(const std::string& folder) {
+    fs::copy(folder, Assets::Root(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
 void UseProjectAssets() {
     Assets::SetRoot(ZC_TEST_ASSETS_DIR);
     SpriteLibrary::Get().Reset();

@@ -21,6 +21,9 @@ namespace zc::test {
 /// Points the asset root at a fresh temporary folder and clears the sprite and font caches.
 void UseFixtureAssets();
 
+/// Copies a folder of fixture files (templates) into the fixture asset root.
+void AddFixtureFiles(const std::string& folder);
+
 /// Points the asset root at the project's assets and clears the sprite and font caches.
 void UseProjectAssets();
 
