@@ -127,8 +127,9 @@ public:
         std::unique_ptr<Self>& instance = Instance();
         if (!instance) {
             instance = std::make_unique<Self>();
-            instance->Init();
-            instance->InitializeMembers();
+            Architecture& self = *instance; // Init is protected in the concrete container
+            self.Init();
+            self.InitializeMembers();
         }
         return *instance;
     }
