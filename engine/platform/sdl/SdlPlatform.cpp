@@ -83,9 +83,14 @@ void SdlPlatform::Close() {
 }
 
 void SdlPlatform::UpdateDrawableSize() {
-    SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
-    if (drawableWidth_ <= 0 || drawableHeight_ <= 0) SDL_GetWindowSize(window_, &drawableWidth_, &drawableHeight_);
-    Screen::SetSize(drawableWidth_, drawableHeight_);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(window_, &w, &h);
+    // A minimised window reports nothing: the game keeps the last real size (no zero scales).
+    if (w <= 0 || h <= 0) return;
+    drawableWidth_ = w;
+    drawableHeight_ = h;
+    Screen::SetSize(w, h);
 }
 
 void SdlPlatform::HandleWindowEvent(int event) {

@@ -126,6 +126,19 @@ TEST_F(RendererTest, WorldTextStandsAroundItsPosition) {
     EXPECT_NEAR(max.y - min.y, 40 * 0.75f, 12); // digits of a 1-unit (40 px) font
 }
 
+TEST_F(RendererTest, WiderScreensLetterboxTheWorld) {
+    AddSprite("A", "Test/red", 0, {0, 0, 0});
+    Screen::SetSize(1440, 1920);
+    scene.Frame(1.0f / 60);
+    const auto& commands = renderer->Batch().Commands();
+    ASSERT_FALSE(commands.empty());
+    for (const DrawCommand& c : commands) EXPECT_EQ(c.clip, glm::ivec4(180, 0, 1080, 1920));
+    Screen::SetSize(1080, 2400); // taller: the whole screen, no clipping
+    scene.Frame(1.0f / 60);
+    for (const DrawCommand& c : renderer->Batch().Commands()) EXPECT_EQ(c.clip.z, 0);
+    Screen::SetSize(1080, 1920);
+}
+
 TEST_F(RendererTest, CaptureFailsCleanlyWithoutGl) {
     AddSprite("A", "Test/red", 0, {0, 0, 0});
     scene.Frame(1.0f / 60);
