@@ -1,6 +1,8 @@
 // Layout caching and glyph emission.
 #include "engine/render/TextStyle.h"
 
+#include <glm/glm.hpp>
+
 #include "engine/render/QuadBatch.h"
 #include "engine/render/SpriteMesh.h"
 
@@ -34,9 +36,15 @@ const TextLayoutResult* TextLayoutCache::Get(const TextStyle& style, glm::vec2 r
 }
 
 void EmitGlyphs(QuadBatch& batch, const TextLayoutResult& layout, const Affine2& map, Color tint) {
+    // Unrotated text lands on whole pixels, so glyph texels meet screen pixels one to one.
+    bool upright = map.xAxis.y == 0 && map.yAxis.x == 0;
     for (const LaidGlyph& g : layout.glyphs) {
         glm::vec2 corners[4] = {map.Apply(g.min), map.Apply({g.max.x, g.min.y}), map.Apply(g.max),
                                 map.Apply({g.min.x, g.max.y})};
+        if (upright) {
+            glm::vec2 shift = glm::round(corners[0]) - corners[0];
+            for (glm::vec2& c : corners) c += shift;
+        }
         glm::vec4 uv = g.glyph->uv;
         glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
         batch.Add(g.glyph->page, corners, uvs, PackColor(g.color * tint));
