@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
@@ -29,7 +30,11 @@ glm::vec2 Canvas::Size() {
 }
 
 std::vector<Canvas*> Canvas::Sorted() {
-    std::vector<Canvas*> out = EnabledCanvases();
+    std::vector<Canvas*> out;
+    for (Canvas* c : EnabledCanvases()) {
+        const Transform* parent = c->GetTransform().Parent();
+        if (!parent || !parent->GetGameObject().GetComponentInParent<Canvas>()) out.push_back(c);
+    }
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return out;
 }

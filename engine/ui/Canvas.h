@@ -22,7 +22,8 @@ public:
     static float ScaleFactor();
     /// The screen in canvas units.
     static glm::vec2 Size();
-    /// Enabled canvases, lowest sortingOrder first (equal orders in enabling order).
+    /// Enabled root canvases (a canvas inside another is part of that one), lowest
+    /// sortingOrder first, equal orders in enabling order.
     static std::vector<Canvas*> Sorted();
     /// Creates the game's two layers: objects "UpCanvas_0" and "UpCanvas_1", tagged so, orders 0 and 1.
     static void CreateLayers(Scene& scene);

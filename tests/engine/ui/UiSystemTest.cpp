@@ -31,6 +31,14 @@ TEST_F(UiSystemTest, CanvasesDrawInSortingOrderAfterTheWorld) {
     EXPECT_FLOAT_EQ(quads[3].x, 540 + 100 - 5);
 }
 
+TEST_F(UiSystemTest, ACanvasInsideAnotherIsDrawnOnceAsPartOfIt) {
+    GameObject& panel = Element("Panel", *layer0, {0, 0}, {10, 10});
+    panel.AddComponent<Canvas>();
+    Element("Inner", panel, {0, 0}, {5, 5});
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(renderer->Batch().QuadCount(), 2u);
+}
+
 TEST_F(UiSystemTest, WorldDrawablesUnderACanvasDrawInItsOrderAtArtSize) {
     GameObject& panel = Element("Panel", *layer0, {0, 0}, {400, 400});
     GameObject& hero = scene.CreateGameObject("Hero", &panel.GetTransform());
