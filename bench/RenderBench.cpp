@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/core/Input.h"
@@ -21,13 +22,14 @@ namespace {
 using namespace zc;
 
 SdlPlatform* Context() {
-    static SdlPlatform* platform = [] {
+    static std::unique_ptr<SdlPlatform> platform = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         Assets::SetRoot(ZC_BENCH_ASSETS_DIR);
-        auto* p = new SdlPlatform();
-        return p->Open({.width = 540, .height = 960, .hidden = true}) ? p : nullptr;
+        auto p = std::make_unique<SdlPlatform>();
+        if (!p->Open({.width = 540, .height = 960, .hidden = true})) p.reset();
+        return p;
     }();
-    return platform;
+    return platform.get();
 }
 
 struct BenchScene {
