@@ -1,6 +1,7 @@
 // Offscreen captures of small scenes with the game's atlases and font: the art's
 // own pixels where sprites and images stand, text pixels where a label stands.
 #include <filesystem>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Input.h"
@@ -127,7 +128,7 @@ TEST_F(Screenshot, CaptureWritesAPng) {
     GameObject& red = scene.CreateGameObject("Red");
     red.AddComponent<SpriteRenderer>().SetSprite("Battle/body0");
     scene.Frame(1.0f / 60);
-    std::string path = ::testing::TempDir() + "capture.png";
+    std::string path = ::testing::TempDir() + "capture-" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(renderer->CaptureToPng(path));
     EXPECT_GT(std::filesystem::file_size(path), 100u);
 }
