@@ -96,6 +96,17 @@ TEST_F(TextLayout, ServesChineseAndLatinFromTheOneFontAtEachSize) {
     EXPECT_EQ(font->PageCount(), 1u);
 }
 
+TEST_F(TextLayout, GlyphPagesGrowWhenFull) {
+    std::vector<const Glyph*> glyphs;
+    for (uint32_t c = 0x4E00; font->PageCount() < 2; ++c) {
+        glyphs.push_back(&font->GetGlyph(c, Font::MaxRasterSize, 2));
+        ASSERT_LT(glyphs.size(), 1000u) << "a page should hold about a hundred 96 px glyphs";
+    }
+    EXPECT_NE(glyphs.front()->page, glyphs.back()->page);
+    EXPECT_EQ(&font->GetGlyph(0x4E00, Font::MaxRasterSize, 2), glyphs.front()); // cached, same place
+    EXPECT_TRUE(glyphs.back()->page->Dirty());
+}
+
 TEST(Utf8, DecodesAndReplacesBadBytes) {
     std::string text = "a\xE9\x87\x91\xFF";
     size_t i = 0;
