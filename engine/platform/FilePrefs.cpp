@@ -1,0 +1,166 @@
+// Loading with fallback and the atomic save protocol of the file store.
+//
+// Save: write prefs.json.tmp in chunks, flush, fsync, close; rename prefs.json to prefs.json.bak;
+// rename the temp file to prefs.json; fsync the folder. At every instant prefs.json or, between the
+// two renames, prefs.json.bak holds a complete good file, so a crash anywhere loses at most the save
+// in progress.
+#include "engine/platform/FilePrefs.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/SaveFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* BackupSuffix = ".bak";
+constexpr const char* TempSuffix = ".tmp";
+
+bool Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::optional<std::string> ReadWhole(const std::string& path, std::string* error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::status(path, ec))) {
+        *error = "not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        *error = std::string("unreadable: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+} // namespace
+
+FilePrefs::FilePrefs(FilePrefsDef def) : def_(std::move(def)) {
+    if (!def_.fileOps) def_.fileOps = std::make_shared<PosixFileOps>();
+    if (def_.chunkSize == 0) def_.chunkSize = 1;
+    std::error_code ec;
+    fs::create_directories(def_.folder, ec);
+    if (ec) Log::Error("prefs: cannot create the folder %s: %s", def_.folder.c_str(), ec.message().c_str());
+
+    if (TryLoad(FileName))
+        source_ = Source::Main;
+    else if (TryLoad(std::string(FileName) + BackupSuffix))
+        source_ = Source::Backup;
+    if (source_ == Source::Backup) Log::Warning("prefs: loaded the backup copy in %s", def_.folder.c_str());
+    if (!SetAsideDamaged())
+        Log::Error("prefs: cannot set a damaged file aside in %s; saving is held back", def_.folder.c_str());
+}
+
+FilePrefs::~FilePrefs() {
+    Flush();
+}
+
+void FilePrefs::Put(const std::string& key, PrefValue value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    values_[key] = std::move(value);
+    MarkChanged();
+}
+
+void FilePrefs::Erase(const std::string& key) {
+    if (values_.erase(key) > 0) MarkChanged();
+}
+
+void FilePrefs::Clear() {
+    if (values_.empty()) return;
+    values_.clear();
+    MarkChanged();
+}
+
+bool FilePrefs::Flush() {
+    if (!dirty_) return true;
+    failure_.clear();
+    if (SetAsideDamaged() && Save()) {
+        dirty_ = false;
+        if (failing_) Log::Info("prefs: saving to %s works again", def_.folder.c_str());
+        failing_ = false;
+        return true;
+    }
+    if (!failing_) {
+        Log::Error("prefs: cannot save in %s (%s); the changes stay in memory and saving is retried",
+                   def_.folder.c_str(), failure_.c_str());
+    }
+    failing_ = true;
+    return false;
+}
+
+void FilePrefs::MarkChanged() {
+    dirty_ = true;
+    if (def_.writeThrough) Flush();
+}
+
+std::string FilePrefs::PathOf(const std::string& name) const {
+    return (fs::path(def_.folder) / name).string();
+}
+
+bool FilePrefs::TryLoad(const std::string& name) {
+    std::string path = PathOf(name);
+    if (!Exists(path)) return false;
+    std::string error;
+    std::optional<std::string> text = ReadWhole(path, &error);
+    SaveFile::Values loaded;
+    if (text && SaveFile::Decode(*text, &loaded, &error)) {
+        values_ = std::move(loaded);
+        return true;
+    }
+    Log::Warning("prefs: %s is damaged (%s)", path.c_str(), error.c_str());
+    damaged_.push_back(name);
+    return false;
+}
+
+bool FilePrefs::SetAsideDamaged() {
+    while (!damaged_.empty()) {
+        std::string path = PathOf(damaged_.back());
+        std::string target;
+        for (int n = 1; target.empty() || Exists(target); ++n)
+            target = path + ".damaged-" + std::to_string(n);
+        if (!Step(def_.fileOps->Rename(path, target), "set aside")) return false;
+        Log::Warning("prefs: set %s aside as %s", path.c_str(), target.c_str());
+        damaged_.pop_back();
+    }
+    return true;
+}
+
+bool FilePrefs::Save() {
+    std::string main = PathOf(FileName);
+    if (!WriteTemp(SaveFile::Encode(values_))) return false;
+    if (Exists(main) && !Step(def_.fileOps->Rename(main, main + BackupSuffix), "keep backup")) return false;
+    return Step(def_.fileOps->Rename(main + TempSuffix, main), "replace") &&
+           Step(def_.fileOps->SyncFolder(def_.folder), "sync folder");
+}
+
+bool FilePrefs::WriteTemp(const std::string& text) {
+    IFileOps& ops = *def_.fileOps;
+    std::FILE* file = ops.Open(PathOf(std::string(FileName) + TempSuffix));
+    if (!Step(file != nullptr, "open")) return false;
+    bool written = true;
+    for (size_t at = 0; written && at < text.size(); at += def_.chunkSize)
+        written = Step(ops.Write(file, std::string_view(text).substr(at, def_.chunkSize)), "write");
+    written = written && Step(ops.Flush(file), "flush") && Step(ops.Sync(file), "fsync");
+    bool closed = Step(ops.Close(file), "close");
+    return written && closed;
+}
+
+bool FilePrefs::Step(bool ok, const char* what) {
+    if (!ok && failure_.empty()) failure_ = std::string(what) + ": " + std::strerror(errno);
+    return ok;
+}
+
+} // namespace zc
