@@ -83,8 +83,9 @@ TEST_F(WorldSkeleton, InactiveSkeletonDoesNotAdvance) {
 
 TEST_F(WorldSkeleton, PoseFollowsTheAnimation) {
     auto& head = Make("Spine/Head", "atk", false);
-    const int body = head.Skeleton().Pose().Rig().FindBone("body");
     Frames(3, 0.15f); // 0.45 s: the lunge at its furthest, 38 px forward
+    const int body = head.Skeleton().Pose().Rig().FindBone("body");
+    ASSERT_GE(body, 0);
     EXPECT_NEAR(head.Skeleton().Pose().Bones()[body].position.x, 38, 1e-3f);
 }
 
