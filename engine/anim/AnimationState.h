@@ -23,7 +23,7 @@ namespace zc {
 class SkeletonPose;
 
 class TrackEntry {
-  public:
+public:
     const std::string& Name() const { return animation_->name; }
     const AnimationData& Animation() const { return *animation_; }
     int TrackIndex() const { return track_; }
@@ -39,7 +39,7 @@ class TrackEntry {
     /// Runs at each completion of this entry, before the state's listeners; replaces an earlier one.
     void SetOnComplete(std::function<void(TrackEntry&)> fn) { onComplete_ = std::move(fn); }
 
-  private:
+private:
     friend class AnimationState;
 
     std::shared_ptr<const SkeletonData> rig_; // keeps animation_ alive
@@ -55,7 +55,7 @@ class TrackEntry {
 using TrackEntryPtr = std::shared_ptr<TrackEntry>;
 
 class AnimationState {
-  public:
+public:
     using CompleteFn = std::function<void(TrackEntry&)>;
     using EventFn = std::function<void(TrackEntry&, std::string_view)>;
 
@@ -87,7 +87,7 @@ class AnimationState {
     /// Poses the skeleton: the setup pose, then each track's animation at its time, then world matrices.
     void Apply(SkeletonPose& pose) const;
 
-  private:
+private:
     void Advance(const TrackEntryPtr& entry, float delta);
     /// Fires the events with from <= t < to (t <= to with includeEnd); false once the entry is replaced.
     bool FireEvents(const TrackEntryPtr& entry, float from, float to, bool includeEnd);

@@ -2,7 +2,7 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonInstance.h"
 #include "engine/core/Time.h"
 
 namespace zc {
@@ -11,17 +11,18 @@ void AnimationSystem::OnAnimate(Scene& scene) {
     animators_.clear();
     skeletons_.clear();
     scene.ForEachActiveComponent([this](Component& c) {
-        if (auto* animator = dynamic_cast<Animator*>(&c))
+        if (auto* animator = dynamic_cast<Animator*>(&c)) {
             animators_.push_back(animator);
-        else if (auto* world = dynamic_cast<SkeletonAnimation*>(&c))
-            skeletons_.push_back({&c, &world->Skeleton()});
+        } else if (auto* skeleton = dynamic_cast<SkeletonInstance*>(&c)) {
+            skeletons_.push_back(skeleton);
+        }
     });
     // Callbacks may deactivate or destroy objects; those are skipped from then on.
     for (Animator* animator : animators_) {
         if (animator->IsActiveAndEnabled()) animator->Step();
     }
-    for (auto [component, instance] : skeletons_) {
-        if (component->IsActiveAndEnabled()) instance->Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    for (SkeletonInstance* skeleton : skeletons_) {
+        if (skeleton->Owner().IsActiveAndEnabled()) skeleton->Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
     }
 }
 

@@ -3,7 +3,6 @@
 //   scene.AddSystem<AnimationSystem>();
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "engine/scene/Scene.h"
@@ -14,12 +13,12 @@ class Animator;
 class SkeletonInstance;
 
 class AnimationSystem : public SceneSystem {
-  public:
+public:
     void OnAnimate(Scene& scene) override;
 
-  private:
+private:
     std::vector<Animator*> animators_; // reused each frame
-    std::vector<std::pair<Component*, SkeletonInstance*>> skeletons_;
+    std::vector<SkeletonInstance*> skeletons_;
 };
 
 } // namespace zc

@@ -4,21 +4,11 @@
 #include <algorithm>
 
 #include "engine/anim/ReportOnce.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonInstance.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace zc {
-
-namespace {
-
-SkeletonInstance* FindSkeleton(GameObject& object) {
-    if (auto* world = object.GetComponent<SkeletonAnimation>()) return &world->Skeleton();
-    return nullptr;
-}
-
-} // namespace
 
 void Animator::SetTrigger(std::string_view name) {
     if (!IsTriggerSet(name)) set_.emplace_back(name);
@@ -58,7 +48,7 @@ void Animator::Step() {
 
 SkeletonInstance* Animator::Bind() {
     GameObject* object = skeleton ? skeleton.Get() : &GetGameObject();
-    SkeletonInstance* instance = object ? FindSkeleton(*object) : nullptr;
+    SkeletonInstance* instance = object ? object->GetComponent<SkeletonInstance>() : nullptr;
     if (instance && !(GameObjectRef(object) == bound_)) {
         bound_ = GameObjectRef(object);
         if (object != &GetGameObject()) {

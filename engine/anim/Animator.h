@@ -40,7 +40,7 @@ struct AnimatorTransition {
 };
 
 class Animator : public Component {
-  public:
+public:
     /// The object with the SkeletonAnimation or SkeletonGraphic; none: this object.
     GameObjectRef skeleton;
     std::string defaultState;
@@ -58,7 +58,7 @@ class Animator : public Component {
     /// each frame).
     void Step();
 
-  private:
+private:
     SkeletonInstance* Bind();
     void Enter(int state);
     int FindState(std::string_view name) const;

@@ -13,7 +13,7 @@ namespace zc {
 using ListenerId = uint64_t;
 
 template <class... Args> class ListenerList {
-  public:
+public:
     using Fn = std::function<void(Args...)>;
 
     ListenerId Add(Fn fn) {
@@ -36,7 +36,7 @@ template <class... Args> class ListenerList {
         }
     }
 
-  private:
+private:
     struct Entry {
         ListenerId id;
         std::shared_ptr<Fn> fn;

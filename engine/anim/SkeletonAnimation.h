@@ -2,7 +2,7 @@
 // by the rig's ppu, slots in order as sprite quads.
 //
 //   auto& boss = obj.AddComponent<SkeletonAnimation>();
-//   boss.Skeleton().skeleton = "Spine/Boss1";
+//   boss.skeleton = "Spine/Boss1";
 //   boss.State().SetAnimation(0, "move", true);
 #pragma once
 
@@ -11,19 +11,11 @@
 
 namespace zc {
 
-class SkeletonAnimation : public Component {
-  public:
-    SkeletonAnimation() : instance_(*this) {}
+class SkeletonAnimation : public Component, public SkeletonInstance {
+public:
+    SkeletonAnimation() : SkeletonInstance(static_cast<Component&>(*this)) {}
 
-    /// The fields (rig path, start animation, loop, unscaled time) and the pose.
-    SkeletonInstance& Skeleton() { return instance_; }
-    const SkeletonInstance& Skeleton() const { return instance_; }
-    AnimationState& State() { return instance_.State(); }
-
-    void Awake() override { instance_.Refresh(); }
-
-  private:
-    SkeletonInstance instance_;
+    void Awake() override { Refresh(); }
 };
 
 } // namespace zc

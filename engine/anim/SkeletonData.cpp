@@ -99,7 +99,7 @@ glm::vec2 ReadPair(const json& value) {
 }
 
 class RigParser {
-  public:
+public:
     explicit RigParser(SkeletonData& rig) : rig_(rig) {}
 
     void Parse(const json& root) {
@@ -115,7 +115,7 @@ class RigParser {
         }
     }
 
-  private:
+private:
     void ParseBone(const json& node) {
         BoneData bone;
         bone.name = node.at("name").get<std::string>();

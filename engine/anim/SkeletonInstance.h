@@ -1,7 +1,7 @@
-// The rig instance shared by the world and UI skeleton components: the fields a
-// template sets, the animation state and the pose. Named events of its animations
-// go to the state's listeners and to OnAnimationEvent of every component of the
-// owner's object.
+// The rig instance that the world and UI skeleton components derive from: the
+// fields a template sets, the animation state and the pose. Named events of its
+// animations go to the state's listeners and to OnAnimationEvent of every component
+// of the owner's object.
 #pragma once
 
 #include <string>
@@ -15,9 +15,10 @@ class Component;
 class GameObject;
 
 class SkeletonInstance {
-  public:
+public:
     /// owner: the component holding this instance; its object receives the events.
     explicit SkeletonInstance(Component& owner);
+    virtual ~SkeletonInstance() = default;
     SkeletonInstance(const SkeletonInstance&) = delete;
     SkeletonInstance& operator=(const SkeletonInstance&) = delete;
 
@@ -31,10 +32,11 @@ class SkeletonInstance {
     /// The state of the current rig (loaded first if needed).
     AnimationState& State();
     const SkeletonPose& Pose() const { return pose_; }
+    Component& Owner() const { return owner_; }
     /// Advances by this frame's delta (scaled, or unscaled with unscaledTime) and poses the rig.
     void Step(float scaledDelta, float unscaledDelta);
 
-  private:
+private:
     Component& owner_;
     std::string loadedPath_;
     bool loaded_ = false;

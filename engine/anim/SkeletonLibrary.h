@@ -12,7 +12,7 @@
 namespace zc {
 
 class SkeletonLibrary {
-  public:
+public:
     static SkeletonLibrary& Get();
 
     /// The rig at the resource path; never null (an empty rig when it cannot be loaded).
@@ -20,7 +20,7 @@ class SkeletonLibrary {
     /// Forgets every rig (tests, asset root changes); instances keep the ones they hold.
     void Reset() { rigs_.clear(); }
 
-  private:
+private:
     std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> rigs_;
 };
 

@@ -28,7 +28,7 @@ struct SlotPose {
 glm::mat3 LocalMatrix(glm::vec2 position, float degrees, glm::vec2 scale = glm::vec2(1));
 
 class SkeletonPose {
-  public:
+public:
     /// Takes the rig (never null) and puts every bone and slot in the setup pose.
     void Reset(std::shared_ptr<const SkeletonData> rig);
     const SkeletonData& Rig() const { return *rig_; }
@@ -44,7 +44,7 @@ class SkeletonPose {
     /// The slot's attachment space (its bone's world times its own offset) in rig pixels.
     glm::mat3 SlotWorld(int slot) const;
 
-  private:
+private:
     std::shared_ptr<const SkeletonData> rig_ = std::make_shared<SkeletonData>();
     std::vector<BonePose> bones_;
     std::vector<SlotPose> slots_;

@@ -17,7 +17,7 @@ namespace zc::test {
 
 /// Collects warning and error lines while alive.
 class LogCapture {
-  public:
+public:
     LogCapture() {
         previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level != LogLevel::Info) lines.emplace_back(line);
@@ -32,13 +32,13 @@ class LogCapture {
     }
     std::vector<std::string> lines;
 
-  private:
+private:
     Log::Sink previous_;
 };
 
 /// The project's assets, a fresh clock and a scene with the animation system.
 class AnimScene : public ::testing::Test {
-  protected:
+protected:
     AnimScene() {
         Assets::SetRoot(ZC_TEST_ASSETS_DIR);
         Time::Reset();

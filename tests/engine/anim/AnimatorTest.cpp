@@ -26,7 +26,7 @@ struct HeadAnimator : test::AnimScene {
         GameObject& root = scene.CreateGameObject("Head");
         GameObject& sprite = scene.CreateGameObject("Sprite", &root.GetTransform());
         rig = &sprite.AddComponent<SkeletonAnimation>();
-        rig->Skeleton().skeleton = "Spine/Head";
+        rig->skeleton = "Spine/Head";
         rootEvents = &root.AddComponent<EventCounter>();
         spriteEvents = &sprite.AddComponent<EventCounter>();
         animator = &root.AddComponent<Animator>();

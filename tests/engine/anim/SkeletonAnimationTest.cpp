@@ -22,9 +22,9 @@ struct WorldSkeleton : test::AnimScene {
     SkeletonAnimation& Make(const char* rig, const char* start, bool loop) {
         GameObject& object = scene.CreateGameObject(rig);
         auto& skeleton = object.AddComponent<SkeletonAnimation>();
-        skeleton.Skeleton().skeleton = rig;
-        skeleton.Skeleton().startAnimation = start;
-        skeleton.Skeleton().loop = loop;
+        skeleton.skeleton = rig;
+        skeleton.startAnimation = start;
+        skeleton.loop = loop;
         return skeleton;
     }
 };
@@ -46,7 +46,7 @@ TEST_F(WorldSkeleton, PlaysItsStartAnimationOnScaledTime) {
 
 TEST_F(WorldSkeleton, UnscaledTimeRunsWhileTheGameIsPaused) {
     auto& hero = Make("Spine/Heroes", "player2", true);
-    hero.Skeleton().unscaledTime = true;
+    hero.unscaledTime = true;
     Time::SetTimeScale(0);
     Frames(4, 0.125f);
     EXPECT_FLOAT_EQ(hero.State().GetCurrent(0)->Time(), 0.5f);
@@ -84,17 +84,17 @@ TEST_F(WorldSkeleton, InactiveSkeletonDoesNotAdvance) {
 TEST_F(WorldSkeleton, PoseFollowsTheAnimation) {
     auto& head = Make("Spine/Head", "atk", false);
     Frames(3, 0.15f); // 0.45 s: the lunge at its furthest, 38 px forward
-    const int body = head.Skeleton().Pose().Rig().FindBone("body");
+    const int body = head.Pose().Rig().FindBone("body");
     ASSERT_GE(body, 0);
-    EXPECT_NEAR(head.Skeleton().Pose().Bones()[body].position.x, 38, 1e-3f);
+    EXPECT_NEAR(head.Pose().Bones()[body].position.x, 38, 1e-3f);
 }
 
 TEST_F(WorldSkeleton, ChangingTheRigPathReloads) {
     auto& skeleton = Make("Spine/Weapon1", "idle", true);
     Frames(1, 0.125f);
-    skeleton.Skeleton().skeleton = "Spine/Weapon2";
+    skeleton.skeleton = "Spine/Weapon2";
     Frames(1, 0.125f);
-    EXPECT_EQ(skeleton.Skeleton().Pose().Rig().path, "Spine/Weapon2");
+    EXPECT_EQ(skeleton.Pose().Rig().path, "Spine/Weapon2");
     EXPECT_EQ(skeleton.State().GetCurrent(0)->Name(), "idle");
 }
 
