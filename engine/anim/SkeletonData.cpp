@@ -86,7 +86,7 @@ template <class T, class Read> Timeline<T> ReadTimeline(const json& node, const 
     for (const json& k : *it) {
         keys.push_back({k.at("t").get<float>(), read(k.at("v")), k.value("curve", "") == "stepped"});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Key<T>& a, const Key<T>& b) { return a.t < b.t; });
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.t < b.t; });
     return keys;
 }
 
