@@ -85,10 +85,10 @@ bool AnimationState::FireEvents(const TrackEntryPtr& entry, float from, float to
 }
 
 bool AnimationState::FireComplete(const TrackEntryPtr& entry) {
+    // Every listener hears a completion that happened, even after one of them replaced the entry.
     if (entry->onComplete_) {
         auto fn = entry->onComplete_; // the callback may replace itself
         fn(*entry);
-        if (!IsCurrent(entry)) return false;
     }
     complete_.Notify(*entry);
     return IsCurrent(entry);

@@ -7,7 +7,8 @@
 //
 // A one-shot animation completes once and then holds its last frame; a looping
 // one completes at every wrap. Callbacks may set animations and add or remove
-// listeners; an entry replaced inside a callback fires nothing more.
+// listeners; an entry replaced inside a callback fires nothing after the
+// notification in progress.
 #pragma once
 
 #include <functional>

@@ -110,10 +110,8 @@ TEST_F(HeadState, CompletionCallbackCanSwitchTheAnimation) {
     Frames(4); // 0.5 s
     ASSERT_EQ(state.GetCurrent(0)->Name(), "player1");
     EXPECT_TRUE(state.GetCurrent(0)->Loop());
-    EXPECT_TRUE(
-        completions.empty()); // the entry was replaced in its own callback: the state's listeners skip it
-    Frames(10);               // 1.25 s of the 1.2 s loop
-    EXPECT_EQ(completions, (Fired{{14, "player1"}}));
+    Frames(10); // 1.25 s of the 1.2 s loop
+    EXPECT_EQ(completions, (Fired{{4, "player1hit"}, {14, "player1"}}));
 }
 
 TEST_F(HeadState, ListenersCanBeReplacedFromInsideACompletion) {
