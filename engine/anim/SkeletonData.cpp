@@ -150,22 +150,14 @@ private:
         animation.name = name;
         for (const auto& [boneName, timelines] : Member(node, "bones").items()) {
             int bone = rig_.FindBone(boneName);
-            if (bone < 0) {
-                Log::Warning("%s: animation '%s' keys unknown bone '%s'; ignored", rig_.path.c_str(),
-                             name.c_str(), boneName.c_str());
-                continue;
-            }
+            if (!Known(bone, "bone", boneName, name)) continue;
             animation.bones.push_back({bone, ReadTimeline<float>(timelines, "rotate", ReadFloat),
                                        ReadTimeline<glm::vec2>(timelines, "translate", ReadPair),
                                        ReadTimeline<glm::vec2>(timelines, "scale", ReadPair)});
         }
         for (const auto& [slotName, timelines] : Member(node, "slots").items()) {
             int slot = rig_.FindSlot(slotName);
-            if (slot < 0) {
-                Log::Warning("%s: animation '%s' keys unknown slot '%s'; ignored", rig_.path.c_str(),
-                             name.c_str(), slotName.c_str());
-                continue;
-            }
+            if (!Known(slot, "slot", slotName, name)) continue;
             animation.slots.push_back({slot, ReadTimeline<std::string>(timelines, "sprite", ReadSprite),
                                        ReadTimeline<glm::vec4>(timelines, "color", ReadColor)});
         }
@@ -178,6 +170,14 @@ private:
             node.contains("duration") ? node["duration"].get<float>() : LastKeyTime(animation);
         if (!(animation.duration >= 0)) throw RigError("animation '" + name + "' has a negative duration");
         rig_.animations.push_back(std::move(animation));
+    }
+
+    /// False (with a warning: the timelines are skipped) for an animation keying what the rig lacks.
+    bool Known(int index, const char* kind, const std::string& name, const std::string& animation) const {
+        if (index >= 0) return true;
+        Log::Warning("%s: animation '%s' keys unknown %s '%s'; ignored", rig_.path.c_str(), animation.c_str(), kind,
+                     name.c_str());
+        return false;
     }
 
     /// The length of an animation that does not state its duration.
