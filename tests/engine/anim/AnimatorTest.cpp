@@ -110,6 +110,16 @@ TEST_F(HeadAnimator, TimeScaleZeroHoldsTheStateMachine) {
     EXPECT_EQ(animator->CurrentState(), "crawl");
 }
 
+TEST_F(HeadAnimator, OutlivingItsSkeletonIsHarmless) {
+    Frames(1, Step);
+    scene.Destroy(&rig->GetGameObject());
+    Frames(1, Step);
+    animator->SetTrigger("pp");
+    Frames(2, Step);
+    EXPECT_EQ(animator->CurrentState(), "crawl");
+    EXPECT_TRUE(animator->IsTriggerSet("pp"));
+}
+
 TEST_F(HeadAnimator, UnknownStateIsLoggedOnceAndIgnored) {
     animator->triggers.push_back({"fly", {"*"}, "flying"});
     Frames(1, Step);
