@@ -1,0 +1,44 @@
+// zindlecrawl-sim: the game without a window or sound, for tests, tools and people.
+#include <cstdio>
+#include <iostream>
+
+#include "apps/common/AppOptions.h"
+#include "apps/common/GameApp.h"
+
+using namespace zc;
+
+namespace {
+
+constexpr float SimFrameTime = 1.0f / 60.0f;
+
+int RunDump(GameApp& app, const AppOptions& options) {
+    int frames = options.frames.value_or(2);
+    for (int i = 0; i < frames; ++i) app.Frame(SimFrameTime);
+    std::cout << app.Dump().dump(2) << "\n";
+    app.Shutdown();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error) || options.positional.empty()) {
+        if (!error.empty()) std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        std::fprintf(stderr, "%s", UsageText("zindlecrawl-sim", true).c_str());
+        return 2;
+    }
+    const std::string& command = options.positional[0];
+    if (command != "dump") {
+        std::fprintf(stderr, "zindlecrawl-sim: unknown command '%s'\n%s", command.c_str(),
+                     UsageText("zindlecrawl-sim", true).c_str());
+        return 2;
+    }
+    GameApp app;
+    if (!app.Start(options, true, error)) {
+        std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        return 1;
+    }
+    return RunDump(app, options);
+}
