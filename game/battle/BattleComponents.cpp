@@ -36,12 +36,12 @@ void RegisterBattleComponents() {
         .Field("spacing", &SplineBlockController::spacing)
         .Field("moveSpeed", &SplineBlockController::moveSpeed)
         .Field("upMoveSpeed", &SplineBlockController::upMoveSpeed);
-    Reflect<Body>("Body").Field("type", &Body::type);
+    Reflect<Body>("Body").Field("enemyType", &Body::type);
     Reflect<EnemyAttack>("EnemyAttack")
         .Field("isBoss", &EnemyAttack::isBoss)
         .Field("Hp", &EnemyAttack::Hp)
         .Field("hp_text", &EnemyAttack::hp_text)
-        .Field("type", &EnemyAttack::type);
+        .Field("enemyType", &EnemyAttack::type);
     Reflect<EnemyDie>("EnemyDie");
     Reflect<BarFill>("BarFill")
         .Field("slider", &BarFill::slider)
