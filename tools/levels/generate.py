@@ -37,7 +37,7 @@ def serpentine(rows, top=TOP, bottom=BOTTOM, width=X_EDGE - 2, start_left=True, 
         pts.append((far * width, y))
         if i + 1 < len(ys):
             mid = (y + ys[i + 1]) / 2
-            pts.append((far * (width + 2.5), mid))
+            pts.append((far * min(width + 2.5, X_EDGE + 0.5), mid))
             pts.append((far * width, ys[i + 1]))
         side = far
     pts[-1] = (end_x, ys[-1])
@@ -78,7 +78,7 @@ def sine(waves, amplitude=X_EDGE - 1, top=TOP, bottom=BOTTOM, samples=40, phase=
     return pts
 
 
-def loops(count, top=TOP - 1, bottom=BOTTOM + 5, radius=2.8, start_left=True):
+def loops(count, top=TOP - 1, bottom=BOTTOM + 5.6, radius=2.8, start_left=True):
     """A line zig-zagging down that ties a loop at each turn: the chain doubles back on itself."""
     side = -1 if start_left else 1
     pts = [(side * ENTRY_X, top)]
