@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -33,6 +34,7 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
     Assets::SetRoot(assets);
     if (options.seed) Random::Seed(*options.seed);
 
+    Audio::Init(!headless); // before any sound source exists
     scene_ = std::make_unique<Scene>();
     BuildRoots(headless);
     Context::Interface(); // loads progress and configuration before the first frame
@@ -53,6 +55,7 @@ void GameApp::BuildRoots(bool headless) {
 
 void GameApp::Frame(float realDelta) {
     scene_->Frame(realDelta);
+    Audio::Update(realDelta);
     Prefs::Current().Flush();
 }
 

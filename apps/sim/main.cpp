@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "apps/common/AppOptions.h"
+#include "apps/common/ContentCheck.h"
 #include "apps/common/GameApp.h"
 
 using namespace zc;
@@ -19,6 +20,13 @@ int RunDump(GameApp& app, const AppOptions& options) {
     return 0;
 }
 
+int RunCheck() {
+    std::vector<std::string> problems = CheckContent();
+    for (const std::string& problem : problems) std::cout << problem << "\n";
+    std::cerr << (problems.empty() ? "check: no problems\n" : "check: " + std::to_string(problems.size()) + " problem(s)\n");
+    return problems.empty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -30,7 +38,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string& command = options.positional[0];
-    if (command != "dump") {
+    if (command != "dump" && command != "check") {
         std::fprintf(stderr, "zindlecrawl-sim: unknown command '%s'\n%s", command.c_str(),
                      UsageText("zindlecrawl-sim", true).c_str());
         return 2;
@@ -40,5 +48,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
         return 1;
     }
-    return RunDump(app, options);
+    return command == "check" ? RunCheck() : RunDump(app, options);
 }

@@ -3,6 +3,7 @@
 #include "game/frame/Context.h"
 
 #include "game/frame/UISystem.h"
+#include "game/system/AudioSystem.h"
 #include "game/system/ObjectPool.h"
 #include "game/system/RewardBonusManager.h"
 
@@ -11,6 +12,7 @@ namespace zc {
 void Context::Init() {
     RegisterSystem(std::make_unique<UISystem>());
     RegisterSystem(std::make_unique<ObjectPool>());
+    RegisterSystem(std::make_unique<AudioSystem>());
     RegisterSystem(std::make_unique<RewardBonusManager>());
 }
 
