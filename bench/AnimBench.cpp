@@ -49,7 +49,8 @@ void AnimationPhase(benchmark::State& bench) {
         if (i % 4 == 0) animator.SetTrigger("pp");
     }
     Time::BeginFrame(1.0f / 60);
-    for (auto _ : bench) system.OnAnimate(scene);
+    for (auto _ : bench)
+        system.OnAnimate(scene);
     bench.SetItemsProcessed(bench.iterations() * n);
 }
 BENCHMARK(AnimationPhase)->Arg(20)->Arg(200);
