@@ -6,6 +6,8 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/platform/Assets.h"
 
 namespace zc {
@@ -49,10 +51,36 @@ void AnimationPhase(benchmark::State& bench) {
         if (i % 4 == 0) animator.SetTrigger("pp");
     }
     Time::BeginFrame(1.0f / 60);
-    for (auto _ : bench) system.OnAnimate(scene);
+    for (auto _ : bench)
+        system.OnAnimate(scene);
     bench.SetItemsProcessed(bench.iterations() * n);
 }
 BENCHMARK(AnimationPhase)->Arg(20)->Arg(200);
+
+/// Building the headless draw list of n boss rigs spread over the view.
+void DrawList(benchmark::State& bench) {
+    Assets::SetRoot(ZC_BENCH_ASSETS_DIR);
+    Time::Reset();
+    Scene scene;
+    scene.AddSystem<AnimationSystem>();
+    Renderer& renderer = scene.AddSystem<Renderer>();
+    GameObject& eye = scene.CreateGameObject("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<Camera>();
+    const int n = static_cast<int>(bench.range(0));
+    for (int i = 0; i < n; ++i) {
+        GameObject& boss = scene.CreateGameObject("Boss");
+        boss.GetTransform().SetPosition({static_cast<float>(i % 10) * 2 - 9, static_cast<float>(i / 10) - 10, 0});
+        auto& rig = boss.AddComponent<SkeletonAnimation>();
+        rig.skeleton = "Spine/Boss1";
+        rig.startAnimation = "move";
+        rig.loop = true;
+    }
+    scene.Frame(1.0f / 60);
+    for (auto _ : bench) renderer.BuildFrame(scene);
+    bench.SetItemsProcessed(bench.iterations() * n);
+}
+BENCHMARK(DrawList)->Arg(20)->Arg(200);
 
 } // namespace
 } // namespace zc

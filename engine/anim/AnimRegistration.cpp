@@ -2,6 +2,7 @@
 #include "engine/anim/AnimRegistration.h"
 
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/platform/Assets.h"
 #include "engine/scene/Template.h"
@@ -78,7 +79,12 @@ std::optional<std::string> CheckRig(std::string_view path) {
 } // namespace
 
 void RegisterAnimComponents() {
-    SkeletonFields(Reflect<SkeletonAnimation>("SkeletonAnimation"));
+    SkeletonFields(Reflect<SkeletonAnimation>("SkeletonAnimation"))
+        .Field("sortingOrder", &Drawable::sortingOrder)
+        .Field("color", &SkeletonAnimation::color);
+    SkeletonFields(Reflect<SkeletonGraphic>("SkeletonGraphic"))
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget);
     Reflect<Animator>("Animator")
         .Field("skeleton", &Animator::skeleton)
         .Field("defaultState", &Animator::defaultState)

@@ -22,7 +22,8 @@ void AnimationSystem::OnAnimate(Scene& scene) {
         if (animator->IsActiveAndEnabled()) animator->Step();
     }
     for (SkeletonInstance* skeleton : skeletons_) {
-        if (skeleton->Owner().IsActiveAndEnabled()) skeleton->Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
+        if (skeleton->Owner().IsActiveAndEnabled())
+            skeleton->Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
     }
 }
 

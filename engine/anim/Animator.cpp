@@ -47,7 +47,8 @@ void Animator::Step() {
 }
 
 SkeletonInstance* Animator::Bind() {
-    GameObject* object = skeleton.Id().IsNull() ? &GetGameObject() : skeleton.Get(); // a gone skeleton drives nothing
+    GameObject* object =
+        skeleton.Id().IsNull() ? &GetGameObject() : skeleton.Get(); // a gone skeleton drives nothing
     SkeletonInstance* instance = object ? object->GetComponent<SkeletonInstance>() : nullptr;
     if (instance && !(GameObjectRef(object) == bound_)) {
         bound_ = GameObjectRef(object);

@@ -86,7 +86,8 @@ template <class T, class Read> Timeline<T> ReadTimeline(const json& node, const 
     for (const json& k : *it) {
         keys.push_back({k.at("t").get<float>(), read(k.at("v")), k.value("curve", "") == "stepped"});
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.t < b.t; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe<T>& a, const Keyframe<T>& b) { return a.t < b.t; });
     return keys;
 }
 
@@ -175,8 +176,8 @@ private:
     /// False (with a warning: the timelines are skipped) for an animation keying what the rig lacks.
     bool Known(int index, const char* kind, const std::string& name, const std::string& animation) const {
         if (index >= 0) return true;
-        Log::Warning("%s: animation '%s' keys unknown %s '%s'; ignored", rig_.path.c_str(), animation.c_str(), kind,
-                     name.c_str());
+        Log::Warning("%s: animation '%s' keys unknown %s '%s'; ignored", rig_.path.c_str(), animation.c_str(),
+                     kind, name.c_str());
         return false;
     }
 

@@ -5,14 +5,20 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonPose.h"
+#include "engine/render/Color.h"
+#include "engine/render/SpriteMesh.h"
 
 namespace zc {
 
 class Component;
 class GameObject;
+class QuadBatch;
+struct Sprite;
 
 class SkeletonInstance {
 public:
@@ -36,12 +42,22 @@ public:
     /// Advances by this frame's delta (scaled, or unscaled with unscaledTime) and poses the rig.
     void Step(float scaledDelta, float unscaledDelta);
 
+    /// Appends the shown slots as sprite quads in slot order; rigToScreen maps rig pixels to screen pixels.
+    void EmitQuads(QuadBatch& batch, const Affine2& rigToScreen, Color tint) const;
+    /// Bounds of the shown slots' quads under the map; false when nothing shows.
+    bool QuadBounds(const Affine2& rigMap, glm::vec2& min, glm::vec2& max) const;
+
 private:
+    /// Calls fn(sprite, slot space map, rect min, rect max, colour) for each slot with a sprite.
+    template <class Fn> void ForEachQuad(const Affine2& rigMap, Fn&& fn) const;
+    const Sprite* SlotSprite(size_t slot) const;
+
     Component& owner_;
     std::string loadedPath_;
     bool loaded_ = false;
     AnimationState state_;
     SkeletonPose pose_;
+    mutable std::vector<std::pair<const std::string*, const Sprite*>> sprites_; // per slot: path, frame
 };
 
 /// Calls OnAnimationEvent(name) on every component of the object (those destroyed excepted).

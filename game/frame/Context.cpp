@@ -2,15 +2,15 @@
 // systems, each initialised in this order.
 #include "game/frame/Context.h"
 
-#include "game/frame/UISystem.h"
 #include "game/frame/StorageUtility.h"
+#include "game/frame/UISystem.h"
 #include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
-#include "game/system/MonsterSystem.h"
-#include "game/system/PlayerSystem.h"
 #include "game/system/AudioSystem.h"
+#include "game/system/MonsterSystem.h"
 #include "game/system/ObjectPool.h"
+#include "game/system/PlayerSystem.h"
 #include "game/system/RewardBonusManager.h"
 
 namespace zc {

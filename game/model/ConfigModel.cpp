@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
 #include "game/frame/StorageUtility.h"
+#include "game/tools/LocalizationText.h"
 
 namespace zc {
 
@@ -28,6 +29,7 @@ void ConfigModel::OnInit() {
     Load();
     int stored = GetUtility<StorageUtility>().GetInt("LangIndex", 0);
     LangIndex.SetValueWithoutEvent(stored == 0 ? English : stored);
+    LangIndex.Register([](int) { LocalizationText::RefreshAll(); });
 }
 
 void ConfigModel::Load() {

@@ -29,7 +29,8 @@ constexpr const char* HeadTemplate = R"({
                     { "name": "die", "from": ["*"], "to": "die" } ] } ],
   "children": [
     { "name": "Sprite", "components": [
-      { "type": "SkeletonAnimation", "skeleton": "Spine/Head", "startAnimation": "crawl", "loop": true } ] } ]
+      { "type": "SkeletonAnimation", "skeleton": "Spine/Head", "startAnimation": "crawl", "loop": true,
+        "sortingOrder": 3, "color": "#FFFFFF80" } ] } ]
 })";
 
 /// An asset root of its own for the test templates, sharing the project's rigs and atlases.
@@ -73,6 +74,8 @@ TEST_F(AnimTemplates, HeadTemplateBindsEveryFieldAndPlays) {
     EXPECT_EQ(animator->skeleton.Get(), &rig->GetGameObject());
     EXPECT_EQ(animator->states[0].animation, "crawl"); // defaults to the state's name
     EXPECT_EQ(animator->triggers[1].from, std::vector<std::string>{"*"});
+    EXPECT_EQ(rig->sortingOrder, 3);
+    EXPECT_NEAR(rig->color.a, 128 / 255.0f, 1e-3f);
     EXPECT_EQ(rig->State().GetCurrent(0)->Name(), "crawl"); // the start animation, from Awake
 
     Frames(1, 0.125f);

@@ -5,6 +5,7 @@
 
 #include "AnimTestSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 
 namespace zc {
 namespace {
@@ -118,6 +119,27 @@ TEST_F(HeadAnimator, OutlivingItsSkeletonIsHarmless) {
     Frames(2, Step);
     EXPECT_EQ(animator->CurrentState(), "crawl");
     EXPECT_TRUE(animator->IsTriggerSet("pp"));
+}
+
+using PictureAnimator = test::AnimScene;
+
+TEST_F(PictureAnimator, DrivesAPictureOnTheCanvas) {
+    // The roster's upgrade effect: an Animator and a SkeletonGraphic on one object, on unscaled time.
+    GameObject& effect = scene.CreateGameObject("UpgrandAni");
+    auto& picture = effect.AddComponent<SkeletonGraphic>();
+    picture.skeleton = "Spine/Heal";
+    picture.unscaledTime = true;
+    auto& events = effect.AddComponent<EventCounter>();
+    auto& animator = effect.AddComponent<Animator>();
+    animator.defaultState = "idle";
+    animator.states = {{"idle", "idle", true, ""}, {"play", "play", false, "idle"}};
+    animator.triggers = {{"play", {"idle"}, "play"}};
+    Time::SetTimeScale(0);
+    Frames(1, 0.125f);
+    animator.SetTrigger("play");
+    Frames(5, 0.125f); // "play" lasts 0.6 s and ends with "end"
+    EXPECT_EQ(animator.CurrentState(), "idle");
+    EXPECT_EQ(events.names, std::vector<std::string>{"end"});
 }
 
 TEST_F(HeadAnimator, UnknownStateIsLoggedOnceAndIgnored) {
