@@ -31,7 +31,7 @@ void RegisterBattle2Components() {
     Reflect<PlayerController>("PlayerController").Field("ani", &PlayerController::ani);
     Reflect<BaseWeapon>("BaseWeapon")
         .Field("creatBulletPoint", &BaseWeapon::creatBulletPoint)
-        .Field("type", &BaseWeapon::type);
+        .Field("weaponType", &BaseWeapon::type); // "type" names the component itself
     Reflect<WeaponManager>("WeaponManager").Field("weapons", &WeaponManager::weapons);
 
     Reflect<BulletMultiplier>("BulletMultiplier")

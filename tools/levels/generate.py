@@ -15,7 +15,7 @@ ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Prefab", "
 
 # The play field in world units (40 reference pixels each; the screen is 27 x 48).
 X_EDGE = 11.0   # chain paths stay within +-X_EDGE once on screen
-TOP, BOTTOM = 22.0, -4.0
+TOP, BOTTOM = 18.5, -4.0
 ENTRY_X = 14.5  # paths begin just off screen
 ROW1, ROW2 = -17.2, -20.4  # gate rows under the hero (who stands at y -15)
 RECOVERY_Y = -23.2
@@ -56,7 +56,8 @@ def zigzag(legs, top=TOP, bottom=BOTTOM, width=X_EDGE, start_left=True):
     return pts
 
 
-def spiral(turns, cx=0.0, cy=9.0, rx=X_EDGE, ry=12.5, inner=0.25, steps_per_turn=10, clockwise=False):
+def spiral(turns, cx=0.0, cy=(TOP + BOTTOM) / 2, rx=X_EDGE, ry=(TOP - BOTTOM) / 2, inner=0.25, steps_per_turn=10,
+           clockwise=False):
     """An inward spiral ending near its centre: long, and always in view."""
     turn = -1 if clockwise else 1
     pts = [(turn * ENTRY_X, cy + ry)]
