@@ -41,7 +41,8 @@ void RegisterBattle2Components() {
     Reflect<BulletRecoveryBottom>("BulletRecoveryBottom")
         .Field("NeedBulletCount", &BulletRecoveryBottom::NeedBulletCount)
         .Field("NeedBulletCount_text", &BulletRecoveryBottom::NeedBulletCount_text);
-    Reflect<BulletTreasure>("BulletTreasure").Field("NeedBulletCount_text", &BulletTreasure::NeedBulletCount_text);
+    Reflect<BulletTreasure>("BulletTreasure")
+        .Field("NeedBulletCount_text", &BulletTreasure::NeedBulletCount_text);
     Reflect<BulletUnlockWeapon>("BulletUnlockWeapon");
 
     Reflect<BulletCountUI>("BulletCountUI")

@@ -23,7 +23,9 @@ GameObject* PlayerController::CreatePrefab(const std::string& name, glm::vec3 po
     return GetSystem<ObjectPool>().GetBullet<Water>(name, pos, angle);
 }
 
-void PlayerController::SpeedUP(float value) { ind = StreamInterval(value); }
+void PlayerController::SpeedUP(float value) {
+    ind = StreamInterval(value);
+}
 
 void PlayerController::Awake() {
     trans = GetGameObject().Ref();
@@ -56,7 +58,9 @@ void PlayerController::FollowPointer() {
     transform.SetPosition(from + (glm::vec3(tx, from.y, 0) - from) * f);
 }
 
-void PlayerController::LateUpdate() { Stream(); }
+void PlayerController::LateUpdate() {
+    Stream();
+}
 
 void PlayerController::Stream() {
     timer += Time::DeltaTime();

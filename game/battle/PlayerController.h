@@ -15,7 +15,7 @@ class SkeletonAnimation;
 class Water;
 
 class PlayerController : public BaseController {
-public:
+  public:
     /// Pixels the hero keeps from either edge of the screen.
     static constexpr float EdgeMargin = 100;
 
@@ -38,7 +38,7 @@ public:
     void Update() override;
     void LateUpdate() override;
 
-private:
+  private:
     void FollowPointer();
     void Stream();
 };

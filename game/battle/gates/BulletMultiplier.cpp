@@ -10,7 +10,9 @@
 
 namespace zc {
 
-void BulletMultiplier::Start() { SetGateLabel(NeedBulletCount_text.Get(), "x", multiple); }
+void BulletMultiplier::Start() {
+    SetGateLabel(NeedBulletCount_text.Get(), "x", multiple);
+}
 
 void BulletMultiplier::OnTriggerEnter2D(Collider2D& other) {
     GameObject& drop = other.GetGameObject();

@@ -7,7 +7,9 @@
 
 namespace zc {
 
-void BulletRecoveryBottom::Start() { SetGateLabel(NeedBulletCount_text.Get(), "-", NeedBulletCount); }
+void BulletRecoveryBottom::Start() {
+    SetGateLabel(NeedBulletCount_text.Get(), "-", NeedBulletCount);
+}
 
 void BulletRecoveryBottom::OnTriggerEnter2D(Collider2D& other) {
     GameObject& drop = other.GetGameObject();

@@ -9,7 +9,9 @@
 
 namespace zc {
 
-void BulletTreasure::OnEnable() { FibonacciIncrementer::Init(); }
+void BulletTreasure::OnEnable() {
+    FibonacciIncrementer::Init();
+}
 
 void BulletTreasure::Start() {
     NeedBulletCount = FirstNeed;

@@ -19,6 +19,8 @@ void SetGateLabel(TextRenderer* label, const char* prefix, int count) {
     if (label) label->SetText(prefix + std::to_string(count));
 }
 
-bool IsDrop(const GameObject& object) { return object.Tag() == "Bullet"; }
+bool IsDrop(const GameObject& object) {
+    return object.Tag() == "Bullet";
+}
 
 } // namespace zc

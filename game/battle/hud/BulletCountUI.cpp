@@ -47,7 +47,8 @@ void BulletCountUI::Start() {
 
 void BulletCountUI::ShowChild(GameObject& icon, int index) {
     Transform& transform = icon.GetTransform();
-    for (int i = 0; i < transform.ChildCount(); ++i) transform.GetChild(i)->GetGameObject().SetActive(i == index);
+    for (int i = 0; i < transform.ChildCount(); ++i)
+        transform.GetChild(i)->GetGameObject().SetActive(i == index);
 }
 
 void BulletCountUI::OnHp(float value) {
@@ -62,9 +63,10 @@ void BulletCountUI::OnHp(float value) {
             if (SkeletonAnimation* rig = tamselSG.Get()) {
                 auto hit = rig->State().SetAnimation(0, HeroAnimation("hit"), false);
                 std::string idle = HeroAnimation();
-                if (hit) hit->SetOnComplete([rigRef = ComponentRef<SkeletonAnimation>(rig), idle](TrackEntry&) {
-                    if (SkeletonAnimation* r = rigRef.Get()) r->State().SetAnimation(0, idle, true);
-                });
+                if (hit)
+                    hit->SetOnComplete([rigRef = ComponentRef<SkeletonAnimation>(rig), idle](TrackEntry&) {
+                        if (SkeletonAnimation* r = rigRef.Get()) r->State().SetAnimation(0, idle, true);
+                    });
             }
         } else if (Animator* heal = tamselRecoverHpAni.Get()) {
             heal->SetTrigger("play");
@@ -106,39 +108,39 @@ Coroutine BulletCountUI::SSS(float seconds) {
 const glm::vec3* BulletCountUI::NextSlot(const char* flight) {
     int slot = GetModel<FightModel>().unlockWeaponCount.Value();
     if (slot >= 0 && slot < int(posPoint.size())) return &posPoint[slot];
-    Log::Info("BulletCountUI: %s to weapon slot %d ignored: the hero has %zu slots", flight, slot, posPoint.size());
+    Log::Info("BulletCountUI: %s to weapon slot %d ignored: the hero has %zu slots", flight, slot,
+              posPoint.size());
     return nullptr;
+}
+
+std::function<void()> BulletCountUI::Landing(GameObject& icon, int kind) {
+    Observable<int>& count = GetModel<FightModel>().unlockWeaponCount;
+    count = count.Value() + 1; // at once: the next flight heads for the next slot
+    return [this, iconRef = icon.Ref(), kind] {
+        if (GameObject* i = iconRef.Get()) i->SetActive(false);
+        ReturnWeapon(kind);
+    };
 }
 
 void BulletCountUI::UnlockWeapon() {
     GameObject* icon = weaponObj_Unlock.Get();
     const glm::vec3* slot = NextSlot("unlock flight");
     if (!icon || !slot) return;
-    FightModel& fight = GetModel<FightModel>();
-    int kind = int(fight.RandomWeapon.Value());
     Transform& transform = icon->GetTransform();
     TweenMove(transform, *slot, 2).SetEase(Ease::OutBack);
-    TweenScale(transform, glm::vec3(1), 2).OnComplete([this, iconRef = icon->Ref(), kind] {
-        if (GameObject* i = iconRef.Get()) i->SetActive(false);
-        ReturnWeapon(kind);
-    });
-    fight.unlockWeaponCount = fight.unlockWeaponCount.Value() + 1;
+    TweenScale(transform, glm::vec3(1), 2)
+        .OnComplete(Landing(*icon, int(GetModel<FightModel>().RandomWeapon.Value())));
 }
 
 void BulletCountUI::TreasureWeapon() {
     GameObject* icon = weaponObj_Treasure.Get();
     const glm::vec3* slot = NextSlot("treasure flight");
     if (!icon || !slot) return;
-    FightModel& fight = GetModel<FightModel>();
     // The kind is taken now: a second card applied at once must not replace the first one's weapon.
-    int kind = int(fight.TreasureWeapon.Value());
+    int kind = int(GetModel<FightModel>().TreasureWeapon.Value());
     icon->SetActive(true);
     ShowChild(*icon, kind);
-    TweenMove(icon->GetTransform(), *slot, 1).SetEase(Ease::Linear).OnComplete([this, iconRef = icon->Ref(), kind] {
-        if (GameObject* i = iconRef.Get()) i->SetActive(false);
-        ReturnWeapon(kind);
-    });
-    fight.unlockWeaponCount = fight.unlockWeaponCount.Value() + 1;
+    TweenMove(icon->GetTransform(), *slot, 1).SetEase(Ease::Linear).OnComplete(Landing(*icon, kind));
 }
 
 void BulletCountUI::ReturnWeapon(int value) {

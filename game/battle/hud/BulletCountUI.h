@@ -3,6 +3,7 @@
 // and on death opens the revive offer or ends the battle in defeat.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ class Slider;
 class Text;
 
 class BulletCountUI : public BaseController {
-public:
+  public:
     ComponentRef<Text> bulletCount;
     std::vector<GameObjectRef> WeaponObj; ///< the hero's weapons, by weapon kind
     GameObjectRef weaponObj_Unlock;       ///< flying icon of the unlock gate; one child per kind
@@ -41,10 +42,12 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     std::string HeroAnimation(const char* suffix = "") const;
     /// The next flight's target slot, or null (logged) when every slot is taken.
     const glm::vec3* NextSlot(const char* flight);
+    /// Counts the flight to its slot; the returned action hides the icon and activates the weapon.
+    std::function<void()> Landing(GameObject& icon, int kind);
     void OnHp(float value);
     void OnShield(float value);
     Coroutine SSS(float seconds);

@@ -30,6 +30,8 @@ void WaveCountTip::OnShow() {
     ShowInFront();
 }
 
-void WaveCountTip::OnExit() { GetGameObject().SetActive(false); }
+void WaveCountTip::OnExit() {
+    GetGameObject().SetActive(false);
+}
 
 } // namespace zc

@@ -33,11 +33,19 @@ const KindInfo& Info(FightModel::WeaponType kind) {
 
 } // namespace
 
-float BaseWeapon::CoolDown(WeaponType kind) { return Info(kind).coolDown; }
-const char* BaseWeapon::ProjectileName(WeaponType kind) { return Info(kind).projectile; }
-const char* BaseWeapon::ShotSound(WeaponType kind) { return Info(kind).sound; }
+float BaseWeapon::CoolDown(WeaponType kind) {
+    return Info(kind).coolDown;
+}
+const char* BaseWeapon::ProjectileName(WeaponType kind) {
+    return Info(kind).projectile;
+}
+const char* BaseWeapon::ShotSound(WeaponType kind) {
+    return Info(kind).sound;
+}
 
-float BaseWeapon::ReturnCd() { return cd = CoolDown(type); }
+float BaseWeapon::ReturnCd() {
+    return cd = CoolDown(type);
+}
 
 template <class K> K* BaseWeapon::CreatePrefab(const std::string& name, glm::vec3 pos, glm::quat angle) {
     GameObject* object = GetSystem<ObjectPool>().GetBullet<K>(name, pos, angle);
@@ -57,7 +65,9 @@ void BaseWeapon::Awake() {
     if (SkeletonAnimation* rig = GetComponentInChildren<SkeletonAnimation>(true)) animator = rig;
 }
 
-void BaseWeapon::OnEnable() { GetGameObject().GetTransform().SetAsLastSibling(); }
+void BaseWeapon::OnEnable() {
+    GetGameObject().GetTransform().SetAsLastSibling();
+}
 
 void BaseWeapon::Update() {
     if (TargetAlive())

@@ -18,15 +18,15 @@ class Body;
 class SkeletonAnimation;
 
 class BaseWeapon : public BaseController {
-public:
+  public:
     using WeaponType = FightModel::WeaponType;
 
     GameObjectRef creatBulletPoint; ///< the muzzle: projectiles start here with its rotation
     WeaponType type = WeaponType::Weapon_1;
     GameObjectRef target;
-    ComponentRef<SkeletonAnimation> animator; ///< the figure's rig, found at creation
+    ComponentRef<SkeletonAnimation> animator;                 ///< the figure's rig, found at creation
     std::optional<std::vector<ComponentRef<Body>>> targetSBC; ///< none before the first search
-    float time = 0; ///< seconds since the last shot
+    float time = 0;                                           ///< seconds since the last shot
     float cd = 0;
 
     /// Seconds between shots of a kind: 0.2, 1, 0.1, 0.5.
@@ -47,7 +47,7 @@ public:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     bool TargetAlive() const;
     void FindTarget();
     void Aim();

@@ -17,7 +17,7 @@
 namespace zc::test {
 
 class Battle2Fixture : public BattleFixture {
-protected:
+  protected:
     void SetUp() override {
         BattleFixture::SetUp();
         RegisterBattle2Components();
@@ -26,7 +26,8 @@ protected:
         GameObject& camera = scene->CreateGameObject("Main Camera");
         camera.SetTag("MainCamera");
         camera.AddComponent<Camera>();
-        previousSink_ = Log::SetSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        previousSink_ =
+            Log::SetSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
     }
     void TearDown() override {
         Log::SetSink(previousSink_);
@@ -74,7 +75,7 @@ protected:
 
     std::vector<std::string> logLines;
 
-private:
+  private:
     Log::Sink previousSink_;
 };
 

@@ -2,17 +2,17 @@
 // the shield timer, the random weapon and the weapon flights to their slots.
 #include <gtest/gtest.h>
 
+#include "Battle2Fixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hud/BuffUIShow.h"
 #include "game/battle/hud/BulletCountUI.h"
-#include "Battle2Fixture.h"
 
 namespace zc::test {
 
 class BulletCountUITest : public Battle2Fixture {
-protected:
+  protected:
     BulletCountUI& StartHud(int levelIndex = 1) {
         LoadLevel(levelIndex);
         Frames(1);
@@ -24,8 +24,9 @@ protected:
     }
     bool WeaponActive(int kind) { return Object(WeaponPaths[kind]).ActiveSelf(); }
 
-    static constexpr const char* WeaponPaths[] = {"Player/Hero/Weapons/Weapon1", "Player/Hero/Weapons/Weapon2",
-                                                  "Player/Hero/Weapons/Weapon3", "Player/Hero/Weapons/Weapon4"};
+    static constexpr const char* WeaponPaths[] = {
+        "Player/Hero/Weapons/Weapon1", "Player/Hero/Weapons/Weapon2", "Player/Hero/Weapons/Weapon3",
+        "Player/Hero/Weapons/Weapon4"};
 };
 
 TEST_F(BulletCountUITest, CreationResetsTheBattleAndShowsItsValues) {
@@ -50,7 +51,8 @@ TEST_F(BulletCountUITest, RandomWeaponIsNeverTheRifle) {
         EXPECT_GE(kind, 1);
         EXPECT_LE(kind, 3);
         Transform& icon = hud.weaponObj_Unlock.Get()->GetTransform();
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(icon.GetChild(i)->GetGameObject().ActiveSelf(), i == kind);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(icon.GetChild(i)->GetGameObject().ActiveSelf(), i == kind);
         Destroy(level);
         Frames(1);
     }
@@ -135,7 +137,8 @@ TEST_F(BulletCountUITest, FlightsCountUpFromSlotOneWhateverTheyBring) {
     Fight().TreasureWeapon = FightModel::WeaponType::Weapon_1;
     hud.TreasureWeapon();
     Frames(51);
-    EXPECT_NEAR(glm::distance(hud.weaponObj_Treasure.Get()->GetTransform().Position(), hud.posPoint[2]), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(hud.weaponObj_Treasure.Get()->GetTransform().Position(), hud.posPoint[2]), 0,
+                1e-3f);
     EXPECT_EQ(Fight().unlockWeaponCount.Value(), 3);
 }
 
@@ -161,7 +164,8 @@ TEST_F(BulletCountUITest, AFlightBeyondTheLastSlotIsIgnored) {
     Frames(110);
     EXPECT_EQ(Fight().unlockWeaponCount.Value(), 4);
     int logged = 0;
-    for (const std::string& line : logLines) logged += line.find("weapon slot 4 ignored") != std::string::npos;
+    for (const std::string& line : logLines)
+        logged += line.find("weapon slot 4 ignored") != std::string::npos;
     EXPECT_EQ(logged, 2);
 }
 

@@ -2,6 +2,7 @@
 // the treasure gates' shared sequence and the unlock gate's single reaction.
 #include <gtest/gtest.h>
 
+#include "Battle2Fixture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextRenderer.h"
 #include "game/battle/gates/BulletMultiplier.h"
@@ -10,12 +11,11 @@
 #include "game/battle/gates/BulletTreasure.h"
 #include "game/battle/gates/BulletUnlockWeapon.h"
 #include "game/battle/gates/FibonacciIncrementer.h"
-#include "Battle2Fixture.h"
 
 namespace zc::test {
 
 class GatesTest : public Battle2Fixture {
-protected:
+  protected:
     /// A level whose hero is switched off, so that only the drops a test makes reach the gates.
     GameObject& QuietLevel(int index) {
         GameObject& lvl = LoadLevel(index);
@@ -91,10 +91,13 @@ TEST_F(GatesTest, RecoveryTurnsEachDropIntoOneUnitOfAmmunition) {
     QuietLevel(1);
     auto& strip = In<BulletRecovery>("Gates/Recovery");
     std::vector<GameObject*> drops;
-    for (int i = 0; i < 5; ++i) drops.push_back(&Drop({float(i), -23, 0}));
-    for (GameObject* drop : drops) Enter(strip, *drop);
+    for (int i = 0; i < 5; ++i)
+        drops.push_back(&Drop({float(i), -23, 0}));
+    for (GameObject* drop : drops)
+        Enter(strip, *drop);
     EXPECT_EQ(Fight().BulletCount.Value(), 5);
-    for (GameObject* drop : drops) EXPECT_FALSE(drop->ActiveSelf());
+    for (GameObject* drop : drops)
+        EXPECT_FALSE(drop->ActiveSelf());
 }
 
 TEST_F(GatesTest, DropsFallingThroughAnEmptyLaneBecomeAmmunition) {
@@ -128,7 +131,8 @@ TEST_F(GatesTest, TreasureAsksForTenThenTheFibonacciCounts) {
     EXPECT_EQ(Label(chest.NeedBulletCount_text), "-10");
     const int needs[] = {10, 11, 12, 13, 15, 18, 23};
     for (size_t card = 0; card + 1 < std::size(needs); ++card) {
-        for (int i = 1; i < needs[card]; ++i) Enter(chest, Drop({7, -20, 0}));
+        for (int i = 1; i < needs[card]; ++i)
+            Enter(chest, Drop({7, -20, 0}));
         EXPECT_EQ(chest.NeedBulletCount, 1) << "card " << card;
         Enter(chest, Drop({7, -20, 0}));
         EXPECT_EQ(chest.NeedBulletCount, needs[card + 1]) << "card " << card;
@@ -142,15 +146,18 @@ TEST_F(GatesTest, TwoTreasureGatesShareOneSequenceAndEnablingEitherResetsIt) {
     QuietLevel(5);
     auto& left = In<BulletTreasure>("Gates/Treasure1");
     auto& right = In<BulletTreasure>("Gates/Treasure2");
-    for (int i = 0; i < 10; ++i) Enter(left, Drop({-7, -20, 0}));
+    for (int i = 0; i < 10; ++i)
+        Enter(left, Drop({-7, -20, 0}));
     EXPECT_EQ(left.NeedBulletCount, 11);
-    for (int i = 0; i < 10; ++i) Enter(right, Drop({7, -20, 0}));
+    for (int i = 0; i < 10; ++i)
+        Enter(right, Drop({7, -20, 0}));
     EXPECT_EQ(right.NeedBulletCount, 12); // the left gate's card advanced the sequence for both
 
     right.GetGameObject().SetActive(false);
     right.GetGameObject().SetActive(true);
     EXPECT_EQ(FibonacciIncrementer::currentValue, 1);
-    for (int i = 0; i < 11; ++i) Enter(left, Drop({-7, -20, 0}));
+    for (int i = 0; i < 11; ++i)
+        Enter(left, Drop({-7, -20, 0}));
     EXPECT_EQ(left.NeedBulletCount, 11);
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "Battle2Fixture.h"
 #include "engine/physics/SplinePath.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/gates/BulletMultiplier.h"
@@ -12,7 +13,6 @@
 #include "game/battle/gates/BulletUnlockWeapon.h"
 #include "game/battle/hud/BulletCountUI.h"
 #include "game/battle/weapon/WeaponManager.h"
-#include "Battle2Fixture.h"
 
 namespace zc::test {
 
@@ -48,7 +48,8 @@ TEST_F(LevelTemplatesTest, EveryLevelHoldsAPlayableBattle) {
         EXPECT_EQ(scene->FindObjectsOfType<BulletRecovery>().size(), 1u);
         EXPECT_GE(scene->FindObjectsOfType<BulletTreasure>().size(), 1u);
         EXPECT_GE(scene->FindObjectsOfType<BulletMultiplier>().size(), 1u);
-        float heroY = scene->FindObjectsOfType<PlayerController>()[0]->GetGameObject().GetTransform().Position().y;
+        float heroY =
+            scene->FindObjectsOfType<PlayerController>()[0]->GetGameObject().GetTransform().Position().y;
         for (Transform* gate : lvl.GetTransform().Find("Gates")->Children())
             EXPECT_LT(gate->Position().y, heroY - 1) << gate->GetGameObject().Name();
         Destroy(&lvl);

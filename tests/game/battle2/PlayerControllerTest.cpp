@@ -2,14 +2,14 @@
 // approach rate, and the water stream's interval under the stream-speed bonus.
 #include <gtest/gtest.h>
 
+#include "Battle2Fixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/battle/PlayerController.h"
-#include "Battle2Fixture.h"
 
 namespace zc::test {
 
 class PlayerControllerTest : public Battle2Fixture {
-protected:
+  protected:
     PlayerController& Hero() { return In<PlayerController>("Player/Hero"); }
     float HeroX() { return Hero().GetGameObject().GetTransform().Position().x; }
     /// World x of a screen x on the 1080 px reference screen (40 px a unit, centre 540).
@@ -17,9 +17,11 @@ protected:
 };
 
 TEST_F(PlayerControllerTest, FollowsTheFingerButStaysOffTheEdges) {
-    struct Case { float finger; float expected; } cases[] = {
-        {0, WorldX(100)}, {-300, WorldX(100)}, {100, WorldX(100)}, {700, WorldX(700)},
-        {1080, WorldX(980)}, {1500, WorldX(980)}};
+    struct Case {
+        float finger;
+        float expected;
+    } cases[] = {{0, WorldX(100)},   {-300, WorldX(100)}, {100, WorldX(100)},
+                 {700, WorldX(700)}, {1080, WorldX(980)}, {1500, WorldX(980)}};
     LoadLevel(1);
     for (const Case& c : cases) {
         Input::FeedPointerDown({c.finger, 900});
@@ -62,9 +64,12 @@ TEST_F(PlayerControllerTest, StandsStillWhileTheGameIsPaused) {
 }
 
 TEST_F(PlayerControllerTest, StreamIntervalFollowsTheBonus) {
-    struct Case { float bonus; float interval; } cases[] = {
-        {-50, 0.4f}, {0, 0.4f}, {50, 0.3f}, {100, 0.2f}, {200, 0.2f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(PlayerController::StreamInterval(c.bonus), c.interval) << c.bonus;
+    struct Case {
+        float bonus;
+        float interval;
+    } cases[] = {{-50, 0.4f}, {0, 0.4f}, {50, 0.3f}, {100, 0.2f}, {200, 0.2f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(PlayerController::StreamInterval(c.bonus), c.interval) << c.bonus;
 
     LoadLevel(1);
     Frames(1);

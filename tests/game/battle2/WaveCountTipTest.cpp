@@ -1,10 +1,10 @@
 // The wave banner panel: slides in with the wave number, back out, and closes itself.
 #include <gtest/gtest.h>
 
+#include "Battle2Fixture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hud/WaveCountTip.h"
-#include "Battle2Fixture.h"
 
 namespace zc::test {
 

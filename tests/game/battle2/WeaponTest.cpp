@@ -2,23 +2,25 @@
 // living segments only.
 #include <gtest/gtest.h>
 
+#include "Battle2Fixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/weapon/BaseWeapon.h"
-#include "Battle2Fixture.h"
 
 namespace zc::test {
 
 class WeaponTest : public Battle2Fixture {
-protected:
+  protected:
     /// Level 1 without its chain and without the hero's stream (so no ammunition comes in), only the
     /// given weapon kinds switched on, and one standing target.
     void Arm(std::initializer_list<int> kinds) {
         LoadLevel(1);
         level->GetComponent<SplineBlockController>()->SetEnabled(false);
         In<PlayerController>("Player/Hero").SetEnabled(false);
-        for (int kind = 0; kind < 4; ++kind) Weapon(kind).GetGameObject().SetActive(false);
-        for (int kind : kinds) Weapon(kind).GetGameObject().SetActive(true);
+        for (int kind = 0; kind < 4; ++kind)
+            Weapon(kind).GetGameObject().SetActive(false);
+        for (int kind : kinds)
+            Weapon(kind).GetGameObject().SetActive(true);
         StandingBody({0, 10, 0}, 1e9f);
         Frames(1);
     }
@@ -30,13 +32,18 @@ protected:
     /// Shots fired over `frames` frames of `frameTime` with plenty of ammunition.
     int ShotsOver(int frames, float frameTime) {
         Fight().BulletCount = 100000;
-        for (int i = 0; i < frames; ++i) scene->Frame(frameTime);
+        for (int i = 0; i < frames; ++i)
+            scene->Frame(frameTime);
         return 100000 - Fight().BulletCount.Value();
     }
 };
 
 TEST_F(WeaponTest, CoolDownsOfTheFourKinds) {
-    struct Case { int kind; float cd; const char* projectile; } cases[] = {
+    struct Case {
+        int kind;
+        float cd;
+        const char* projectile;
+    } cases[] = {
         {0, 0.2f, "Bullet"}, {1, 1.0f, "RocketShell"}, {2, 0.1f, "AdvancedBullet"}, {3, 0.5f, "Laser"}};
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(BaseWeapon::CoolDown(FightModel::WeaponType(c.kind)), c.cd);
@@ -45,7 +52,10 @@ TEST_F(WeaponTest, CoolDownsOfTheFourKinds) {
 }
 
 TEST_F(WeaponTest, FiresAtMostOnceAPerCoolDown) {
-    struct Case { int kind; int maxPerFourSeconds; } cases[] = {{2, 40}, {1, 4}};
+    struct Case {
+        int kind;
+        int maxPerFourSeconds;
+    } cases[] = {{2, 40}, {1, 4}};
     for (const Case& c : cases) {
         Arm({c.kind});
         int shots = ShotsOver(200, 0.02f);
@@ -79,7 +89,8 @@ TEST_F(WeaponTest, DoesNotFireWithoutAmmunition) {
     Arm({0, 1, 2, 3});
     Frames(100);
     EXPECT_EQ(Fight().BulletCount.Value(), 0);
-    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(Weapon(kind).animator.Get()->State().GetCurrent(0)->Name(), "idle");
+    for (int kind = 0; kind < 4; ++kind)
+        EXPECT_EQ(Weapon(kind).animator.Get()->State().GetCurrent(0)->Name(), "idle");
 }
 
 TEST_F(WeaponTest, TargetsOnlyLivingSegments) {
@@ -91,7 +102,8 @@ TEST_F(WeaponTest, TargetsOnlyLivingSegments) {
     Fight().BulletCount = 100000;
     for (int frame = 0; frame < 100; ++frame) {
         Frames(1);
-        for (int kind = 0; kind < 4; ++kind) EXPECT_NE(Weapon(kind).target.Get(), &dead.GetGameObject());
+        for (int kind = 0; kind < 4; ++kind)
+            EXPECT_NE(Weapon(kind).target.Get(), &dead.GetGameObject());
     }
     for (int kind = 0; kind < 4; ++kind) {
         GameObject* target = Weapon(kind).target.Get();
