@@ -47,6 +47,11 @@ ADControlTamsel& ADControlTamsel::Instance() {
     if (ADControlTamsel* existing = State().instance.Get()) return *existing;
     Scene* scene = Scene::Current();
     assert(scene && "ADControlTamsel::Instance needs a scene: create the Scene first");
+    // The instance went with its object: another bridge of the scene takes over.
+    if (auto* other = scene->FindObjectOfType<ADControlTamsel>(true)) {
+        State().instance = ComponentRef<ADControlTamsel>(other);
+        return *other;
+    }
     return scene->CreateGameObject("ADControlTamsel").AddComponent<ADControlTamsel>();
 }
 

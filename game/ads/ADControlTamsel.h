@@ -17,8 +17,8 @@ public:
     /// Paid with true and the placement text once a shown rewarded video was watched.
     using CompleteAction = std::function<void(bool, const std::string&)>;
 
-    /// The component callers use; made on an object "ADControlTamsel" of the current scene when
-    /// the scene has none yet.
+    /// The component callers use: the first one created, else another of the scene, else one made
+    /// on a new object "ADControlTamsel".
     static ADControlTamsel& Instance();
     /// Installs the Android side (the app does this once at start; tests per case). Forgets the
     /// previous provider's instance and any rewarded request in progress.
