@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -64,6 +65,14 @@ protected:
     void Tap(const GameObject& object) {
         Press(object);
         Release(object);
+    }
+    /// Effect sources playing the clip of this name.
+    int PlayingEffects(std::string_view clip) const {
+        GameObject* effects = scene.Find("SoundEffect");
+        int count = 0;
+        for (AudioSource* source : effects ? effects->GetComponents<AudioSource>() : std::vector<AudioSource*>{})
+            count += source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip;
+        return count;
     }
     bool Logged(const std::string& part) const {
         for (const auto& line : lines) {
