@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "engine/anim/AnimRegistration.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -57,11 +59,13 @@ void RegisterAllComponents() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
     RegisterUiComponents();
+    RegisterAnimComponents();
 }
 
 void GameApp::BuildRoots() {
     Scene& scene = *scene_;
     scene.AddSystem<PhysicsWorld>();
+    scene.AddSystem<AnimationSystem>();
     renderer_ = &scene.AddSystem<Renderer>();
     scene.AddSystem<UiSystem>(renderer_);
 

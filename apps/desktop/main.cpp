@@ -3,6 +3,7 @@
 
 #include "apps/common/AppOptions.h"
 #include "apps/common/GameApp.h"
+#include "apps/common/ScriptRunner.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
 
@@ -31,6 +32,18 @@ int Run(const AppOptions& options) {
         return 1;
     }
     if (!app.GetRenderer().AttachGl()) std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");
+
+    if (!options.script.empty()) {
+        // A scripted run steps fixed frames and shows each one.
+        ScriptRunner runner(app, FixedFrameTime, [&app](const std::string& path) {
+            return app.GetRenderer().CaptureToPng(path);
+        });
+        std::string scriptError;
+        bool ok = runner.RunFile(options.script, &scriptError);
+        app.Shutdown();
+        if (!ok) std::fprintf(stderr, "zindlecrawl: %s\n", scriptError.c_str());
+        return ok ? 0 : 1;
+    }
 
     int frame = 0;
     platform.FrameSeconds();

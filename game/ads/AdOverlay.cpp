@@ -15,8 +15,6 @@ namespace zc {
 namespace {
 
 constexpr Color Backdrop{0.05f, 0.07f, 0.12f, 0.94f};
-constexpr Color Card{0.16f, 0.55f, 0.86f, 1};
-constexpr Color CloseColor{0.93f, 0.33f, 0.28f, 1};
 
 RectTransform& Place(GameObject& object, glm::vec2 position, glm::vec2 size) {
     auto* rect = object.GetComponent<RectTransform>();
@@ -39,11 +37,14 @@ Text& AddLabel(GameObject& parent, const std::string& name, const std::string& t
     return label;
 }
 
-Image& AddPanel(GameObject& parent, const std::string& name, Color color, glm::vec2 position, glm::vec2 size) {
+/// An image of the game's UI atlas (sliced when the sprite has borders); an empty sprite is a plain colour.
+Image& AddImage(GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 position,
+                glm::vec2 size, ImageType type = ImageType::Simple) {
     GameObject& object = parent.GetScene().CreateGameObject(name, &parent.GetTransform());
     Place(object, position, size);
     Image& image = object.AddComponent<Image>();
-    image.color = color;
+    image.SetSprite(sprite);
+    image.type = type;
     return image;
 }
 
@@ -53,14 +54,23 @@ AdOverlay& AdOverlay::Show(const std::string& kindLabel, float seconds, std::fun
     GameObject& root = Scene::Current()->CreateGameObject("AdOverlay");
     root.AddComponent<Canvas>().sortingOrder = SortingOrder;
     // The backdrop is a raycast target: nothing of the game below takes the pointer.
-    Image& backdrop = AddPanel(root, "Backdrop", Backdrop, {0, 0}, {0, 0});
+    Image& backdrop = AddImage(root, "Backdrop", "", {0, 0}, {0, 0});
+    backdrop.color = Backdrop;
     backdrop.Rect()->Stretch();
-    GameObject& card = AddPanel(root, "Card", Card, {0, 80}, {860, 1180}).GetGameObject();
-    AddLabel(card, "Title", "Advertisement", 88, {0, 440}, {800, 140});
-    AddLabel(card, "Kind", kindLabel, 52, {0, 300}, {800, 90});
-    Text& countdown = AddLabel(card, "Countdown", "", 220, {0, -40}, {800, 300});
+    GameObject& card = AddImage(root, "Card", "UISprite/panel_big", {0, 80}, {860, 1180}, ImageType::Sliced)
+                           .GetGameObject();
+    AddImage(card, "Badge", "UISprite/ad_badge", {-330, 480}, {120, 96}).raycastTarget = false;
+    AddLabel(card, "Title", "Advertisement", 80, {40, 480}, {640, 120});
+    Image& logo = AddImage(card, "Logo", "UISprite/logo", {0, 250}, {760, 220});
+    logo.preserveAspect = true;
+    logo.raycastTarget = false;
+    AddLabel(card, "Kind", kindLabel, 56, {0, 60}, {760, 90});
+    GameObject& dial =
+        AddImage(card, "Dial", "UISprite/panel_inner", {0, -250}, {300, 300}, ImageType::Sliced).GetGameObject();
+    Text& countdown = AddLabel(dial, "Countdown", "", 150, {0, 0}, {280, 280});
 
-    GameObject& close = AddPanel(root, "CloseBtn", CloseColor, {0, -700}, {420, 150}).GetGameObject();
+    GameObject& close =
+        AddImage(root, "CloseBtn", "UISprite/btn_red", {0, -700}, {420, 150}, ImageType::Sliced).GetGameObject();
     close.AddComponent<Button>();
     AddLabel(close, "Label", "Close", 64, {0, 0}, {400, 140});
 
