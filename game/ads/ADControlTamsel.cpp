@@ -3,10 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#if __has_include("game/model/GameModel.h")
 #include "game/model/GameModel.h"
-#define ZC_TEMP_HAS_GAME_MODEL 1
-#endif
 
 namespace zc {
 namespace {
@@ -195,11 +192,7 @@ void ADControlTamsel::OnApplicationFocus(bool hasFocus) {
 }
 
 std::string ADControlTamsel::LevelText() {
-#ifndef ZC_TEMP_HAS_GAME_MODEL
-    return "0";
-#else
     return std::to_string(Context::Interface().GetModel<GameModel>().NowLevelIndex.Value());
-#endif
 }
 
 } // namespace zc

@@ -5,10 +5,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DebugUI.h"
-#if __has_include("game/model/GameModel.h")
 #include "game/model/GameModel.h"
-#define ZC_TEMP_HAS_GAME_MODEL 1
-#endif
 
 namespace zc {
 namespace {
@@ -47,11 +44,7 @@ void DeveloperModelScript::OnGUI() {
     if (DebugUI::Button("重置背包", Width, ButtonHeight)) prefs.SetString("WeaponLevel", "");
     if (DebugUI::Button("体力9999", Width, ButtonHeight)) prefs.SetInt("StaminaBar", 9999);
     if (DebugUI::Button("金币9999", Width, ButtonHeight)) prefs.SetInt("Coin", 9999999);
-#ifdef ZC_TEMP_HAS_GAME_MODEL
     if (DebugUI::Button("解锁所有关卡", Width, ButtonHeight)) GetModel<GameModel>().PassLevel = 9;
-#else
-    DebugUI::Button("解锁所有关卡", Width, ButtonHeight);
-#endif
     if (DebugUI::Button("点击伤害", Width, ButtonHeight)) BodyClick() = !BodyClick();
     DebugUI::EndVertical();
     DebugUI::EndArea();

@@ -5,6 +5,7 @@
 
 #include "game/tools/GameSceneFixture.h"
 #include "game/ads/ScriptedAdProvider.h"
+#include "game/model/GameModel.h"
 
 namespace zc {
 namespace {
@@ -38,8 +39,9 @@ TEST_F(ADControlTamselTest, NoReadyVideoFailsBeforeReturningAndNeverPays) {
 }
 
 TEST_F(ADControlTamselTest, PaysOnceOnTheFirstRegainWithAWatchedStatus) {
+    Context::Interface().GetModel<GameModel>().NowLevelIndex = 4;
     Request("Reward");
-    EXPECT_EQ(ads.events, (std::vector<Event>{{"Reward", "Reward_HasAd", "0"}}));
+    EXPECT_EQ(ads.events, (std::vector<Event>{{"Reward", "Reward_HasAd", "4"}}));
     EXPECT_TRUE(ADControlTamsel::IsVideoCompleted());
     ads.videoStatus = false;
     scene.BroadcastFocus(false);

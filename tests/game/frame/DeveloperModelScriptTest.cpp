@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Prefs.h"
+#include "game/model/GameModel.h"
 #include "game/tools/GameSceneFixture.h"
 
 namespace zc {
@@ -79,6 +80,34 @@ TEST_F(DeveloperModelScriptTest, TheSixthButtonTogglesClickDamage) {
     EXPECT_TRUE(DeveloperModelScript::bodyClick());
     ClickRow(5);
     EXPECT_FALSE(DeveloperModelScript::bodyClick());
+}
+
+TEST_F(DeveloperModelScriptTest, UnlockAllSetsPassLevelToNineThroughTheModel) {
+    GameModel& model = Context::Interface().GetModel<GameModel>();
+    model.PassLevel = 12;
+    RunFrames(1);
+    ClickRow(4);
+    EXPECT_EQ(model.PassLevel.Value(), 9);
+    EXPECT_EQ(model.NowLevelIndex.Value(), 9);
+    EXPECT_EQ(Stored().GetInt("PassLevel", -1), 9);
+}
+
+// The stored edits reach the model at the next launch, unless the game writes the key first.
+TEST_F(DeveloperModelScriptTest, StoredEditsTakeEffectAtTheNextLaunch) {
+    GameModel* model = &Context::Interface().GetModel<GameModel>();
+    model->ConsecutiveDays = 4;
+    model->LastSignDay = "2026-12-22 09:00:00";
+    RunFrames(1);
+    ClickRow(0);
+    ClickRow(2);
+    EXPECT_EQ(model->ConsecutiveDays.Value(), 4) << "the running model keeps its values";
+    model->StaminaBar = model->StaminaBar.Value() - 5; // spending stamina writes the model's own value
+    int spent = model->StaminaBar.Value();
+    Context::ResetForTests(); // a relaunch
+    model = &Context::Interface().GetModel<GameModel>();
+    EXPECT_FALSE(model->HasSignedToday.Value());
+    EXPECT_EQ(model->ConsecutiveDays.Value(), 0);
+    EXPECT_EQ(model->StaminaBar.Value(), spent);
 }
 
 TEST_F(DeveloperModelScriptTest, AHiddenPanelActsOnNothing) {
