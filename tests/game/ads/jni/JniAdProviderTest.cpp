@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Assets.h"
+#include "engine/scene/Scene.h"
 #include "game/ads/ADControlTamsel.h"
+#include "game/frame/Context.h"
 
 namespace zc {
 namespace {
@@ -191,6 +194,33 @@ TEST_F(JniAdProviderTest, InitFailureKeepsTheInstance) {
     EXPECT_TRUE(Logged("  init  error!Init: java.lang.IllegalStateException: no activity"));
     EXPECT_TRUE(ADControlTamsel::IsRewardedReady());
     EXPECT_EQ(java.Calls(), "constructor()|Init(null)|IsRewardedReady()");
+}
+
+// A whole rewarded request through JNI: readiness, the show, no pay while Java reports the
+// video unwatched, the pay on the next regain of focus once it is watched.
+TEST_F(JniAdProviderTest, ARewardedVideoIsPaidOnRegainingFocusOnceWatched) {
+    Assets::SetRoot(ZC_TEST_ASSETS_DIR);
+    Context::ResetForTests();
+    Scene scene;
+    UseJni();
+    std::vector<std::string> paid;
+    int failed = 0;
+    ADControlTamsel::Instance().ShowRewardedVideo(
+        [&](bool, const std::string& placement) { paid.push_back(placement); }, [&] { ++failed; }, "Revive");
+    java.Set("videoStatus", false);
+    scene.BroadcastFocus(false);
+    scene.BroadcastFocus(true);
+    EXPECT_TRUE(paid.empty());
+    java.Set("videoStatus", true);
+    scene.BroadcastFocus(true);
+    EXPECT_EQ(paid, std::vector<std::string>{"Revive"});
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(java.Calls(), "constructor()|Init(GameActivity)|IsRewardedReady()|LogLevel(Reward,Revive_HasAd,0)|"
+                            "ShowRewardedAds(true)|GetVideoStatus()|GetVideoStatus()");
+    java.Set("rewardedReady", false);
+    ADControlTamsel::Instance().ShowRewardedVideo(nullptr, [&] { ++failed; }, "Revive");
+    EXPECT_EQ(failed, 1);
+    Context::ResetForTests();
 }
 
 TEST_F(JniAdProviderTest, MissingJavaNamesFailGracefully) {
