@@ -15,6 +15,7 @@ namespace zc {
 namespace {
 
 constexpr Color Backdrop{0.05f, 0.07f, 0.12f, 0.94f};
+constexpr Color Ink{0.24f, 0.16f, 0.34f, 1}; // text on the cream card
 
 RectTransform& Place(GameObject& object, glm::vec2 position, glm::vec2 size) {
     auto* rect = object.GetComponent<RectTransform>();
@@ -24,15 +25,17 @@ RectTransform& Place(GameObject& object, glm::vec2 position, glm::vec2 size) {
     return *rect;
 }
 
+/// Dark text on the card; white outlined text (onCard false) on the red button.
 Text& AddLabel(GameObject& parent, const std::string& name, const std::string& text, float size,
-               glm::vec2 position, glm::vec2 box) {
+               glm::vec2 position, glm::vec2 box, bool onCard = true) {
     GameObject& object = parent.GetScene().CreateGameObject(name, &parent.GetTransform());
     Place(object, position, box);
     Text& label = object.AddComponent<Text>();
     label.text = text;
     label.fontSize = size;
     label.alignment = TextAnchor::MiddleCenter;
-    label.outline = true;
+    label.color = onCard ? Ink : Colors::White;
+    label.outline = !onCard;
     label.raycastTarget = false;
     return label;
 }
@@ -72,7 +75,7 @@ AdOverlay& AdOverlay::Show(const std::string& kindLabel, float seconds, std::fun
     GameObject& close =
         AddImage(root, "CloseBtn", "UISprite/btn_red", {0, -700}, {420, 150}, ImageType::Sliced).GetGameObject();
     close.AddComponent<Button>();
-    AddLabel(close, "Label", "Close", 64, {0, 0}, {400, 140});
+    AddLabel(close, "Label", "Close", 64, {0, 0}, {400, 140}, false);
 
     AdOverlay& overlay = root.AddComponent<AdOverlay>();
     overlay.remaining_ = seconds;
