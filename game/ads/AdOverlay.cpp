@@ -93,7 +93,7 @@ void AdOverlay::Close() {
     closed_ = true;
     std::function<void(bool)> onClose = std::move(onClose_);
     bool watched = remaining_ <= 0;
-    Scene::Current()->Destroy(&GetGameObject());
+    GetGameObject().GetScene().Destroy(&GetGameObject());
     if (onClose) onClose(watched);
 }
 
