@@ -148,7 +148,8 @@ void ADControlTamsel::destoryBanner() {
     });
 }
 
-void ADControlTamsel::LogLevel(const std::string& name, const std::string& parameter, const std::string& level) {
+void ADControlTamsel::LogLevel(const std::string& name, const std::string& parameter,
+                               const std::string& level) {
     Guarded([&](AdProvider& p) {
         p.LogLevel(name, parameter, level);
         return true;

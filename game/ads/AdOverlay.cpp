@@ -69,11 +69,13 @@ AdOverlay& AdOverlay::Show(const std::string& kindLabel, float seconds, std::fun
     logo.raycastTarget = false;
     AddLabel(card, "Kind", kindLabel, 56, {0, 60}, {760, 90});
     GameObject& dial =
-        AddImage(card, "Dial", "UISprite/panel_inner", {0, -250}, {300, 300}, ImageType::Sliced).GetGameObject();
+        AddImage(card, "Dial", "UISprite/panel_inner", {0, -250}, {300, 300}, ImageType::Sliced)
+            .GetGameObject();
     Text& countdown = AddLabel(dial, "Countdown", "", 150, {0, 0}, {280, 280});
 
     GameObject& close =
-        AddImage(root, "CloseBtn", "UISprite/btn_red", {0, -700}, {420, 150}, ImageType::Sliced).GetGameObject();
+        AddImage(root, "CloseBtn", "UISprite/btn_red", {0, -700}, {420, 150}, ImageType::Sliced)
+            .GetGameObject();
     close.AddComponent<Button>();
     AddLabel(close, "Label", "Close", 64, {0, 0}, {400, 140}, false);
 

@@ -41,7 +41,8 @@ public:
     virtual bool IsRewardedInterstitialReady() = 0;
     virtual bool IsIntersReady() = 0;
     /// "LogLevel": one analytics event.
-    virtual void LogLevel(const std::string& name, const std::string& parameter, const std::string& level) = 0;
+    virtual void LogLevel(const std::string& name, const std::string& parameter,
+                          const std::string& level) = 0;
     virtual void BannerShow() = 0;
     virtual void BannerDestory() = 0;
 

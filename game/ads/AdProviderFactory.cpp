@@ -35,7 +35,8 @@ std::unique_ptr<AdProvider> MakeAdProvider(std::string_view mode, const std::str
     if (mode == "broken") return std::make_unique<BrokenAdProvider>();
     SimulatedAdProvider::Options options;
     options.neverReady = mode == "never";
-    if (!savesFolder.empty()) options.analyticsPath = (std::filesystem::path(savesFolder) / "analytics.jsonl").string();
+    if (!savesFolder.empty())
+        options.analyticsPath = (std::filesystem::path(savesFolder) / "analytics.jsonl").string();
     return std::make_unique<SimulatedAdProvider>(std::move(options));
 }
 

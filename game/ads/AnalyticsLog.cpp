@@ -12,8 +12,10 @@ namespace zc {
 void AnalyticsLog::Write(const std::string& name, const std::string& parameter, const std::string& level) {
     Log::Info("Analytics %s %s %s", name.c_str(), parameter.c_str(), level.c_str());
     if (path_.empty()) return;
-    nlohmann::json line = {
-        {"event", name}, {"parameter", parameter}, {"level", level}, {"time", Time::UnscaledTimeSinceStart()}};
+    nlohmann::json line = {{"event", name},
+                           {"parameter", parameter},
+                           {"level", level},
+                           {"time", Time::UnscaledTimeSinceStart()}};
     std::ofstream file(path_, std::ios::app);
     file << line.dump() << '\n';
     if (file.good() || reportedFailure_) return;

@@ -12,7 +12,10 @@ void TweenTip::OnEnable() {
     if (!rect) rect = &GetGameObject().AddComponent<RectTransform>();
     rect->SetAnchoredPosition({0, StartY});
     // The tween targets this object, which owns the rect.
-    TweenFloat(StartY, EndY, 1, [rect](float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); })
+    TweenFloat(StartY, EndY, 1,
+               [rect](float y) {
+                   rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+               })
         .SetTarget(GetGameObject().Ref())
         .SetLoops(-1, LoopType::Yoyo);
 }

@@ -138,7 +138,8 @@ void JniAdProvider::CallVoid(const char* method) {
     Check(method);
 }
 
-void JniAdProvider::LogLevel(const std::string& name, const std::string& parameter, const std::string& level) {
+void JniAdProvider::LogLevel(const std::string& name, const std::string& parameter,
+                             const std::string& level) {
     JNIEnv& env = Env();
     LocalFrame frame(env);
     jmethodID method = Method("LogLevel", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");

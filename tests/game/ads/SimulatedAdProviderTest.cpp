@@ -30,8 +30,8 @@ protected:
         RunFrames(1); // the bridge's first frame creates the instance and starts the clocks
     }
     void Request() {
-        ADControlTamsel::Instance().ShowRewardedVideo([this](bool, const std::string& p) { paid.push_back(p); },
-                                                      [this] { ++failed; }, "Shop");
+        ADControlTamsel::Instance().ShowRewardedVideo(
+            [this](bool, const std::string& p) { paid.push_back(p); }, [this] { ++failed; }, "Shop");
     }
     /// Real time passes in frames of 0.1 s.
     void Wait(float seconds) { RunFrames(static_cast<int>(seconds * 10 + 0.5f), 0.1f); }

@@ -28,7 +28,8 @@ protected:
 
     /// The fixture template with every ambient behaviour, on the lower canvas.
     GameObject& Ambient() {
-        GameObject* root = Instantiate("Prefab/Test/Ambient", &scene.FindWithTag("UpCanvas_0")->GetTransform());
+        GameObject* root =
+            Instantiate("Prefab/Test/Ambient", &scene.FindWithTag("UpCanvas_0")->GetTransform());
         EXPECT_NE(root, nullptr);
         return *root;
     }

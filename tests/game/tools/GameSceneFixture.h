@@ -70,7 +70,8 @@ protected:
     int PlayingEffects(std::string_view clip) const {
         GameObject* effects = scene.Find("SoundEffect");
         int count = 0;
-        for (AudioSource* source : effects ? effects->GetComponents<AudioSource>() : std::vector<AudioSource*>{})
+        for (AudioSource* source :
+             effects ? effects->GetComponents<AudioSource>() : std::vector<AudioSource*>{})
             count += source->IsPlaying() && source->Clip() && source->Clip()->Name() == clip;
         return count;
     }

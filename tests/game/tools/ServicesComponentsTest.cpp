@@ -17,7 +17,8 @@ TEST_F(ServicesComponentsTest, TemplatesBindEveryField) {
     GameObject& root = Ambient();
     Sky& sky = In<Sky>(root, "SkyArea");
     EXPECT_EQ(sky.Cloud, "Prefab/Test/Cloud");
-    EXPECT_EQ(sky.sky.Get(), root.GetTransform().Find("SkyArea")->GetGameObject().GetComponent<RectTransform>());
+    EXPECT_EQ(sky.sky.Get(),
+              root.GetTransform().Find("SkyArea")->GetGameObject().GetComponent<RectTransform>());
     EXPECT_FLOAT_EQ(sky.indTime, 2);
     MoveSelf& glider = In<MoveSelf>(root, "Glider");
     EXPECT_EQ(glider.leftTop.Get(), &root.GetTransform().Find("Left")->GetGameObject());

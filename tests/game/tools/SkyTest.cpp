@@ -12,7 +12,8 @@ namespace {
 class SkyTest : public test::AmbientFixture {
 protected:
     SkyTest() {
-        GameObject& area = scene.CreateGameObject("SkyArea", &scene.FindWithTag("UpCanvas_0")->GetTransform());
+        GameObject& area =
+            scene.CreateGameObject("SkyArea", &scene.FindWithTag("UpCanvas_0")->GetTransform());
         area.AddComponent<RectTransform>().sizeDelta = {1080, 600};
         sky = &area.AddComponent<Sky>();
         sky->sky = area.GetComponent<RectTransform>();

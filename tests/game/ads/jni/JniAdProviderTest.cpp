@@ -25,7 +25,8 @@ JavaVM* Jvm() {
         JavaVMInitArgs args{JNI_VERSION_1_8, 2, options, JNI_FALSE};
         JavaVM* created = nullptr;
         JNIEnv* env = nullptr;
-        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK) return (JavaVM*)nullptr;
+        if (JNI_CreateJavaVM(&created, reinterpret_cast<void**>(&env), &args) != JNI_OK)
+            return (JavaVM*)nullptr;
         return created;
     }();
     return vm;
@@ -126,9 +127,10 @@ TEST_F(JniAdProviderTest, CallsEachJavaMethodWithItsArguments) {
     ADControlTamsel::ShowBanner();
     ADControlTamsel::destoryBanner();
     ADControlTamsel::LogLevel("Level", "Enter", "3");
-    EXPECT_EQ(java.Calls(), "constructor()|Init(GameActivity)|ShowAds(false)|ShowRewardedAds(true)|"
-                            "ShowRewardedInterstitialAds(true)|IsRewardedReady()|IsRewardedInterstitialReady()|"
-                            "IsIntersReady()|GetVideoStatus()|BannerShow()|BannerDestory()|LogLevel(Level,Enter,3)");
+    EXPECT_EQ(java.Calls(),
+              "constructor()|Init(GameActivity)|ShowAds(false)|ShowRewardedAds(true)|"
+              "ShowRewardedInterstitialAds(true)|IsRewardedReady()|IsRewardedInterstitialReady()|"
+              "IsIntersReady()|GetVideoStatus()|BannerShow()|BannerDestory()|LogLevel(Level,Enter,3)");
     EXPECT_TRUE(Logged("InitAds"));
 }
 
@@ -168,7 +170,8 @@ TEST_F(JniAdProviderTest, JavaExceptionsBecomeLoggedFailures) {
         java.Fail(c.method);
         log.clear();
         EXPECT_EQ(c.operation(), c.onFailure);
-        EXPECT_TRUE(Logged(std::string("java.lang.IllegalStateException: ") + c.method + " failed in the test double"));
+        EXPECT_TRUE(Logged(std::string("java.lang.IllegalStateException: ") + c.method +
+                           " failed in the test double"));
         java.Fail(c.method, false);
         EXPECT_EQ(c.operation(), !c.onFailure);
     }
@@ -215,8 +218,9 @@ TEST_F(JniAdProviderTest, ARewardedVideoIsPaidOnRegainingFocusOnceWatched) {
     scene.BroadcastFocus(true);
     EXPECT_EQ(paid, std::vector<std::string>{"Revive"});
     EXPECT_EQ(failed, 0);
-    EXPECT_EQ(java.Calls(), "constructor()|Init(GameActivity)|IsRewardedReady()|LogLevel(Reward,Revive_HasAd,0)|"
-                            "ShowRewardedAds(true)|GetVideoStatus()|GetVideoStatus()");
+    EXPECT_EQ(java.Calls(),
+              "constructor()|Init(GameActivity)|IsRewardedReady()|LogLevel(Reward,Revive_HasAd,0)|"
+              "ShowRewardedAds(true)|GetVideoStatus()|GetVideoStatus()");
     java.Set("rewardedReady", false);
     ADControlTamsel::Instance().ShowRewardedVideo(nullptr, [&] { ++failed; }, "Revive");
     EXPECT_EQ(failed, 1);

@@ -43,7 +43,9 @@ public class AdManager {
     }
 
     public boolean ShowAds(boolean rewarded) { return enter("ShowAds", rewarded) && showResult; }
-    public boolean ShowRewardedAds(boolean rewarded) { return enter("ShowRewardedAds", rewarded) && showResult; }
+    public boolean ShowRewardedAds(boolean rewarded) {
+        return enter("ShowRewardedAds", rewarded) && showResult;
+    }
     public boolean ShowRewardedInterstitialAds(boolean rewarded) {
         return enter("ShowRewardedInterstitialAds", rewarded) && showResult;
     }
