@@ -1,5 +1,10 @@
 // A scripted Android side for tests: the test sets readiness, what showing answers
 // and the watched status, makes any method fail, and reads back every call made.
+// Completion is the test's own regain of focus: scene.BroadcastFocus(true).
+//
+//   ScriptedAdProvider& ads = InstallScriptedAds();
+//   ads.rewardedReady = false;                 // the failure path
+//   ads.videoStatus = false;                   // shown, closed early: never paid
 #pragma once
 
 #include <set>
