@@ -12,7 +12,6 @@
 #include "game/battle/Body.h"
 #include "game/battle/bullet/BaseBullet.h"
 #include "game/system/AudioSystem.h"
-#include "game/system/ObjectPool.h"
 
 namespace zc {
 namespace {
@@ -45,11 +44,6 @@ const char* BaseWeapon::ShotSound(WeaponType kind) {
 
 float BaseWeapon::ReturnCd() {
     return cd = CoolDown(type);
-}
-
-template <class K> K* BaseWeapon::CreatePrefab(const std::string& name, glm::vec3 pos, glm::quat angle) {
-    GameObject* object = GetSystem<ObjectPool>().GetBullet<K>(name, pos, angle);
-    return object ? object->GetComponent<K>() : nullptr;
 }
 
 BaseBullet* BaseWeapon::ReturnBullet() {

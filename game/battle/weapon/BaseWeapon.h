@@ -10,6 +10,7 @@
 
 #include "game/frame/BaseController.h"
 #include "game/model/FightModel.h"
+#include "game/system/ObjectPool.h"
 
 namespace zc {
 
@@ -41,7 +42,11 @@ class BaseWeapon : public BaseController {
     float ReturnCd();
     /// Plays the shot sound and takes the projectile from the pool at the muzzle.
     BaseBullet* ReturnBullet();
-    template <class K> K* CreatePrefab(const std::string& name, glm::vec3 pos, glm::quat angle);
+    /// A pooled object with component K, named `name`, at pos with rotation angle; its K, or null.
+    template <class K> K* CreatePrefab(const std::string& name, glm::vec3 pos, glm::quat angle) {
+        GameObject* object = GetSystem<ObjectPool>().GetBullet<K>(name, pos, angle);
+        return object ? object->GetComponent<K>() : nullptr;
+    }
 
     void Awake() override;
     void OnEnable() override;

@@ -134,12 +134,16 @@ TEST_F(BulletCountUITest, FlightsCountUpFromSlotOneWhateverTheyBring) {
     EXPECT_NEAR(glm::distance(unlockIcon.GetTransform().Position(), hud.posPoint[1]), 0, 1e-3f);
     EXPECT_TRUE(WeaponActive(int(Fight().RandomWeapon.Value())));
 
-    Fight().TreasureWeapon = FightModel::WeaponType::Weapon_1;
-    hud.TreasureWeapon();
-    Frames(51);
-    EXPECT_NEAR(glm::distance(hud.weaponObj_Treasure.Get()->GetTransform().Position(), hud.posPoint[2]), 0,
-                1e-3f);
-    EXPECT_EQ(Fight().unlockWeaponCount.Value(), 3);
+    GameObject& treasureIcon = *hud.weaponObj_Treasure.Get();
+    for (int slot : {2, 3}) {
+        Fight().TreasureWeapon = FightModel::WeaponType::Weapon_1;
+        hud.TreasureWeapon();
+        EXPECT_EQ(Fight().unlockWeaponCount.Value(), slot + 1);
+        Frames(51);
+        EXPECT_NEAR(glm::distance(treasureIcon.GetTransform().Position(), hud.posPoint[slot]), 0, 1e-3f)
+            << slot;
+        EXPECT_FALSE(treasureIcon.ActiveSelf());
+    }
 }
 
 TEST_F(BulletCountUITest, TwoWeaponCardsAtOnceBringBothWeapons) {
