@@ -1,9 +1,9 @@
-// Template names and fields of the physics components and the path.
+// Template registration of the physics components.
 #pragma once
 
 namespace zc {
 
-/// Registers SplinePath, CircleCollider2D, BoxCollider2D and Rigidbody2D with the template loader.
+/// Registers colliders, bodies and paths with the template loader; the app calls it once.
 void RegisterPhysicsComponents();
 
 } // namespace zc
