@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
+#include "game/battle/BattleComponents.h"
 #include "game/frame/Context.h"
 #include "game/frame/GameLauncher.h"
 #include "game/frame/UISystem.h"
@@ -60,6 +61,7 @@ void RegisterAllComponents() {
     RegisterRenderComponents();
     RegisterUiComponents();
     RegisterAnimComponents();
+    RegisterBattleComponents();
 }
 
 void GameApp::BuildRoots() {

@@ -32,6 +32,7 @@
 #include "game/system/MonsterSystem.h"
 #include "game/system/ObjectPool.h"
 #include "game/system/PlayerSystem.h"
+#include "game/tools/LocalizationText.h"
 
 namespace zc::test {
 
@@ -49,6 +50,7 @@ protected:
         RegisterUiComponents();
         RegisterAnimComponents();
         RegisterBattleComponents();
+        LocalizationText::Reflect();
         Random::Seed(20261222);
         Time::SetTimeScale(1);
         scene = std::make_unique<Scene>();
