@@ -36,8 +36,10 @@ struct BusyPool {
         Context::ResetForTests();
         pool = &Context::Interface().GetSystem<ObjectPool>();
         for (int i = 0; i < Pooled; ++i) {
-            if (i % 2 == 0) pool->GetBullet<Water>("Water", {0, 0, 0}, glm::quat(1, 0, 0, 0));
-            else pool->GetBullet<BaseBullet>("Bullet", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+            if (i % 2 == 0)
+                pool->GetBullet<Water>("Water", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+            else
+                pool->GetBullet<BaseBullet>("Bullet", {0, 0, 0}, glm::quat(1, 0, 0, 0));
         }
         last = pool->BulletPool[Pooled - 2].Get(); // the newest drop
         last->SetActive(false);
@@ -57,7 +59,8 @@ struct BusyPool {
 GameObject* ScanFor(ObjectPool& pool, const std::string& name) {
     for (const GameObjectRef& ref : pool.BulletPool) {
         GameObject* object = ref.Get();
-        if (object && !object->ActiveSelf() && object->GetComponent<Water>() && object->Name() == name) return object;
+        if (object && !object->ActiveSelf() && object->GetComponent<Water>() && object->Name() == name)
+            return object;
     }
     return nullptr;
 }

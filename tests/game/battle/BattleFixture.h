@@ -37,7 +37,7 @@
 namespace zc::test {
 
 class BattleFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float FrameTime = 0.02f; // one physics step per frame
 
     void SetUp() override {
@@ -75,7 +75,8 @@ protected:
     ObjectPool& Pool() { return Context::Interface().GetSystem<ObjectPool>(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene->Frame(FrameTime);
+        for (int i = 0; i < count; ++i)
+            scene->Frame(FrameTime);
     }
     /// Runs frames until done() holds; false when it did not within maxFrames.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000) {

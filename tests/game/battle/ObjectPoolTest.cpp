@@ -12,9 +12,13 @@ namespace zc::test {
 namespace {
 
 class ObjectPoolTest : public BattleFixture {
-protected:
-    GameObject* Get(const char* name) { return Pool().GetBullet<BaseBullet>(name, {0, 0, 0}, glm::quat(1, 0, 0, 0)); }
-    GameObject* Text(const char* kind, const char* label = "7") { return Pool().GetTmpText({1, 2, 0}, label, kind); }
+  protected:
+    GameObject* Get(const char* name) {
+        return Pool().GetBullet<BaseBullet>(name, {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    }
+    GameObject* Text(const char* kind, const char* label = "7") {
+        return Pool().GetTmpText({1, 2, 0}, label, kind);
+    }
 };
 
 TEST_F(ObjectPoolTest, FirstRequestCreatesGroupAndLaterOnesReuseByNameAndKind) {
@@ -38,7 +42,8 @@ TEST_F(ObjectPoolTest, FirstRequestCreatesGroupAndLaterOnesReuseByNameAndKind) {
 
 TEST_F(ObjectPoolTest, FreeObjectsComeBackInCreationOrder) {
     std::vector<GameObject*> made;
-    for (int i = 0; i < 5; ++i) made.push_back(Get("Bullet"));
+    for (int i = 0; i < 5; ++i)
+        made.push_back(Get("Bullet"));
     made[3]->SetActive(false);
     made[1]->SetActive(false);
     made[4]->SetActive(false);
@@ -64,7 +69,8 @@ TEST_F(ObjectPoolTest, FloatingTextRisesThenFreesItself) {
 
 TEST_F(ObjectPoolTest, AboveTheCeilingTheOldestTextOfTheKindIsReused) {
     GameObject* oldest = Text("Hp_notCritical");
-    for (size_t i = 1; i <= ObjectPool::TextCeiling; ++i) Text("Hp_notCritical");
+    for (size_t i = 1; i <= ObjectPool::TextCeiling; ++i)
+        Text("Hp_notCritical");
     ASSERT_EQ(Pool().Tmp_TextPool.size(), ObjectPool::TextCeiling + 1);
     EXPECT_EQ(Text("Hp_notCritical", "99"), oldest);
     EXPECT_TRUE(oldest->ActiveSelf());

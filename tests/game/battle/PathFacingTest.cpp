@@ -8,11 +8,14 @@
 namespace zc {
 namespace {
 
-bool Finite(glm::quat q) { return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z); }
+bool Finite(glm::quat q) {
+    return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+}
 
 TEST(PathFacing, LookRotationPointsZForwardForEveryDirection) {
-    for (glm::vec3 forward : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
-                              glm::vec3(0.6f, -0.8f, 0), glm::vec3(0, 0, 1), glm::vec3(0, -1e-9f, 0)}) {
+    for (glm::vec3 forward :
+         {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(0, -1, 0),
+          glm::vec3(0.6f, -0.8f, 0), glm::vec3(0, 0, 1), glm::vec3(0, -1e-9f, 0)}) {
         glm::quat q = LookRotation(forward);
         ASSERT_TRUE(Finite(q));
         EXPECT_NEAR(glm::length(q), 1, 1e-5f);
@@ -30,7 +33,8 @@ TEST(PathFacing, ArtFacesTheWayItCrawlsAndStaysUpright) {
         glm::vec3 tangent;
         float drawnFront; // x of the art's front in the drawn (XY) projection
     };
-    for (Case c : {Case{{1, 0, 0}, 1}, {{-1, 0, 0}, -1}, {{0.8f, -0.6f, 0}, 0.8f}, {{-0.8f, -0.6f, 0}, -0.8f}}) {
+    for (Case c :
+         {Case{{1, 0, 0}, 1}, {{-1, 0, 0}, -1}, {{0.8f, -0.6f, 0}, 0.8f}, {{-0.8f, -0.6f, 0}, -0.8f}}) {
         glm::quat q = PathFacing(c.tangent) * child;
         glm::vec3 front = q * glm::vec3(1, 0, 0);
         glm::vec3 up = q * glm::vec3(0, 1, 0);

@@ -12,7 +12,7 @@ namespace zc::test {
 namespace {
 
 class ProjectileTest : public BattleFixture {
-protected:
+  protected:
     void SetUp() override {
         BattleFixture::SetUp();
         Context::Interface().SendCommand<InitFightModel>();
@@ -71,7 +71,8 @@ TEST_F(ProjectileTest, RocketShellBurstsWhereItsLostTargetStood) {
 TEST_F(ProjectileTest, ExplosionStrikesThreeBodiesAndIgnoresTheHead) {
     Spawn("Prefab/Enemy/Head", {0, 0, 0}); // nearest, but has no Body
     std::vector<Body*> bodies;
-    for (int i = 0; i < 5; ++i) bodies.push_back(&StandingBody({0.5f * (i + 1), 0, 0}, 100));
+    for (int i = 0; i < 5; ++i)
+        bodies.push_back(&StandingBody({0.5f * (i + 1), 0, 0}, 100));
     Frames(1);
     Fire<Boom>("Boom", {0, 0, 0}, nullptr);
     int struck = 0;
@@ -87,20 +88,24 @@ TEST_F(ProjectileTest, ExplosionStrikesThreeBodiesAndIgnoresTheHead) {
 TEST_F(ProjectileTest, LaserStrikesFiveAlongItsAimAndActsAgainWhenReused) {
     Spawn("Prefab/Enemy/Head", {1, 0, 0});
     std::vector<Body*> line;
-    for (int i = 0; i < 7; ++i) line.push_back(&StandingBody({2.5f * (i + 1), 0, 0}, 100));
+    for (int i = 0; i < 7; ++i)
+        line.push_back(&StandingBody({2.5f * (i + 1), 0, 0}, 100));
     std::vector<Body*> column;
-    for (int i = 0; i < 2; ++i) column.push_back(&StandingBody({-10, 3.0f * (i + 1), 0}, 100));
+    for (int i = 0; i < 2; ++i)
+        column.push_back(&StandingBody({-10, 3.0f * (i + 1), 0}, 100));
     Frames(1);
 
     Laser& laser = Fire<Laser>("Laser", {0, 0, 0}, nullptr);
     ASSERT_FLOAT_EQ(Damage(), 10); // the first hero: 0.7 x 10 = 7 exactly
     const float hit = 100 - 7;
-    for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(line[i]->currentHealth, i < 5 ? hit : 100) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FLOAT_EQ(line[i]->currentHealth, i < 5 ? hit : 100) << i;
 
     ASSERT_TRUE(RunUntil([&] { return !laser.GetGameObject().ActiveSelf(); }, 100)); // its animation ended
-    Laser& again = Fire<Laser>("Laser", {-10, 0, 0}, nullptr, 90); // straight up this time
+    Laser& again = Fire<Laser>("Laser", {-10, 0, 0}, nullptr, 90);                   // straight up this time
     EXPECT_EQ(&again, &laser);
-    for (Body* b : column) EXPECT_FLOAT_EQ(b->currentHealth, hit);
+    for (Body* b : column)
+        EXPECT_FLOAT_EQ(b->currentHealth, hit);
     EXPECT_FLOAT_EQ(line[0]->currentHealth, hit); // not struck twice
 }
 
