@@ -68,6 +68,18 @@ TEST_F(ProjectileTest, RocketShellBurstsWhereItsLostTargetStood) {
     EXPECT_EQ(Fight().BulletCount.Value(), 0); // shells give nothing back
 }
 
+TEST_F(ProjectileTest, RocketShellWithoutTargetBurstsAtTheFirstTriggerOnItsWay) {
+    Body& target = StandingBody({0, 10, 0}, 100);
+    Body& blocker = StandingBody({0, 5, 0}, 100);
+    RocketShell& shell = Fire<RocketShell>("RocketShell", {0, 0, 0}, &target.GetGameObject());
+    scene->Destroy(&target.GetGameObject());
+    ASSERT_TRUE(RunUntil([&] { return !shell.GetGameObject().ActiveSelf(); }, 200));
+    auto booms = Active("Boom");
+    ASSERT_EQ(booms.size(), 1u);
+    EXPECT_LT(booms[0]->GetTransform().Position().y, 5.0f); // at the blocker, short of the point
+    EXPECT_FLOAT_EQ(blocker.currentHealth, 100 - 2 * Damage());
+}
+
 TEST_F(ProjectileTest, ExplosionStrikesThreeBodiesAndIgnoresTheHead) {
     Spawn("Prefab/Enemy/Head", {0, 0, 0}); // nearest, but has no Body
     std::vector<Body*> bodies;
