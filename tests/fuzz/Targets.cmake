@@ -1,0 +1,32 @@
+# The fuzz targets and the sources each one needs beyond engine/core and engine/platform,
+# relative to the project root. A target whose sources are not all present yet is left out,
+# so the list can name readers that are still being written.
+set(ZC_FUZZ_TARGETS SaveFile ConfigTables Template RichText Atlas DateTime TextFormat Wav)
+
+set(ZC_FUZZ_SOURCES_SaveFile "")
+set(ZC_FUZZ_SOURCES_ConfigTables game/model/JsonDataClass.cpp)
+set(ZC_FUZZ_SOURCES_Template engine/scene/Template.cpp engine/scene/ComponentRegistry.cpp
+    engine/scene/Scene.cpp engine/scene/GameObject.cpp engine/scene/Transform.cpp engine/scene/Tween.cpp)
+set(ZC_FUZZ_SOURCES_RichText engine/render/RichText.cpp engine/render/Color.cpp engine/render/TextLayout.cpp
+    engine/render/Font.cpp engine/render/Texture.cpp engine/render/StbImplementation.cpp)
+set(ZC_FUZZ_SOURCES_Atlas engine/render/Sprite.cpp engine/render/Texture.cpp engine/render/StbImplementation.cpp)
+set(ZC_FUZZ_SOURCES_DateTime game/frame/Clock.cpp)
+set(ZC_FUZZ_SOURCES_TextFormat game/tools/TextFormat.cpp)
+set(ZC_FUZZ_SOURCES_Wav engine/audio/WavDecoder.cpp)
+
+# zc_fuzz_available(OUT root): the targets whose sources all exist below root.
+function(zc_fuzz_available out root)
+  set(available "")
+  foreach(name IN LISTS ZC_FUZZ_TARGETS)
+    set(ok ON)
+    foreach(source IN LISTS ZC_FUZZ_SOURCES_${name})
+      if(NOT EXISTS ${root}/${source})
+        set(ok OFF)
+      endif()
+    endforeach()
+    if(ok)
+      list(APPEND available ${name})
+    endif()
+  endforeach()
+  set(${out} ${available} PARENT_SCOPE)
+endfunction()
