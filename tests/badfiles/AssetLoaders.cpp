@@ -36,7 +36,7 @@ std::string ResourcePath(const std::string& relativePath) {
 #if __has_include("game/model/ConfigModel.h")
 /// Just the configuration model and the store it reads the language from.
 class ConfigArchitecture : public Architecture<ConfigArchitecture> {
-  protected:
+  public:
     void Init() override {
         RegisterUtility(std::make_unique<StorageUtility>());
         RegisterModel(std::make_unique<ConfigModel>());

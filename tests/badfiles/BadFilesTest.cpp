@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 enum class Expect {
     Refused,        // refused, with a message naming the file
     RefusedOrKept,  // may also be accepted: what is left is still usable
+    LeftOut,        // not loaded, without a message: the folder simply has no such clip
 };
 
 struct Row {
@@ -39,10 +40,12 @@ std::vector<Row> Rows() {
     for (Row& row : rows) {
         // Members the game does not use may be absent from configuration files, templates and atlases.
         if (row.damage == Damage::MissingMembers) row.expect = Expect::RefusedOrKept;
-        // A missing clip is simply not in the folder; a truncated one keeps the sound up to the cut.
-        if (row.kind == "Clip" && (row.damage == Damage::Missing || row.damage == Damage::Truncated)) {
-            row.expect = Expect::RefusedOrKept;
+        // The clip folder is loaded as listed: a missing clip, or a folder in its place, is not in the
+        // list; a truncated clip keeps the sound up to the cut.
+        if (row.kind == "Clip" && (row.damage == Damage::Missing || row.damage == Damage::Directory)) {
+            row.expect = Expect::LeftOut;
         }
+        if (row.kind == "Clip" && row.damage == Damage::Truncated) row.expect = Expect::RefusedOrKept;
     }
     return rows;
 }
@@ -95,8 +98,8 @@ TEST_P(BadFiles, RefusedWithTheFileNamedOrKeptUsable) {
         FreshCopy();
         Apply(row.damage, copy_ / file);
         const Outcome outcome = kind->load(file);
-        if (row.expect == Expect::Refused) EXPECT_TRUE(outcome.refused) << "the damaged file was accepted";
-        if (outcome.refused) {
+        if (row.expect != Expect::RefusedOrKept) EXPECT_TRUE(outcome.refused) << "the damaged file was accepted";
+        if (outcome.refused && row.expect != Expect::LeftOut) {
             const std::string resourcePath = fs::path(file).replace_extension().generic_string();
             EXPECT_NE(outcome.messages.find(resourcePath), std::string::npos)
                 << "the message does not name the file:\n"
