@@ -46,7 +46,8 @@ class ConfigArchitecture : public Architecture<ConfigArchitecture> {
 Outcome LoadConfig(const std::string&) {
     LogCapture log;
     ConfigArchitecture::ResetForTests();
-    const std::optional<std::string> error = ConfigArchitecture::Interface().GetModel<ConfigModel>().LoadError();
+    const std::optional<std::string> error =
+        ConfigArchitecture::Interface().GetModel<ConfigModel>().LoadError();
     ConfigArchitecture::ResetForTests();
     return {error.has_value(), error.value_or("") + "\n" + log.text};
 }
@@ -104,7 +105,8 @@ Outcome LoadClipFolder(const std::string& relativePath) {
     const std::string folder = std::filesystem::path(relativePath).parent_path().generic_string();
     const std::string name = std::filesystem::path(relativePath).stem().string();
     bool present = false;
-    for (const AudioClipPtr& clip : LoadClipsFromFolder(folder)) present = present || clip->Name() == name;
+    for (const AudioClipPtr& clip : LoadClipsFromFolder(folder))
+        present = present || clip->Name() == name;
     return {!present, log.text};
 }
 #endif

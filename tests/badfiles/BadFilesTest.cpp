@@ -16,9 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 enum class Expect {
-    Refused,        // refused, with a message naming the file
-    RefusedOrKept,  // may also be accepted: what is left is still usable
-    LeftOut,        // not loaded, without a message: the folder simply has no such clip
+    Refused,       // refused, with a message naming the file
+    RefusedOrKept, // may also be accepted: what is left is still usable
+    LeftOut,       // not loaded, without a message: the folder simply has no such clip
 };
 
 struct Row {
@@ -29,13 +29,16 @@ struct Row {
 
 std::vector<Row> Rows() {
     const Damage any[] = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Directory};
-    const Damage json[] = {Damage::WrongTypes, Damage::MissingMembers, Damage::HugeNumbers, Damage::InvalidUtf8};
+    const Damage json[] = {Damage::WrongTypes, Damage::MissingMembers, Damage::HugeNumbers,
+                           Damage::InvalidUtf8};
     std::vector<Row> rows;
     for (const char* kind : {"Config", "Template", "AtlasTable", "AtlasImage", "Font", "Clip"}) {
-        for (Damage damage : any) rows.push_back({kind, damage});
+        for (Damage damage : any)
+            rows.push_back({kind, damage});
     }
     for (const char* kind : {"Config", "Template", "AtlasTable"}) {
-        for (Damage damage : json) rows.push_back({kind, damage});
+        for (Damage damage : json)
+            rows.push_back({kind, damage});
     }
     for (Row& row : rows) {
         // Members the game does not use may be absent from configuration files, templates and atlases.
@@ -98,7 +101,8 @@ TEST_P(BadFiles, RefusedWithTheFileNamedOrKeptUsable) {
         FreshCopy();
         Apply(row.damage, copy_ / file);
         const Outcome outcome = kind->load(file);
-        if (row.expect != Expect::RefusedOrKept) EXPECT_TRUE(outcome.refused) << "the damaged file was accepted";
+        if (row.expect != Expect::RefusedOrKept)
+            EXPECT_TRUE(outcome.refused) << "the damaged file was accepted";
         if (outcome.refused && row.expect != Expect::LeftOut) {
             const std::string resourcePath = fs::path(file).replace_extension().generic_string();
             EXPECT_NE(outcome.messages.find(resourcePath), std::string::npos)

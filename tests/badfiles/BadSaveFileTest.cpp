@@ -37,7 +37,8 @@ class BadSaveFile : public testing::TestWithParam<SaveRow> {
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::directory_iterator(folder_)) {
-            files[entry.path().filename().string()] = entry.is_directory() ? "<dir>" : ReadBytes(entry.path());
+            files[entry.path().filename().string()] =
+                entry.is_directory() ? "<dir>" : ReadBytes(entry.path());
         }
         return files;
     }
@@ -52,25 +53,29 @@ TEST_P(BadSaveFile, FallsBackAndKeepsTheDamagedBytes) {
     Apply(row.damage, main);
     if (row.backupToo) Apply(row.damage, backup);
     std::vector<std::string> damaged;
-    for (const auto& [name, bytes] : Snapshot()) damaged.push_back(bytes);
+    for (const auto& [name, bytes] : Snapshot())
+        damaged.push_back(bytes);
 
     LogCapture log;
     {
         FilePrefs prefs({.folder = folder_.string()});
-        EXPECT_EQ(prefs.LoadedFrom(), row.backupToo ? FilePrefs::Source::Defaults : FilePrefs::Source::Backup);
+        EXPECT_EQ(prefs.LoadedFrom(),
+                  row.backupToo ? FilePrefs::Source::Defaults : FilePrefs::Source::Backup);
         EXPECT_EQ(prefs.GetInt("Coin"), row.backupToo ? 0 : 120);
         prefs.SetInt("Coin", 200);
         EXPECT_TRUE(prefs.Flush());
     }
     if (row.damage != Damage::Missing) {
-        EXPECT_NE(log.text.find(FilePrefs::FileName), std::string::npos) << "no message names the file:\n" << log.text;
+        EXPECT_NE(log.text.find(FilePrefs::FileName), std::string::npos) << "no message names the file:\n"
+                                                                         << log.text;
     }
 
     // Every damaged or older copy is still in the folder, byte for byte, beside the new save.
     std::map<std::string, std::string> after = Snapshot();
     for (const std::string& bytes : damaged) {
         bool kept = false;
-        for (const auto& [name, now] : after) kept = kept || now == bytes;
+        for (const auto& [name, now] : after)
+            kept = kept || now == bytes;
         EXPECT_TRUE(kept) << "a copy the folder held before opening is gone";
     }
     FilePrefs reopened({.folder = folder_.string()});
@@ -80,8 +85,9 @@ TEST_P(BadSaveFile, FallsBackAndKeepsTheDamagedBytes) {
 
 std::vector<SaveRow> SaveRows() {
     std::vector<SaveRow> rows;
-    for (Damage damage : {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::WrongTypes, Damage::MissingMembers,
-                          Damage::HugeNumbers, Damage::InvalidUtf8, Damage::Directory}) {
+    for (Damage damage :
+         {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::WrongTypes, Damage::MissingMembers,
+          Damage::HugeNumbers, Damage::InvalidUtf8, Damage::Directory}) {
         rows.push_back({damage, false});
         rows.push_back({damage, true});
     }

@@ -16,7 +16,8 @@ using nlohmann::json;
 // Rewrites every value of a document bottom-up.
 void Walk(json& value, const std::function<void(json&)>& change) {
     if (value.is_structured()) {
-        for (json& child : value) Walk(child, change);
+        for (json& child : value)
+            Walk(child, change);
     }
     change(value);
 }

@@ -2,10 +2,6 @@
 // scratch assets folder and instantiated into a fresh scene, with a probe component whose fields cover
 // every kind a template can bind. A refused template leaves nothing in the scene and the content check
 // names at least one problem.
-#include <filesystem>
-#include <fstream>
-
-#include "engine/platform/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "tests/fuzz/FuzzSupport.h"
@@ -33,7 +29,8 @@ struct Probe : Component {
 };
 
 void RegisterProbe() {
-    RegisterEnumNames<ProbeMode>({{"Off", ProbeMode::Off}, {"Slow", ProbeMode::Slow}, {"Fast", ProbeMode::Fast}});
+    RegisterEnumNames<ProbeMode>(
+        {{"Off", ProbeMode::Off}, {"Slow", ProbeMode::Slow}, {"Fast", ProbeMode::Fast}});
     Reflect<Probe>("Probe")
         .Field("count", &Probe::count)
         .Field("speed", &Probe::speed)
@@ -51,18 +48,6 @@ void RegisterProbe() {
         .Asset("template");
 }
 
-// A scratch assets folder holding the template under test as Prefab/Fuzz.json.
-const std::filesystem::path& ScratchRoot() {
-    static const std::filesystem::path root = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("zc-fuzz-template-" + std::to_string(getpid()));
-        std::filesystem::create_directories(dir / "Prefab");
-        Assets::SetRoot(dir.string());
-        RegisterProbe();
-        return dir;
-    }();
-    return root;
-}
-
 } // namespace
 
 } // namespace zc
@@ -70,8 +55,9 @@ const std::filesystem::path& ScratchRoot() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zc;
     fuzz::QuietLog();
-    std::ofstream(ScratchRoot() / "Prefab" / "Fuzz.json", std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    static const bool registered = (RegisterProbe(), true);
+    (void)registered;
+    fuzz::WriteScratchFile("Prefab/Fuzz.json", data, size);
     TemplateLoader::ClearCache();
 
     Scene scene;
@@ -82,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     fuzz::Require(scene.ObjectCount() == 0, "a refused template leaves no objects behind");
-    fuzz::Require(!ValidateTemplate("Prefab/Fuzz").empty(), "the content check names why a template is refused");
+    fuzz::Require(!ValidateTemplate("Prefab/Fuzz").empty(),
+                  "the content check names why a template is refused");
     fuzz::Require(scene.ObjectCount() == 0, "the content check leaves no objects behind");
     return 0;
 }
