@@ -1,7 +1,7 @@
 # The fuzz targets and the sources each one needs beyond engine/core and engine/platform,
 # relative to the project root. A target whose sources are not all present yet is left out,
 # so the list can name readers that are still being written.
-set(ZC_FUZZ_TARGETS SaveFile ConfigTables Template RichText Atlas DateTime TextFormat Wav)
+set(ZC_FUZZ_TARGETS SaveFile ConfigTables Template RichText Atlas DateTime TextFormat Wav OggClip)
 
 set(ZC_FUZZ_SOURCES_SaveFile "")
 set(ZC_FUZZ_SOURCES_ConfigTables game/model/JsonDataClass.cpp)
@@ -13,6 +13,8 @@ set(ZC_FUZZ_SOURCES_Atlas engine/render/Sprite.cpp engine/render/Texture.cpp eng
 set(ZC_FUZZ_SOURCES_DateTime game/frame/Clock.cpp)
 set(ZC_FUZZ_SOURCES_TextFormat game/tools/TextFormat.cpp)
 set(ZC_FUZZ_SOURCES_Wav engine/audio/WavDecoder.cpp)
+set(ZC_FUZZ_SOURCES_OggClip engine/audio/AudioClip.cpp engine/audio/VorbisStream.cpp engine/audio/StbVorbis.cpp
+    engine/audio/WavDecoder.cpp)
 
 # zc_fuzz_available(OUT root): the targets whose sources all exist below root.
 function(zc_fuzz_available out root)
