@@ -2,6 +2,8 @@
 // stop the run.
 #pragma once
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,16 +28,30 @@ inline void QuietLog() {
     (void)quiet;
 }
 
+/// A folder that is removed with its contents when the process exits normally.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+};
+
 /// This process's scratch assets folder, made the assets root on first use and removed at exit.
+/// Folders left by processes that died (crashes, killed fork-mode workers) are removed here too.
 inline const std::filesystem::path& ScratchAssets() {
-    static const std::filesystem::path root = [] {
-        auto dir = std::filesystem::temp_directory_path() / ("zc-fuzz-" + std::to_string(getpid()));
+    static const ScratchFolder folder{[] {
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        const std::string prefix = "zc-fuzz-";
+        for (const auto& entry : std::filesystem::directory_iterator(temp)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) != 0) continue;
+            const pid_t owner = static_cast<pid_t>(std::atol(name.c_str() + prefix.size()));
+            if (owner > 0 && kill(owner, 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path());
+        }
+        const std::filesystem::path dir = temp / (prefix + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
         Assets::SetRoot(dir.string());
-        std::atexit([] { std::filesystem::remove_all(ScratchAssets()); });
         return dir;
-    }();
-    return root;
+    }()};
+    return folder.path;
 }
 
 /// Writes the input as a file below the scratch assets folder, for loaders that read files.
