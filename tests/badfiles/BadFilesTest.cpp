@@ -27,6 +27,9 @@ struct Row {
     Expect expect = Expect::Refused;
 };
 
+// Shown in test lists and failures instead of the row's bytes.
+void PrintTo(const Row& row, std::ostream* out) { *out << row.kind << " " << DamageName(row.damage); }
+
 std::vector<Row> Rows() {
     const Damage any[] = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Directory};
     const Damage json[] = {Damage::WrongTypes, Damage::MissingMembers, Damage::HugeNumbers,

@@ -19,6 +19,11 @@ struct SaveRow {
     bool backupToo; // both copies damaged the same way
 };
 
+// Shown in test lists and failures instead of the row's bytes.
+void PrintTo(const SaveRow& row, std::ostream* out) {
+    *out << DamageName(row.damage) << (row.backupToo ? " (backup too)" : "");
+}
+
 class BadSaveFile : public testing::TestWithParam<SaveRow> {
   protected:
     void SetUp() override {
