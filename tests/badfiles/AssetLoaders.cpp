@@ -114,18 +114,18 @@ Outcome LoadClipFolder(const std::string& relativePath) {
 std::vector<AssetKind> MakeKinds() {
     std::vector<AssetKind> kinds;
 #if __has_include("game/model/ConfigModel.h")
-    kinds.push_back({"Config", "JsonData", ".json", true, LoadConfig});
+    kinds.push_back({"Config", "JsonData", ".json", LoadConfig});
 #endif
 #if __has_include("engine/scene/Template.h")
-    kinds.push_back({"Template", "Prefab", ".json", true, LoadTemplate});
+    kinds.push_back({"Template", "Prefab", ".json", LoadTemplate});
 #endif
 #if __has_include("engine/render/Sprite.h")
-    kinds.push_back({"AtlasTable", "Atlas", ".json", true, LoadAtlasTable});
-    kinds.push_back({"AtlasImage", "Atlas", ".png", false, LoadAtlasImage});
-    kinds.push_back({"Font", "Fonts", ".ttf", false, LoadFont});
+    kinds.push_back({"AtlasTable", "Atlas", ".json", LoadAtlasTable});
+    kinds.push_back({"AtlasImage", "Atlas", ".png", LoadAtlasImage});
+    kinds.push_back({"Font", "Fonts", ".ttf", LoadFont});
 #endif
 #if __has_include("engine/audio/AudioClip.h")
-    kinds.push_back({"Clip", "音效", ".ogg", false, LoadClipFolder});
+    kinds.push_back({"Clip", "音效", ".ogg", LoadClipFolder});
 #endif
     return kinds;
 }

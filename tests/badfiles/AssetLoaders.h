@@ -17,7 +17,6 @@ struct AssetKind {
     std::string name;
     std::string folder;    // below the assets root; searched recursively
     std::string extension; // ".json", ".png", ...
-    bool json = false;     // structural damages apply
     /// Loads the file (path relative to the assets root, which Assets::Root() points at).
     std::function<Outcome(const std::string& relativePath)> load;
 };

@@ -3,7 +3,9 @@
 // accepted with what is usable), and none crashes. Runs on a copy of the real assets folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 
 #include "engine/platform/Assets.h"
 #include "tests/badfiles/AssetLoaders.h"
@@ -28,7 +30,9 @@ struct Row {
 };
 
 // Shown in test lists and failures instead of the row's bytes.
-void PrintTo(const Row& row, std::ostream* out) { *out << row.kind << " " << DamageName(row.damage); }
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.kind << " " << DamageName(row.damage);
+}
 
 std::vector<Row> Rows() {
     const Damage any[] = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Directory};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <unistd.h>
 
 #include "engine/platform/FilePrefs.h"
 #include "tests/badfiles/Damage.h"
