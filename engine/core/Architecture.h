@@ -85,11 +85,12 @@ public:
 protected:
     /// Initialises models, then systems, each in registration order.
     void InitializeMembers() {
-        for (IInitializable* model : models_) {
-            if (!model->IsInitialized()) model->Initialize();
+        // Index loops: an OnInit may register further members.
+        for (size_t i = 0; i < models_.size(); ++i) {
+            if (!models_[i]->IsInitialized()) models_[i]->Initialize();
         }
-        for (IInitializable* system : systems_) {
-            if (!system->IsInitialized()) system->Initialize();
+        for (size_t i = 0; i < systems_.size(); ++i) {
+            if (!systems_[i]->IsInitialized()) systems_[i]->Initialize();
         }
         initialized_ = true;
     }
@@ -126,8 +127,9 @@ public:
         std::unique_ptr<Self>& instance = Instance();
         if (!instance) {
             instance = std::make_unique<Self>();
-            instance->Init();
-            instance->InitializeMembers();
+            Architecture& self = *instance; // Init is protected in the concrete container
+            self.Init();
+            self.InitializeMembers();
         }
         return *instance;
     }

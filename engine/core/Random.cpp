@@ -75,6 +75,10 @@ float Value() {
     return static_cast<float>(NextU32() >> 8) / 16777215.0f;
 }
 
-float Range(float a, float b) { return a + (b - a) * Value(); }
+float Range(float a, float b) {
+    // The top draw returns b itself: a + (b - a) * 1 can round past or short of it.
+    float v = Value();
+    return v >= 1.0f ? b : a + (b - a) * v;
+}
 
 } // namespace zc::Random

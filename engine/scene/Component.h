@@ -78,6 +78,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    bool removed_ = false; // taken out of the scene, freed at the next compaction
 };
 
 } // namespace zc

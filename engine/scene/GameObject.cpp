@@ -49,7 +49,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy();
+    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy() && !gameObject_->IsDestroyed();
 }
 
 CoroutineId Component::StartCoroutine(Coroutine routine) {

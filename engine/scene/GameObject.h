@@ -122,6 +122,10 @@ inline Unregister UnRegisterWhenGameObjectDestroyed(Unregister registration, Gam
     object.UnRegisterOnDestroy(registration);
     return registration;
 }
+/// The same, tied to the component's object.
+inline Unregister UnRegisterWhenGameObjectDestroyed(Unregister registration, Component& component) {
+    return UnRegisterWhenGameObjectDestroyed(std::move(registration), component.GetGameObject());
+}
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {

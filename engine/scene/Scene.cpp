@@ -143,8 +143,13 @@ void Scene::ComponentEnabledChanged(Component& component) {
 
 void Scene::Destroy(GameObject* object) {
     if (!object || object->destroyed_) return;
-    object->destroyed_ = true;
-    destroyQueue_.push_back(object);
+    MarkDestroyed(*object);
+    destroyQueue_.push_back(object->Ref());
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+    object.destroyed_ = true;
+    for (Transform* child : object.transform_.children_) MarkDestroyed(child->GetGameObject());
 }
 
 void Scene::Destroy(Component* component) {
@@ -153,36 +158,45 @@ void Scene::Destroy(Component* component) {
     component->destroyed_ = true;
 }
 
+void Scene::EndComponent(Component& component) {
+    StopCoroutinesOf(component);
+    if (component.enabledCalled_) {
+        component.enabledCalled_ = false;
+        component.OnDisable();
+    }
+    if (component.awoken_) component.OnDestroy();
+}
+
 void Scene::DestroyNow(GameObject& object) {
     // Children first, so that a parent's OnDestroy sees no half-removed subtree.
     std::vector<Transform*> children = object.transform_.children_;
     for (Transform* child : children) DestroyNow(child->GetGameObject());
 
-    for (auto& c : object.components_) {
-        StopCoroutinesOf(*c);
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_) c->OnDestroy();
-        c->destroyed_ = true;
-    }
+    // Index loop: an OnDestroy may add components to its own object.
+    for (size_t i = 0; i < object.components_.size(); ++i) EndComponent(*object.components_[i]);
     for (auto& system : systems_) system->OnObjectDestroyed(object);
     for (Unregister& registration : object.onDestroy_) registration.UnRegister();
     object.onDestroy_.clear();
 
     object.transform_.DetachFromParent();
     for (auto& c : object.components_) {
-        Component* raw = c.get();
-        std::erase(components_, raw);
-        std::erase(pendingStart_, raw);
-        std::erase(pendingAwake_, raw);
+        c->destroyed_ = true;
+        c->removed_ = true;
     }
+    std::erase_if(componentDestroyQueue_, [&object](Component* c) { return c->gameObject_ == &object; });
     Slot& slot = slots_[object.id_.index];
     slot.generation = 0;
     freeSlots_.push_back(object.id_.index);
     --liveObjects_;
-    slot.object.reset();
+    // Freed after the lists are compacted, so that no list ever holds a dangling pointer.
+    deadObjects_.push_back(std::move(slot.object));
+}
+
+bool Scene::HasDestroyedAncestor(const GameObject& object) const {
+    for (Transform* t = object.transform_.Parent(); t; t = t->Parent()) {
+        if (t->GetGameObject().destroyed_) return true;
+    }
+    return false;
 }
 
 void Scene::FlushDestroyed() {
@@ -191,30 +205,39 @@ void Scene::FlushDestroyed() {
         std::vector<Component*> components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
         for (Component* c : components) {
-            GameObject& owner = c->GetGameObject();
+            GameObject& owner = *c->gameObject_;
             if (owner.destroyed_) continue; // goes with its object
-            StopCoroutinesOf(*c);
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            std::erase(components_, c);
-            std::erase(pendingStart_, c);
-            std::erase(pendingAwake_, c);
-            std::erase_if(owner.components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            EndComponent(*c);
+            c->removed_ = true;
+            auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                                   [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            deadComponents_.push_back(std::move(*it));
+            owner.components_.erase(it);
         }
-        std::vector<GameObject*> objects = std::move(destroyQueue_);
+        // Queued by handle: an earlier entry's subtree may already have taken a later one with it.
+        std::vector<GameObjectRef> objects = std::move(destroyQueue_);
         destroyQueue_.clear();
-        for (GameObject* object : objects) {
-            // An object whose ancestor is also queued goes with the ancestor.
-            bool ancestorQueued = false;
-            for (Transform* t = object->transform_.Parent(); t; t = t->Parent()) {
-                if (t->GetGameObject().destroyed_) ancestorQueued = true;
-            }
-            if (!ancestorQueued) DestroyNow(*object);
+        for (const GameObjectRef& ref : objects) {
+            GameObject* object = Resolve(ref.Id());
+            if (object && !HasDestroyedAncestor(*object)) DestroyNow(*object);
         }
     }
+    ReleaseRemoved();
+}
+
+void Scene::ReleaseRemoved() {
+    if (deadObjects_.empty() && deadComponents_.empty()) return;
+    auto removed = [](Component* c) { return c->removed_; };
+    std::erase_if(components_, removed);
+    std::erase_if(pendingStart_, removed);
+    std::erase_if(pendingAwake_, removed);
+    deadComponents_.clear();
+    deadObjects_.clear();
+}
+
+void Scene::DiscardUnbuilt(GameObject& root) {
+    DestroyNow(root);
+    ReleaseRemoved();
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
@@ -275,6 +298,12 @@ void Scene::RunPendingStarts() {
     }
 }
 
+// Inline form of started and IsActiveAndEnabled: the frame's hot loops run it for every component.
+bool Scene::TakesFrameCalls(const Component& c) {
+    const GameObject& object = *c.gameObject_;
+    return c.started_ && c.enabled_ && !c.destroyed_ && object.activeInHierarchy_ && !object.destroyed_;
+}
+
 void Scene::Frame(float realDelta) {
     Time::BeginFrame(realDelta);
     for (auto& system : systems_) system->OnInput(*this);
@@ -286,7 +315,7 @@ void Scene::Frame(float realDelta) {
         fixedAccumulator_ -= step;
         for (size_t i = 0; i < components_.size(); ++i) {
             Component* c = components_[i];
-            if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+            if (TakesFrameCalls(*c)) c->FixedUpdate();
         }
         for (auto& system : systems_) system->OnFixedStep(*this, step);
     }
@@ -294,14 +323,14 @@ void Scene::Frame(float realDelta) {
     RunPendingStarts();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+        if (TakesFrameCalls(*c)) c->Update();
     }
     StepCoroutines();
     tweens_.Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
     for (auto& system : systems_) system->OnAnimate(*this);
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->LateUpdate();
+        if (TakesFrameCalls(*c)) c->LateUpdate();
     }
     for (auto& system : systems_) system->OnRender(*this);
     for (auto& system : systems_) system->OnAfterRender(*this);
@@ -339,7 +368,7 @@ void Scene::EndRoutine(Routine& routine) {
     routine.alive = false;
     // A routine that stops itself (directly or by deactivating its object) is
     // still executing: its frame is destroyed once it has suspended.
-    if (routine.id.value == resumingId_) return;
+    if (std::find(resuming_.begin(), resuming_.end(), routine.id.value) != resuming_.end()) return;
     if (routine.handle) routine.handle.destroy();
     routine.handle = {};
 }
@@ -391,10 +420,9 @@ void Scene::StepCoroutines() {
 
 void Scene::Resume(size_t index) {
     Coroutine::Handle handle = routines_[index].handle;
-    uint64_t previous = resumingId_;
-    resumingId_ = routines_[index].id.value;
+    resuming_.push_back(routines_[index].id.value);
     handle.resume(); // may start or stop routines: index access only from here on
-    resumingId_ = previous;
+    resuming_.pop_back();
     Routine& routine = routines_[index];
     if (!routine.alive || handle.done()) {
         routine.alive = false;

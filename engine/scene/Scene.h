@@ -50,12 +50,15 @@ public:
     void Destroy(Component* component);
     /// Runs the end-of-frame destruction now (tests and shutdown).
     void FlushDestroyed();
+    /// Removes a tree built inside the open build at once and without lifecycle calls
+    /// (its components have not woken). Templates use it to drop a half-built tree.
+    void DiscardUnbuilt(GameObject& root);
 
     GameObject* Resolve(ObjectId id) const;
 
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_) {
-            if (c->IsDestroyed() || (!includeInactive && !c->GetGameObject().ActiveInHierarchy())) continue;
+            if (!IsFindable(*c, includeInactive)) continue;
             if (auto* typed = dynamic_cast<T*>(c)) return typed;
         }
         return nullptr;
@@ -63,7 +66,7 @@ public:
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_) {
-            if (c->IsDestroyed() || (!includeInactive && !c->GetGameObject().ActiveInHierarchy())) continue;
+            if (!IsFindable(*c, includeInactive)) continue;
             if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
         }
         return out;
@@ -119,6 +122,11 @@ private:
     friend class Component;
     friend class Transform;
 
+    static bool IsFindable(const Component& c, bool includeInactive) {
+        const GameObject& object = c.GetGameObject();
+        return !c.IsDestroyed() && !object.IsDestroyed() && (includeInactive || object.ActiveInHierarchy());
+    }
+
     struct Slot {
         std::unique_ptr<GameObject> object;
         uint32_t generation = 0;
@@ -136,12 +144,17 @@ private:
     /// Runs OnEnable/OnDisable after an activity change below object.
     void RefreshActivity(GameObject& object);
     void ComponentEnabledChanged(Component& component);
+    static bool TakesFrameCalls(const Component& component);
     void RunPendingStarts();
     void StepCoroutines();
     bool ReadyToResume(Routine& routine);
     void Resume(size_t index);
     void EndRoutine(Routine& routine);
+    void MarkDestroyed(GameObject& object);
+    bool HasDestroyedAncestor(const GameObject& object) const;
+    void EndComponent(Component& component);
     void DestroyNow(GameObject& object);
+    void ReleaseRemoved();
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
@@ -149,13 +162,15 @@ private:
     std::vector<Component*> components_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
-    std::vector<GameObject*> destroyQueue_;
+    std::vector<GameObjectRef> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
+    std::vector<std::unique_ptr<GameObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
     int buildDepth_ = 0;
     float fixedAccumulator_ = 0;
     std::vector<Routine> routines_;
     uint64_t nextRoutineId_ = 1;
-    uint64_t resumingId_ = 0;
+    std::vector<uint64_t> resuming_; // routines executing now, innermost last
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
     TweenManager tweens_;

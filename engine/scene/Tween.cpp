@@ -74,12 +74,12 @@ TweenHandle& TweenHandle::SetTarget(GameObjectRef target) {
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) {
-    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->onUpdate = std::move(fn);
+    if (manager_ && manager_->Find(*this)) manager_->records_[index_].callbacks.onUpdate = std::move(fn);
     return *this;
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
-    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->onComplete = std::move(fn);
+    if (manager_ && manager_->Find(*this)) manager_->records_[index_].callbacks.onComplete = std::move(fn);
     return *this;
 }
 
@@ -124,34 +124,40 @@ TweenHandle TweenManager::Create(float duration, std::function<void(float)> appl
         records_.emplace_back();
     }
     Record& r = records_[index];
-    r = Record{};
+    r = Record{}; // the callbacks were dropped at the compaction that freed the slot
     r.generation = nextGeneration_++;
     r.alive = true;
     r.duration = std::max(0.0f, duration);
-    r.apply = std::move(apply);
+    records_[index].callbacks.apply = std::move(apply);
     order_.push_back(index);
     return TweenHandle(this, index, r.generation);
 }
 
-void TweenManager::ApplyAt(Record& r, float elapsed) {
-    if (!r.apply) return;
+bool TweenManager::AdvancePasses(Record& r) {
+    bool finite = r.loops > 0;
     if (r.duration <= 0) {
-        bool reversed = r.loopType == LoopType::Yoyo && r.loops > 0 && r.loops % 2 == 0;
-        r.apply(reversed ? 0.0f : 1.0f);
-        return;
+        if (finite) r.pass = r.loops - 1;
+        r.passElapsed = 0; // a zero-length pass shows its end at once
+        return finite;
     }
-    float pass = std::floor(elapsed / r.duration);
-    float within = elapsed - pass * r.duration;
-    bool finished = r.loops > 0 && elapsed >= r.duration * static_cast<float>(r.loops);
-    if (finished) {
-        // Land exactly on the end value of the last pass.
-        pass = static_cast<float>(r.loops - 1);
-        within = r.duration;
+    while (r.passElapsed >= r.duration) {
+        if (finite && r.pass >= r.loops - 1) {
+            r.passElapsed = r.duration; // land exactly on the end value of the last pass
+            return true;
+        }
+        r.passElapsed -= r.duration; // the leftover starts the next pass
+        ++r.pass;
     }
-    float t = within / r.duration;
-    bool backwards = r.loopType == LoopType::Yoyo && static_cast<int>(pass) % 2 == 1;
-    float eased = Evaluate(r.ease, backwards ? 1.0f - t : t);
-    r.apply(eased);
+    return false;
+}
+
+void TweenManager::Apply(uint32_t index) {
+    const Record& r = records_[index];
+    const std::function<void(float)>& apply = records_[index].callbacks.apply;
+    if (!apply) return;
+    float t = r.duration > 0 ? r.passElapsed / r.duration : 1.0f;
+    bool backwards = r.loopType == LoopType::Yoyo && r.pass % 2 == 1;
+    apply(Evaluate(r.ease, backwards ? 1.0f - t : t));
 }
 
 void TweenManager::Advance(uint32_t index, float delta) {
@@ -162,16 +168,16 @@ void TweenManager::Advance(uint32_t index, float delta) {
         delta -= used;
         if (r.delay > 0) return;
     }
-    r.elapsed += delta;
-    ApplyAt(r, r.elapsed);
+    r.passElapsed += delta;
+    bool finished = AdvancePasses(r);
     uint32_t generation = r.generation;
-    if (r.onUpdate) {
-        auto fn = r.onUpdate;
+    Apply(index);
+    if (records_[index].callbacks.onUpdate) {
+        auto fn = records_[index].callbacks.onUpdate; // the callback may replace itself
         fn();
     }
-    Record& after = records_[index];
+    const Record& after = records_[index];
     if (!after.alive || after.generation != generation) return; // killed by its own callback
-    bool finished = after.loops > 0 && after.elapsed >= after.duration * static_cast<float>(after.loops);
     if (finished) Finish(index);
 }
 
@@ -179,24 +185,26 @@ void TweenManager::Finish(uint32_t index) {
     Record& r = records_[index];
     uint32_t generation = r.generation;
     if (!r.complete) {
-        if (r.loops > 0) ApplyAt(r, r.duration * static_cast<float>(r.loops));
+        if (r.loops > 0) {
+            r.pass = r.loops - 1;
+            r.passElapsed = r.duration;
+            Apply(index);
+        }
         r.complete = true;
-        if (r.onComplete) {
-            auto fn = r.onComplete;
+        if (records_[index].callbacks.onComplete) {
+            auto fn = records_[index].callbacks.onComplete;
             fn();
         }
     }
-    Record& after = records_[index];
+    const Record& after = records_[index];
     if (after.alive && after.generation == generation && after.autoKill) Release(index);
 }
 
 void TweenManager::Release(uint32_t index) {
     Record& r = records_[index];
     if (!r.alive) return;
+    // The callbacks are dropped at the next compaction: a callback may be the one running now.
     r.alive = false;
-    r.apply = nullptr;
-    r.onUpdate = nullptr;
-    r.onComplete = nullptr;
     released_.push_back(index);
 }
 
@@ -214,6 +222,7 @@ void TweenManager::Step(float scaledDelta, float unscaledDelta) {
     }
     // Released slots are reused only after this compaction, so each index is in the list once.
     std::erase_if(order_, [this](uint32_t index) { return !records_[index].alive; });
+    for (uint32_t index : released_) records_[index].callbacks = Callbacks{};
     free_.insert(free_.end(), released_.begin(), released_.end());
     released_.clear();
 }

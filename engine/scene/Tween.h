@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -82,33 +83,39 @@ public:
 
 private:
     friend class TweenHandle;
-    struct Record {
-        uint32_t generation = 0;
-        bool alive = false;
-        bool complete = false;
-        float duration = 0;
-        float elapsed = 0;
-        float delay = 0;
-        int loops = 1;
-        LoopType loopType = LoopType::Restart;
-        Ease ease = Ease::OutQuad;
-        bool unscaled = false;
-        bool autoKill = true;
-        bool hasTarget = false;
-        GameObjectRef target;
+    struct Callbacks {
         std::function<void(float)> apply;
         std::function<void()> onUpdate;
         std::function<void()> onComplete;
     };
+    struct Record {
+        uint32_t generation = 0;
+        bool alive = false;
+        bool complete = false;
+        bool unscaled = false;
+        bool autoKill = true;
+        bool hasTarget = false;
+        LoopType loopType = LoopType::Restart;
+        Ease ease = Ease::OutQuad;
+        int loops = 1;
+        int pass = 0;          // passes completed
+        float duration = 0;
+        float passElapsed = 0; // time into the current pass
+        float delay = 0;
+        GameObjectRef target;
+        Callbacks callbacks;
+    };
 
     Record* Find(const TweenHandle& handle);
     const Record* Find(const TweenHandle& handle) const;
+    /// Moves whole passes out of passElapsed; true once the last pass has ended.
+    static bool AdvancePasses(Record& record);
     void Advance(uint32_t index, float delta);
-    void ApplyAt(Record& record, float elapsed);
+    void Apply(uint32_t index);
     void Finish(uint32_t index);
     void Release(uint32_t index);
 
-    std::vector<Record> records_;
+    std::deque<Record> records_; // stable addresses: callbacks may create tweens mid-step
     std::vector<uint32_t> free_;
     std::vector<uint32_t> released_; // freed this frame, reusable after the next compaction
     std::vector<uint32_t> order_; // creation order of live records

@@ -1,0 +1,98 @@
+// Command-line parsing.
+#include "apps/common/AppOptions.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace zc {
+
+namespace {
+
+template <class T> bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+bool ParseOptions(int argc, char** argv, AppOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--assets") {
+            if (!value(options.assets)) return false;
+        } else if (arg == "--prefs-dir") {
+            if (!value(options.prefsDir)) return false;
+        } else if (arg == "--seed") {
+            uint64_t seed = 0;
+            if (!value(text)) return false;
+            if (!ParseNumber(text, seed)) {
+                error = "--seed expects a whole number, not '" + text + "'";
+                return false;
+            }
+            options.seed = seed;
+        } else if (arg == "--now") {
+            if (!value(text)) return false;
+            options.now = text;
+        } else if (arg == "--frames") {
+            int frames = 0;
+            if (!value(text)) return false;
+            if (!ParseNumber(text, frames) || frames < 0) {
+                error = "--frames expects a whole number of 0 or more, not '" + text + "'";
+                return false;
+            }
+            options.frames = frames;
+        } else if (arg == "--screenshot") {
+            if (!value(options.screenshot)) return false;
+        } else if (arg == "--script") {
+            if (!value(options.script)) return false;
+        } else if (arg == "--ads") {
+            if (!value(options.ads)) return false;
+            if (options.ads != "ready" && options.ads != "never" && options.ads != "broken") {
+                error = "--ads expects ready, never or broken, not '" + options.ads + "'";
+                return false;
+            }
+        } else if (arg == "--dev") {
+            options.dev = true;
+        } else if (arg.rfind("--", 0) == 0) {
+            error = "unknown option " + arg;
+            return false;
+        } else {
+            options.positional.push_back(arg);
+        }
+    }
+    return true;
+}
+
+std::string UsageText(const std::string& program, bool sim) {
+    std::string common =
+        "  --assets DIR        read resource paths from DIR (default: the project's assets/)\n"
+        "  --prefs-dir DIR     keep saves in DIR\n"
+        "  --seed S            seed the game's random generator\n"
+        "  --now TIME          fix the clock, \"yyyy-MM-dd HH:mm:ss\"\n"
+        "  --ads MODE          advertisements: ready, never or broken\n"
+        "  --dev               show the developer panel\n";
+    if (sim) {
+        return "usage: " + program + " COMMAND [options]\n"
+               "commands:\n"
+               "  dump [--frames N]   run N frames headless (default 2) and print the game state as JSON\n"
+               "  check               check every template and asset; exit 1 on any problem\n"
+               "  script FILE         run a script of taps, drags and checks headless\n"
+               "options:\n" + common;
+    }
+    return "usage: " + program + " [options]\n"
+           "  --frames N          quit after N frames\n"
+           "  --screenshot FILE   with --frames: write the last frame as a PNG\n"
+           "  --script FILE       play a script of taps, drags and checks\n" + common;
+}
+
+} // namespace zc

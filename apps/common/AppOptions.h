@@ -1,0 +1,30 @@
+// The command line both executables share.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zc {
+
+struct AppOptions {
+    std::string assets;                 // --assets DIR (default: the project's assets/)
+    std::string prefsDir;               // --prefs-dir DIR (default: the platform's saves folder)
+    std::optional<uint64_t> seed;       // --seed S
+    std::optional<std::string> now;     // --now "yyyy-MM-dd HH:mm:ss"
+    std::optional<int> frames;          // --frames N
+    std::string screenshot;             // --screenshot FILE
+    std::string script;                 // --script FILE
+    std::string ads = "ready";          // --ads ready|never|broken
+    bool dev = false;                   // --dev
+    std::vector<std::string> positional;
+};
+
+/// Parses argv[1..]; false with a message naming the bad argument.
+bool ParseOptions(int argc, char** argv, AppOptions& options, std::string& error);
+
+/// The usage text of an executable.
+std::string UsageText(const std::string& program, bool sim);
+
+} // namespace zc

@@ -1,0 +1,45 @@
+// The game's first scene and its frame, shared by the desktop game and the
+// headless sim: systems, the tagged root objects, the launcher, saves, seed.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "apps/common/AppOptions.h"
+#include "engine/scene/Scene.h"
+
+namespace zc {
+
+class Renderer;
+
+/// Every module's components and fields, registered with the template loader once.
+void RegisterAllComponents();
+
+class GameApp {
+public:
+    /// Builds the scene and the context. False with a message when start-up
+    /// cannot go on (a configuration file missing or malformed, a bad option).
+    bool Start(const AppOptions& options, bool headless, std::string& error);
+    /// One frame of realDelta seconds; saves are flushed at its end.
+    void Frame(float realDelta);
+    /// Saves pending changes (also at quit).
+    void Shutdown();
+
+    Scene& GetScene() { return *scene_; }
+    /// Draws nothing until a GL context is attached (AttachGl on it).
+    Renderer& GetRenderer() { return *renderer_; }
+    /// The JSON of the sim's dump: panels, time scale, every model and system.
+    nlohmann::json Dump() const;
+
+private:
+    void BuildRoots();
+
+    std::unique_ptr<Scene> scene_;
+    Renderer* renderer_ = nullptr;
+};
+
+/// The default assets folder: next to the executable's build tree, else the source tree's.
+std::string DefaultAssetsDir();
+
+} // namespace zc

@@ -1,0 +1,71 @@
+// zindlecrawl-sim: the game without a window or sound, for tests, tools and people.
+#include <cstdio>
+#include <iostream>
+
+#include "apps/common/AppOptions.h"
+#include "apps/common/ContentCheck.h"
+#include "apps/common/GameApp.h"
+#include "apps/common/ScriptRunner.h"
+
+using namespace zc;
+
+namespace {
+
+constexpr float SimFrameTime = 1.0f / 60.0f;
+
+int RunDump(GameApp& app, const AppOptions& options) {
+    int frames = options.frames.value_or(2);
+    for (int i = 0; i < frames; ++i) app.Frame(SimFrameTime);
+    std::cout << app.Dump().dump(2) << "\n";
+    app.Shutdown();
+    return 0;
+}
+
+int RunScript(GameApp& app, const std::string& path) {
+    ScriptRunner runner(app, SimFrameTime, nullptr);
+    std::string error;
+    bool ok = runner.RunFile(path, &error);
+    app.Shutdown();
+    if (!ok) {
+        std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int RunCheck() {
+    std::vector<std::string> problems = CheckContent();
+    for (const std::string& problem : problems) std::cout << problem << "\n";
+    std::cerr << (problems.empty() ? "check: no problems\n" : "check: " + std::to_string(problems.size()) + " problem(s)\n");
+    return problems.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error) || options.positional.empty()) {
+        if (!error.empty()) std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        std::fprintf(stderr, "%s", UsageText("zindlecrawl-sim", true).c_str());
+        return 2;
+    }
+    const std::string& command = options.positional[0];
+    if (command == "script" && options.positional.size() != 2) {
+        std::fprintf(stderr, "zindlecrawl-sim: script needs the script file\n");
+        return 2;
+    }
+    if (command != "dump" && command != "check" && command != "script") {
+        std::fprintf(stderr, "zindlecrawl-sim: unknown command '%s'\n%s", command.c_str(),
+                     UsageText("zindlecrawl-sim", true).c_str());
+        return 2;
+    }
+    GameApp app;
+    if (!app.Start(options, true, error)) {
+        std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        return 1;
+    }
+    if (command == "check") return RunCheck();
+    if (command == "script") return RunScript(app, options.positional[1]);
+    return RunDump(app, options);
+}

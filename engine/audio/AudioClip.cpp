@@ -1,0 +1,116 @@
+// Clip creation from OGG and WAV bytes, and loading a folder of clips.
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/audio/WavDecoder.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Assets.h"
+
+namespace zc {
+
+namespace {
+
+std::string LowerExtension(std::string_view path) {
+    size_t slash = path.find_last_of('/');
+    size_t dot = path.find_last_of('.');
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
+    std::string ext(path.substr(dot));
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return ext;
+}
+
+std::string Stem(std::string_view path) {
+    size_t slash = path.find_last_of('/');
+    std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    size_t dot = file.find_last_of('.');
+    return std::string(dot == std::string_view::npos ? file : file.substr(0, dot));
+}
+
+bool DecodeAll(VorbisStream& stream, std::vector<int16_t>& out) {
+    constexpr int ChunkFrames = 4096;
+    const int channels = stream.Channels();
+    out.reserve(size_t(std::max<int64_t>(stream.LengthFrames(), 0)) * channels);
+    std::vector<int16_t> chunk(size_t(ChunkFrames) * channels);
+    for (int got; (got = stream.Read(chunk.data(), ChunkFrames)) > 0;) {
+        out.insert(out.end(), chunk.begin(), chunk.begin() + ptrdiff_t(got) * channels);
+    }
+    return !out.empty();
+}
+
+} // namespace
+
+AudioClipPtr AudioClip::FromOgg(std::string name, std::string bytes, std::string* error) {
+    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(bytes, error);
+    if (!stream) return nullptr;
+    if (stream->Channels() < 1 || stream->Channels() > 2 || stream->SampleRate() <= 0) {
+        if (error) *error = "only mono or stereo Vorbis is supported";
+        return nullptr;
+    }
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+    clip->name_ = std::move(name);
+    clip->channels_ = stream->Channels();
+    clip->sampleRate_ = stream->SampleRate();
+    clip->frames_ = stream->LengthFrames();
+    if (clip->Length() > StreamingThresholdSeconds) {
+        stream.reset(); // it points into bytes, which move into the clip
+        clip->encoded_ = std::move(bytes);
+        return clip;
+    }
+    if (!DecodeAll(*stream, clip->samples_)) {
+        if (error) *error = "no audio could be decoded";
+        return nullptr;
+    }
+    clip->frames_ = int64_t(clip->samples_.size()) / clip->channels_;
+    return clip;
+}
+
+AudioClipPtr AudioClip::FromWav(std::string name, std::string_view bytes, std::string* error) {
+    std::optional<PcmData> pcm = DecodeWav(bytes, error);
+    if (!pcm) return nullptr;
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip());
+    clip->name_ = std::move(name);
+    clip->channels_ = pcm->channels;
+    clip->sampleRate_ = pcm->sampleRate;
+    clip->frames_ = int64_t(pcm->samples.size()) / pcm->channels;
+    clip->samples_ = std::move(pcm->samples);
+    return clip;
+}
+
+std::unique_ptr<VorbisStream> AudioClip::OpenStream() const {
+    return IsStreamed() ? VorbisStream::Open(encoded_, nullptr) : nullptr;
+}
+
+AudioClipPtr LoadClip(std::string_view relativePath, std::string* error) {
+    std::string ext = LowerExtension(relativePath);
+    if (ext != ".ogg" && ext != ".wav") {
+        if (error) *error = "not an .ogg or .wav file";
+        return nullptr;
+    }
+    std::optional<std::string> bytes = Assets::ReadFile(relativePath, error);
+    if (!bytes) return nullptr;
+    if (ext == ".ogg") return AudioClip::FromOgg(Stem(relativePath), std::move(*bytes), error);
+    return AudioClip::FromWav(Stem(relativePath), *bytes, error);
+}
+
+std::vector<AudioClipPtr> LoadClipsFromFolder(std::string_view relativeFolder) {
+    std::vector<AudioClipPtr> clips;
+    for (const std::string& path : Assets::ListFolder(relativeFolder)) {
+        std::string ext = LowerExtension(path);
+        if (ext != ".ogg" && ext != ".wav") {
+            Log::Info("audio: skipping %s (not an .ogg or .wav clip)", path.c_str());
+            continue;
+        }
+        std::string error;
+        if (AudioClipPtr clip = LoadClip(path, &error)) {
+            clips.push_back(std::move(clip));
+        } else {
+            Log::Warning("audio: skipping damaged clip %s: %s", path.c_str(), error.c_str());
+        }
+    }
+    return clips;
+}
+
+} // namespace zc

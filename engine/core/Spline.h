@@ -1,0 +1,48 @@
+// A smooth open path through control points (centripetal Catmull-Rom), walked by
+// arc length: Position(t) at t = 0.5 is half-way along the curve, whatever the
+// spacing of the points.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+namespace zc {
+
+class Spline {
+public:
+    Spline() = default;
+    /// Points closer than a micro-unit to their predecessor are merged.
+    explicit Spline(const std::vector<glm::vec3>& points);
+
+    /// Total arc length in the points' units; 0 for fewer than two distinct points.
+    float Length() const { return length_; }
+    /// The point at fraction t of the length (t is clamped to [0, 1]).
+    glm::vec3 Position(float t) const;
+    /// Unit direction of travel at fraction t; (1, 0, 0) when the path has no direction.
+    glm::vec3 Tangent(float t) const;
+    const std::vector<glm::vec3>& Points() const { return points_; }
+
+private:
+    /// One curve piece p(u) = a + b u + c u^2 + d u^3 for u in [0, 1].
+    struct Piece {
+        glm::vec3 a, b, c, d;
+        glm::vec3 At(float u) const { return a + u * (b + u * (c + u * d)); }
+        glm::vec3 Slope(float u) const { return b + u * (2.0f * c + u * 3.0f * d); }
+    };
+    struct Location {
+        size_t piece;
+        float u;
+    };
+
+    void BuildPieces();
+    void BuildArcTable();
+    Location Locate(float t) const;
+
+    std::vector<glm::vec3> points_;
+    std::vector<Piece> pieces_;
+    /// Arc length at each sample; sample i lies on piece i / SamplesPerPiece.
+    std::vector<float> arc_;
+    float length_ = 0;
+};
+
+} // namespace zc

@@ -1,0 +1,181 @@
+// Grid cells hold proxy ids sorted by cell key; shapes that would cover too many
+// cells are kept in a short list that is tested directly.
+#include "engine/physics/BroadPhase.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zc {
+
+namespace {
+
+/// A shape covering more cells than this is tested against everything instead.
+constexpr int64_t MaxCellsPerProxy = 64;
+constexpr float CellLimit = 1e9f; // keeps cell coordinates inside int32
+
+bool Finite(const Aabb2D& box) {
+    return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
+           std::isfinite(box.max.y);
+}
+
+/// The part [enter, exit] of the ray inside box; false when it misses.
+bool ClipRay(const Aabb2D& box, glm::vec2 origin, glm::vec2 direction, float& enter, float& exit) {
+    for (int axis = 0; axis < 2; ++axis) {
+        if (direction[axis] == 0) {
+            if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float a = (box.min[axis] - origin[axis]) / direction[axis];
+        float b = (box.max[axis] - origin[axis]) / direction[axis];
+        enter = std::max(enter, std::min(a, b));
+        exit = std::min(exit, std::max(a, b));
+    }
+    return enter <= exit;
+}
+
+} // namespace
+
+BroadPhase::BroadPhase(float cellSize) : cellSize_(cellSize > 0 ? cellSize : 1.0f) {}
+
+int32_t BroadPhase::Cell(float v) const {
+    return static_cast<int32_t>(std::clamp(std::floor(v / cellSize_), -CellLimit, CellLimit));
+}
+
+BroadPhase::CellRange BroadPhase::CellsOf(const Aabb2D& box) const {
+    return {Cell(box.min.x), Cell(box.min.y), Cell(box.max.x), Cell(box.max.y)};
+}
+
+uint64_t BroadPhase::Key(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
+
+void BroadPhase::Build(const std::vector<Aabb2D>& bounds) {
+    bounds_ = bounds;
+    placement_.assign(bounds.size(), Placement::Absent);
+    entries_.clear();
+    oversized_.clear();
+    visitedAt_.assign(bounds.size(), 0);
+    firstCell_.resize(bounds.size());
+    query_ = 0;
+    bool first = true;
+    for (uint32_t i = 0; i < bounds.size(); ++i) {
+        const Aabb2D& box = bounds[i];
+        if (!Finite(box)) continue;
+        extent_ = first ? box : Aabb2D{glm::min(extent_.min, box.min), glm::max(extent_.max, box.max)};
+        first = false;
+        CellRange cells = CellsOf(box);
+        firstCell_[i] = {cells.x0, cells.y0};
+        if (cells.Count() > MaxCellsPerProxy) {
+            placement_[i] = Placement::Oversized;
+            oversized_.push_back(i);
+            continue;
+        }
+        placement_[i] = Placement::Grid;
+        for (int32_t x = cells.x0; x <= cells.x1; ++x) {
+            for (int32_t y = cells.y0; y <= cells.y1; ++y) entries_.push_back({Key(x, y), box.min.x, i});
+        }
+    }
+    if (first) extent_ = {};
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.left < b.left;
+    });
+}
+
+void BroadPhase::FindPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
+    for (size_t begin = 0; begin < entries_.size();) {
+        size_t end = begin;
+        while (end < entries_.size() && entries_[end].key == entries_[begin].key) ++end;
+        // Sweep along x: the entries after a that start before a ends.
+        for (size_t a = begin; a < end; ++a) {
+            const Aabb2D& p = bounds_[entries_[a].proxy];
+            for (size_t b = a + 1; b < end && entries_[b].left <= p.max.x; ++b) {
+                uint32_t i = std::min(entries_[a].proxy, entries_[b].proxy);
+                uint32_t j = std::max(entries_[a].proxy, entries_[b].proxy);
+                const Aabb2D& q = bounds_[entries_[b].proxy];
+                if (!p.Overlaps(q)) continue;
+                // A pair shares several cells when both span them: report it in the
+                // cell holding the lower-left corner of the overlap only.
+                glm::ivec2 corner = glm::max(firstCell_[i], firstCell_[j]);
+                if (Key(corner.x, corner.y) == entries_[begin].key) out.emplace_back(i, j);
+            }
+        }
+        begin = end;
+    }
+    for (uint32_t big : oversized_) {
+        for (uint32_t other = 0; other < bounds_.size(); ++other) {
+            if (other == big || placement_[other] == Placement::Absent) continue;
+            if (placement_[other] == Placement::Oversized && other < big)
+                continue; // seen from the other side
+            if (bounds_[big].Overlaps(bounds_[other]))
+                out.emplace_back(std::min(big, other), std::max(big, other));
+        }
+    }
+}
+
+bool BroadPhase::Visit(uint32_t proxy) {
+    if (visitedAt_[proxy] == query_) return false;
+    visitedAt_[proxy] = query_;
+    return true;
+}
+
+void BroadPhase::CollectCell(int32_t x, int32_t y, const Aabb2D& box, std::vector<uint32_t>& out) {
+    uint64_t key = Key(x, y);
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                               [](const Entry& entry, uint64_t k) { return entry.key < k; });
+    for (; it != entries_.end() && it->key == key; ++it) {
+        if (bounds_[it->proxy].Overlaps(box) && Visit(it->proxy)) out.push_back(it->proxy);
+    }
+}
+
+void BroadPhase::CollectOversized(const Aabb2D& box, std::vector<uint32_t>& out) {
+    for (uint32_t big : oversized_) {
+        if (bounds_[big].Overlaps(box)) out.push_back(big);
+    }
+}
+
+void BroadPhase::CollectAll(const Aabb2D& box, std::vector<uint32_t>& out) {
+    for (uint32_t i = 0; i < bounds_.size(); ++i) {
+        if (placement_[i] != Placement::Absent && bounds_[i].Overlaps(box)) out.push_back(i);
+    }
+}
+
+void BroadPhase::Query(const Aabb2D& box, std::vector<uint32_t>& out) {
+    if (!Finite(box)) return;
+    ++query_;
+    CellRange cells = CellsOf(box);
+    if (cells.Count() > static_cast<int64_t>(entries_.size())) return CollectAll(box, out);
+    for (int32_t x = cells.x0; x <= cells.x1; ++x) {
+        for (int32_t y = cells.y0; y <= cells.y1; ++y) CollectCell(x, y, box, out);
+    }
+    CollectOversized(box, out);
+}
+
+void BroadPhase::QueryRay(glm::vec2 origin, glm::vec2 direction, float maxDistance,
+                          std::vector<uint32_t>& out) {
+    // Only the part of the ray over occupied space matters (this also bounds an endless ray).
+    float enter = 0, exit = maxDistance;
+    if (bounds_.empty() || !ClipRay(extent_, origin, direction, enter, exit)) return;
+    glm::vec2 from = origin + direction * enter, to = origin + direction * exit;
+    Aabb2D span{glm::min(from, to), glm::max(from, to)};
+    ++query_;
+    CellRange cells = CellsOf(span);
+    if (int64_t(cells.x1) - cells.x0 + int64_t(cells.y1) - cells.y0 + 1 >
+        static_cast<int64_t>(entries_.size())) {
+        return CollectAll(span, out);
+    }
+    // Walk the columns the segment crosses; in each, the rows of the segment's piece in it.
+    const float margin = cellSize_ * 1e-4f;
+    for (int32_t x = cells.x0; x <= cells.x1; ++x) {
+        float left = std::max(span.min.x, x * cellSize_), right = std::min(span.max.x, (x + 1) * cellSize_);
+        float y0 = span.min.y, y1 = span.max.y;
+        if (direction.x != 0) {
+            float ya = from.y + (left - from.x) / direction.x * direction.y;
+            float yb = from.y + (right - from.x) / direction.x * direction.y;
+            y0 = std::max(span.min.y, std::min(ya, yb));
+            y1 = std::min(span.max.y, std::max(ya, yb));
+        }
+        Aabb2D piece{{left - margin, y0 - margin}, {right + margin, y1 + margin}};
+        for (int32_t y = Cell(piece.min.y); y <= Cell(piece.max.y); ++y) CollectCell(x, y, piece, out);
+    }
+    CollectOversized(span, out);
+}
+
+} // namespace zc

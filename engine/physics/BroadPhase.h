@@ -1,0 +1,61 @@
+// A uniform grid over shape bounds: finds the pairs of bounds that meet and the
+// shapes near a box or a ray without testing every shape against every other.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/Shape2D.h"
+
+namespace zc {
+
+class BroadPhase {
+public:
+    /// cellSize in world units: about the size of a typical shape.
+    explicit BroadPhase(float cellSize);
+
+    /// Replaces the contents; proxy ids are indices into bounds. Non-finite bounds are left out.
+    void Build(const std::vector<Aabb2D>& bounds);
+    /// Every pair (i < j) whose bounds overlap, each once.
+    void FindPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const;
+    /// Every proxy whose bounds overlap box, each once.
+    void Query(const Aabb2D& box, std::vector<uint32_t>& out);
+    /// Every proxy whose bounds the segment from origin along the unit direction may cross, each once.
+    void QueryRay(glm::vec2 origin, glm::vec2 direction, float maxDistance, std::vector<uint32_t>& out);
+
+private:
+    enum class Placement : uint8_t { Absent, Grid, Oversized };
+    /// A proxy listed in one cell; a cell's entries run in order of their left edges.
+    struct Entry {
+        uint64_t key;
+        float left;
+        uint32_t proxy;
+    };
+    struct CellRange {
+        int32_t x0, y0, x1, y1;
+        int64_t Count() const { return (int64_t(x1) - x0 + 1) * (int64_t(y1) - y0 + 1); }
+    };
+
+    int32_t Cell(float v) const;
+    CellRange CellsOf(const Aabb2D& box) const;
+    static uint64_t Key(int32_t x, int32_t y);
+    /// Adds the proxies listed in one cell that overlap box.
+    void CollectCell(int32_t x, int32_t y, const Aabb2D& box, std::vector<uint32_t>& out);
+    void CollectOversized(const Aabb2D& box, std::vector<uint32_t>& out);
+    void CollectAll(const Aabb2D& box, std::vector<uint32_t>& out);
+    /// Marks a proxy as reported for the current query; false when it already was.
+    bool Visit(uint32_t proxy);
+
+    float cellSize_;
+    std::vector<Aabb2D> bounds_;
+    std::vector<Placement> placement_;
+    std::vector<Entry> entries_;        // sorted by cell key, then left edge
+    std::vector<glm::ivec2> firstCell_; // lower-left cell of each proxy
+    std::vector<uint32_t> oversized_;
+    Aabb2D extent_{}; // union of all finite bounds
+    std::vector<uint32_t> visitedAt_;
+    uint32_t query_ = 0;
+};
+
+} // namespace zc

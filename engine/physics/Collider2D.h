@@ -1,0 +1,38 @@
+// The base of 2D colliders: a shape on the object's physics layer that takes part
+// in trigger contacts and queries while it is active and enabled.
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+
+#include "engine/physics/Shape2D.h"
+#include "engine/scene/Component.h"
+
+namespace zc {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+class Collider2D : public Component {
+public:
+    /// A pair reports OnTriggerEnter2D when at least one of its colliders is a trigger.
+    bool isTrigger = true;
+    /// Shape centre in the object's local space.
+    glm::vec2 offset{0, 0};
+
+    /// The shape in world space now (XY projection of the object's world transform).
+    virtual Shape2D WorldShape() const = 0;
+    /// The body on this object or its nearest ancestor, if any.
+    Rigidbody2D* AttachedRigidbody() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    /// Set by the world while registered: a fresh number for every enabling, 0 while off.
+    uint64_t activation_ = 0;
+    size_t registryIndex_ = 0;
+};
+
+} // namespace zc

@@ -1,0 +1,258 @@
+// Body movement, the per-step contact pass with its callbacks, and the queries.
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace zc {
+
+namespace {
+
+bool OnLayers(const Collider2D& collider, int32_t layerMask) {
+    int layer = collider.GetGameObject().Layer();
+    return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(layerMask) >> layer) & 1u);
+}
+
+/// Active, enabled and not marked for destruction (itself or through an ancestor).
+bool InPlay(const Component& component) {
+    if (!component.IsActiveAndEnabled()) return false;
+    for (const Transform* t = &component.GetTransform(); t; t = t->Parent()) {
+        if (t->GetGameObject().IsDestroyed()) return false;
+    }
+    return true;
+}
+
+/// OnTriggerEnter2D on every active component of the object (not on ones added by these calls).
+void SendTriggerEnter(GameObject& object, Collider2D& other) {
+    const size_t count = object.Components().size();
+    for (size_t i = 0; i < count && i < object.Components().size(); ++i) {
+        Component& component = *object.Components()[i];
+        if (InPlay(component)) component.OnTriggerEnter2D(other);
+    }
+}
+
+} // namespace
+
+PhysicsWorld* PhysicsWorldOf(const Component& component) {
+    return component.GetGameObject().GetScene().GetSystem<PhysicsWorld>();
+}
+
+PhysicsWorld::PhysicsWorld(PhysicsWorldDef def) : grid_(def.cellSize) {}
+
+// Registry ------------------------------------------------------------------------------------------------
+
+void PhysicsWorld::Add(Collider2D& collider) {
+    if (collider.activation_ != 0) return;
+    collider.activation_ = nextActivation_++;
+    collider.registryIndex_ = colliders_.size();
+    colliders_.push_back(&collider);
+    stale_ = true;
+}
+
+void PhysicsWorld::Remove(Collider2D& collider) {
+    if (collider.activation_ == 0) return;
+    Collider2D* last = colliders_.back();
+    colliders_[collider.registryIndex_] = last;
+    last->registryIndex_ = collider.registryIndex_;
+    colliders_.pop_back();
+    collider.activation_ = 0; // its pairs no longer match anything
+    stale_ = true;
+}
+
+void PhysicsWorld::Add(Rigidbody2D& body) {
+    if (body.registered_) return;
+    body.registered_ = true;
+    body.registryIndex_ = bodies_.size();
+    bodies_.push_back(&body);
+    stale_ = true;
+}
+
+void PhysicsWorld::Remove(Rigidbody2D& body) {
+    if (!body.registered_) return;
+    Rigidbody2D* last = bodies_.back();
+    bodies_[body.registryIndex_] = last;
+    last->registryIndex_ = body.registryIndex_;
+    bodies_.pop_back();
+    body.registered_ = false;
+    stale_ = true;
+}
+
+void PhysicsWorld::Adopt(Scene& scene) {
+    if (adopted_) return;
+    adopted_ = true;
+    for (Collider2D* collider : scene.FindObjectsOfType<Collider2D>()) {
+        if (collider->IsActiveAndEnabled()) Add(*collider);
+    }
+    for (Rigidbody2D* body : scene.FindObjectsOfType<Rigidbody2D>()) {
+        if (body->IsActiveAndEnabled()) Add(*body);
+    }
+}
+
+// Step ----------------------------------------------------------------------------------------------------
+
+void PhysicsWorld::OnFixedStep(Scene& scene, float dt) {
+    Adopt(scene);
+    MoveBodies(dt);
+    SyncTransforms();
+    Dispatch(UpdateContacts());
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+    for (Rigidbody2D* body : bodies_) {
+        if (body->IsStatic() || !InPlay(*body) || body->velocity == glm::vec2(0)) continue;
+        Transform& transform = body->GetTransform();
+        transform.SetPosition(transform.Position() + glm::vec3(body->velocity * dt, 0));
+    }
+}
+
+void PhysicsWorld::SyncTransforms() {
+    std::unordered_map<const GameObject*, const Rigidbody2D*> bodyOf;
+    for (const Rigidbody2D* body : bodies_) {
+        if (InPlay(*body)) bodyOf.emplace(&body->GetGameObject(), body);
+    }
+    proxies_.clear();
+    std::vector<Aabb2D> bounds;
+    for (Collider2D* collider : colliders_) {
+        if (!InPlay(*collider)) continue;
+        const Rigidbody2D* body = nullptr;
+        for (const Transform* t = &collider->GetTransform(); t && !body; t = t->Parent()) {
+            auto it = bodyOf.find(&t->GetGameObject());
+            if (it != bodyOf.end()) body = it->second;
+        }
+        Shape2D shape = collider->WorldShape();
+        proxies_.push_back(
+            {collider, collider->activation_, shape, body, body && !body->IsStatic(), collider->isTrigger});
+        bounds.push_back(shape.Bounds());
+    }
+    grid_.Build(bounds);
+    stale_ = false;
+    syncedFrame_ = Time::FrameCount();
+}
+
+void PhysicsWorld::SyncIfStale() {
+    if (stale_ || syncedFrame_ != Time::FrameCount()) SyncTransforms();
+}
+
+std::vector<PhysicsWorld::Started> PhysicsWorld::UpdateContacts() {
+    std::vector<std::pair<uint32_t, uint32_t>> pairs;
+    grid_.FindPairs(pairs);
+    struct Touching {
+        PairKey key;
+        uint32_t low, high; // proxy indices
+    };
+    std::vector<Touching> current;
+    for (auto [i, j] : pairs) {
+        const Proxy &a = proxies_[i], &b = proxies_[j];
+        if (!a.moving && !b.moving) continue; // static pairs never report
+        if (!a.trigger && !b.trigger) continue;
+        if (a.body && a.body == b.body) continue; // parts of one body
+        if (!Overlap(a.shape, b.shape)) continue;
+        if (a.activation < b.activation) {
+            current.push_back({{a.activation, b.activation}, i, j});
+        } else {
+            current.push_back({{b.activation, a.activation}, j, i});
+        }
+    }
+    std::sort(current.begin(), current.end(),
+              [](const Touching& x, const Touching& y) { return x.key < y.key; });
+
+    std::vector<Started> started;
+    std::vector<PairKey> keys;
+    keys.reserve(current.size());
+    for (const Touching& pair : current) {
+        if (!std::binary_search(contacts_.begin(), contacts_.end(), pair.key)) {
+            started.push_back({pair.key, proxies_[pair.low].collider, proxies_[pair.high].collider});
+        }
+        keys.push_back(pair.key);
+    }
+    contacts_ = std::move(keys);
+    return started;
+}
+
+void PhysicsWorld::Dispatch(const std::vector<Started>& started) {
+    // Callbacks may deactivate, destroy or create objects: each side is checked
+    // again right before it is told, and a pair whose side has gone is skipped.
+    auto live = [](const ComponentRef<Collider2D>& ref, uint64_t activation) -> Collider2D* {
+        Collider2D* collider = ref.Get();
+        bool same = collider && InPlay(*collider) && collider->activation_ == activation;
+        return same ? collider : nullptr;
+    };
+    auto tell = [](Collider2D& self, Collider2D& other) {
+        SendTriggerEnter(self.GetGameObject(), other);
+        if (!InPlay(self)) return;
+        Rigidbody2D* body = self.AttachedRigidbody();
+        if (body && &body->GetGameObject() != &self.GetGameObject() && InPlay(*body)) {
+            SendTriggerEnter(body->GetGameObject(), other);
+        }
+    };
+    for (const Started& pair : started) {
+        Collider2D* a = live(pair.a, pair.key.low);
+        Collider2D* b = live(pair.b, pair.key.high);
+        if (!a || !b) continue;
+        tell(*a, *b);
+        if (!live(pair.a, pair.key.low) || !live(pair.b, pair.key.high)) continue;
+        tell(*b, *a);
+    }
+}
+
+// Queries -------------------------------------------------------------------------------------------------
+
+std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, int32_t layerMask) {
+    SyncIfStale();
+    Shape2D circle = Shape2D::Circle(center, radius);
+    candidates_.clear();
+    grid_.Query(circle.Bounds(), candidates_);
+    struct Found {
+        float distanceSq;
+        const Proxy* proxy;
+    };
+    std::vector<Found> found;
+    for (uint32_t index : candidates_) {
+        const Proxy& proxy = proxies_[index];
+        if (!InPlay(*proxy.collider) || !OnLayers(*proxy.collider, layerMask)) continue;
+        if (!Overlap(circle, proxy.shape)) continue;
+        glm::vec2 d = proxy.shape.center - center;
+        found.push_back({glm::dot(d, d), &proxy});
+    }
+    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+        return x.distanceSq != y.distanceSq ? x.distanceSq < y.distanceSq
+                                            : x.proxy->activation < y.proxy->activation;
+    });
+    std::vector<Collider2D*> out;
+    out.reserve(found.size());
+    for (const Found& f : found) out.push_back(f.proxy->collider);
+    return out;
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
+                                                   int32_t layerMask) {
+    std::vector<RaycastHit2D> hits;
+    float size = glm::length(direction);
+    if (!(size > 0) || !std::isfinite(size) || !std::isfinite(origin.x) || !std::isfinite(origin.y) ||
+        !(distance >= 0)) {
+        return hits;
+    }
+    direction /= size;
+    SyncIfStale();
+    candidates_.clear();
+    grid_.QueryRay(origin, direction, distance, candidates_);
+    for (uint32_t index : candidates_) {
+        const Proxy& proxy = proxies_[index];
+        if (!InPlay(*proxy.collider) || !OnLayers(*proxy.collider, layerMask)) continue;
+        if (auto hit = Raycast(proxy.shape, origin, direction, distance)) {
+            hits.push_back({proxy.collider, origin + direction * hit->distance, hit->normal, hit->distance});
+        }
+    }
+    std::sort(hits.begin(), hits.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) {
+        return x.distance != y.distance ? x.distance < y.distance
+                                        : x.collider->activation_ < y.collider->activation_;
+    });
+    return hits;
+}
+
+} // namespace zc

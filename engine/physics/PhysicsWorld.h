@@ -1,0 +1,109 @@
+// The scene's 2D physics: moves bodies each fixed step, reports trigger contacts
+// as they start and answers overlap-circle and ray queries.
+//
+// Add it once: scene.AddSystem<PhysicsWorld>(). Colliders and bodies join it while
+// they are active and enabled. A pair of colliders reports OnTriggerEnter2D (to every
+// active component of both objects) on the step it starts overlapping when at least
+// one of them is a trigger and at least one is attached to a non-static Rigidbody2D.
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <limits>
+#include <vector>
+
+#include "engine/physics/BroadPhase.h"
+#include "engine/physics/Shape2D.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Scene.h"
+
+namespace zc {
+
+class Collider2D;
+class Rigidbody2D;
+
+/// Bit n selects layer n.
+constexpr int32_t AllLayers = -1;
+constexpr int32_t LayerBit(int layer) { return static_cast<int32_t>(1u << layer); }
+
+struct RaycastHit2D {
+    Collider2D* collider;
+    /// Where the ray enters the shape (the origin when it starts inside).
+    glm::vec2 point;
+    glm::vec2 normal;
+    float distance;
+};
+
+struct PhysicsWorldDef {
+    /// Grid cell size in world units: about the size of a typical shape.
+    float cellSize = 4;
+};
+
+class PhysicsWorld : public SceneSystem {
+public:
+    explicit PhysicsWorld(PhysicsWorldDef def = {});
+
+    void OnFixedStep(Scene& scene, float dt) override;
+
+    /// Colliders meeting the circle, nearest centre first. Pointers stay valid until the end of the frame.
+    std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius, int32_t layerMask = AllLayers);
+    /// Colliders along the ray (any non-zero direction) within distance, nearest hit first.
+    std::vector<RaycastHit2D> RaycastAll(glm::vec2 origin, glm::vec2 direction,
+                                         float distance = std::numeric_limits<float>::infinity(),
+                                         int32_t layerMask = AllLayers);
+    /// Re-reads every collider's transform. Queries see the transforms of the last fixed step (or of
+    /// the frame's first query, or of the last collider enabled or disabled); call this after moving
+    /// objects when a query in the same frame must see the move.
+    void SyncTransforms();
+    /// Pairs overlapping at the last step.
+    size_t ContactCount() const { return contacts_.size(); }
+
+private:
+    friend class Collider2D;
+    friend class Rigidbody2D;
+
+    struct Proxy {
+        Collider2D* collider;
+        uint64_t activation;
+        Shape2D shape;
+        const Rigidbody2D* body; // attached body, null for static colliders
+        bool moving;
+        bool trigger;
+    };
+    /// A pair by its colliders' activations, lower first; a re-enabled collider makes new pairs.
+    struct PairKey {
+        uint64_t low, high;
+        auto operator<=>(const PairKey&) const = default;
+    };
+    struct Started {
+        PairKey key;
+        ComponentRef<Collider2D> a, b;
+    };
+
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    void Add(Rigidbody2D& body);
+    void Remove(Rigidbody2D& body);
+    /// Takes in colliders and bodies enabled before the world was added to the scene.
+    void Adopt(Scene& scene);
+    void MoveBodies(float dt);
+    void SyncIfStale();
+    std::vector<Started> UpdateContacts();
+    void Dispatch(const std::vector<Started>& started);
+
+    BroadPhase grid_;
+    std::vector<Collider2D*> colliders_;
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Proxy> proxies_;
+    std::vector<PairKey> contacts_; // sorted
+    std::vector<uint32_t> candidates_;
+    uint64_t nextActivation_ = 1;
+    bool adopted_ = false;
+    bool stale_ = true;
+    int syncedFrame_ = -1;
+};
+
+/// The physics world of a component's scene, or null when the scene has none.
+PhysicsWorld* PhysicsWorldOf(const Component& component);
+
+} // namespace zc

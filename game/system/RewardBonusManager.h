@@ -1,0 +1,13 @@
+// Registered in the context in its place; its behaviour is built with the battle.
+#pragma once
+
+#include "engine/core/Architecture.h"
+
+namespace zc {
+
+class RewardBonusManager : public ISystem {
+protected:
+    void OnInit() override {}
+};
+
+} // namespace zc

@@ -1,0 +1,173 @@
+// Clip decoding (WAV, OGG, streamed OGG) and loading a folder of clips.
+#include "engine/audio/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio/AudioTestSupport.h"
+#include "engine/core/Log.h"
+
+namespace zc {
+namespace {
+
+using test::MakeWav;
+using test::WavSpec;
+
+// Fixtures (tests/engine/audio/fixtures): Blip.ogg is 0.5 s of 440 Hz, mono 44.1 kHz;
+// LongTune.ogg is 12 s of 220 Hz, stereo 22.05 kHz (made with sox and oggenc).
+
+TEST(AudioClip, DecodesPcmWav) {
+    struct Case {
+        WavSpec spec;
+        float length;
+    };
+    for (const Case& c : {Case{{.channels = 1, .sampleRate = 8000, .frames = 4000}, 0.5f},
+                          Case{{.channels = 2, .sampleRate = 44100, .frames = 44100}, 1.0f}}) {
+        std::string error;
+        AudioClipPtr clip = AudioClip::FromWav("Tick", MakeWav(c.spec), &error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_EQ(clip->Name(), "Tick");
+        EXPECT_EQ(clip->Channels(), c.spec.channels);
+        EXPECT_EQ(clip->SampleRate(), c.spec.sampleRate);
+        EXPECT_FLOAT_EQ(clip->Length(), c.length);
+        EXPECT_FALSE(clip->IsStreamed());
+        EXPECT_EQ(clip->Samples().size(), size_t(c.spec.frames * c.spec.channels));
+    }
+}
+
+TEST(AudioClip, ReadsWavSamplesLittleEndianAfterOtherChunks) {
+    std::string wav = MakeWav({.channels = 1, .sampleRate = 8000, .frames = 2});
+    // An odd-sized "LIST" chunk (with its pad byte) between fmt and data must be skipped.
+    wav.insert(36, std::string("LIST\x03\x00\x00\x00", 8) + "abc" + std::string(1, '\0'));
+    std::string error;
+    AudioClipPtr clip = AudioClip::FromWav("x", wav, &error);
+    ASSERT_TRUE(clip) << error;
+    ASSERT_EQ(clip->Samples().size(), 2u);
+    EXPECT_EQ(clip->Samples()[0], int16_t(0x0700));
+    EXPECT_EQ(clip->Samples()[1], int16_t(0x150E));
+}
+
+TEST(AudioClip, RejectsDamagedOrUnsupportedWav) {
+    std::string good = MakeWav({});
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::vector<Case> cases = {
+        {"empty", ""},
+        {"not RIFF", "RIFX" + good.substr(4)},
+        {"8-bit", MakeWav({.bitsPerSample = 8})},
+        {"float", MakeWav({.formatTag = 3})},
+        {"three channels", MakeWav({.channels = 3})},
+        {"zero sample rate", MakeWav({.sampleRate = 0})},
+        {"no data chunk", good.substr(0, 36)},
+        {"truncated fmt chunk", good.substr(0, 26)},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(AudioClip::FromWav("x", c.bytes, &error)) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+TEST(AudioClip, DecodesShortOggWhole) {
+    std::string error;
+    AudioClipPtr clip = AudioClip::FromOgg("Blip", test::ReadFixture("Blip.ogg"), &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->SampleRate(), 44100);
+    EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
+    EXPECT_FALSE(clip->IsStreamed());
+    EXPECT_EQ(int64_t(clip->Samples().size()), clip->Frames());
+    EXPECT_FALSE(clip->OpenStream());
+}
+
+TEST(AudioClip, StreamsLongOggFromItsBytes) {
+    std::string error;
+    AudioClipPtr clip = AudioClip::FromOgg("LongTune", test::ReadFixture("LongTune.ogg"), &error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_TRUE(clip->IsStreamed());
+    EXPECT_TRUE(clip->Samples().empty());
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_NEAR(clip->Length(), 12.0f, 0.01f);
+
+    // Two streams decode independently, and rewinding yields the same frames again.
+    auto first = clip->OpenStream();
+    auto second = clip->OpenStream();
+    ASSERT_TRUE(first && second);
+    std::vector<int16_t> chunk(4096 * 2);
+    int64_t total = 0;
+    for (int got; (got = first->Read(chunk.data(), 4096)) > 0;)
+        total += got;
+    EXPECT_EQ(total, clip->Frames());
+    std::vector<int16_t> a(512 * 2), b(512 * 2);
+    first->Rewind();
+    ASSERT_EQ(first->Read(a.data(), 512), 512);
+    ASSERT_EQ(second->Read(b.data(), 512), 512);
+    EXPECT_EQ(a, b);
+}
+
+TEST(AudioClip, RejectsDamagedOgg) {
+    std::string ogg = test::ReadFixture("Blip.ogg");
+    for (const std::string& bytes : {std::string(), std::string("OggS not really"), ogg.substr(0, 60)}) {
+        std::string error;
+        EXPECT_FALSE(AudioClip::FromOgg("x", bytes, &error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+struct LogCapture {
+    LogCapture() {
+        previous = Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~LogCapture() { Log::SetSink(previous); }
+    Log::Sink previous;
+    std::vector<std::string> lines;
+};
+
+TEST(LoadClipsFromFolder, LoadsInNameOrderAndSkipsOthersWithOneLineEach) {
+    test::TempAssets assets;
+    assets.Write("音效/Boom.wav", MakeWav({}));
+    assets.Write("音效/Banana rifle.ogg", test::ReadFixture("Blip.ogg"));
+    assets.Write("音效/Cracked.ogg", "OggS broken");
+    assets.Write("音效/readme.txt", "notes");
+    assets.Write("音效/LongTune.OGG", test::ReadFixture("LongTune.ogg"));
+    std::filesystem::create_directories(std::filesystem::path(Assets::Root()) / "音效/sub.wav");
+
+    LogCapture log;
+    std::vector<AudioClipPtr> clips = LoadClipsFromFolder("音效");
+
+    std::vector<std::string> names;
+    for (const auto& clip : clips)
+        names.push_back(clip->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Banana rifle", "Boom", "LongTune"}));
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("音效/Cracked.ogg"), std::string::npos);
+    EXPECT_NE(log.lines[1].find("音效/readme.txt"), std::string::npos);
+}
+
+TEST(LoadClipsFromFolder, MissingFolderGivesNoClips) {
+    test::TempAssets assets;
+    EXPECT_TRUE(LoadClipsFromFolder("音效").empty());
+}
+
+TEST(LoadClipsFromFolder, LoadsTheGameClips) {
+    std::string previous = Assets::Root();
+    Assets::SetRoot(ZC_TEST_ASSETS_DIR);
+    std::vector<std::string> files = Assets::ListFolder("音效");
+    std::vector<AudioClipPtr> clips = LoadClipsFromFolder("音效");
+    Assets::SetRoot(previous);
+    if (files.empty()) GTEST_SKIP() << "no clips in assets/音效 yet";
+
+    EXPECT_EQ(clips.size(), files.size()) << "every file of the folder is a loadable clip";
+    for (const auto& clip : clips) {
+        EXPECT_GT(clip->Length(), 0.0f) << clip->Name();
+        EXPECT_EQ(clip->IsStreamed(), clip->Length() > AudioClip::StreamingThresholdSeconds) << clip->Name();
+    }
+}
+
+} // namespace
+} // namespace zc

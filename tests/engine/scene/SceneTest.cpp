@@ -1,0 +1,269 @@
+// The scene: lifecycle calls, the frame order, deferred destruction, handles and lookups.
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/scene/SceneFixture.h"
+
+namespace zc {
+namespace {
+
+using test::Probe;
+using Log = std::vector<std::string>;
+
+using SceneTest = test::SceneFixture;
+
+TEST_F(SceneTest, AwakeAndOnEnableAtCreationStartBeforeTheFirstUpdate) {
+    GameObject& object = scene.CreateGameObject("A");
+    object.AddComponent<Probe>(log, "a");
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable"}));
+    RunFrames(2);
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(SceneTest, InactiveObjectWakesOnItsFirstActivation) {
+    GameObject& object = scene.CreateGameObject("A");
+    object.SetActive(false);
+    object.AddComponent<Probe>(log, "a");
+    RunFrames(1);
+    EXPECT_TRUE(log.empty());
+    object.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(SceneTest, DeactivatingAParentDisablesTheChildren) {
+    GameObject& parent = scene.CreateGameObject("Parent");
+    GameObject& child = scene.CreateGameObject("Child", &parent.GetTransform());
+    child.AddComponent<Probe>(log, "child");
+    RunFrames(1);
+    log.clear();
+    parent.SetActive(false);
+    EXPECT_EQ(log, (Log{"child.OnDisable"}));
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    RunFrames(1);
+    EXPECT_EQ(log.size(), 1u) << "no frame calls while inactive";
+    parent.SetActive(true);
+    EXPECT_EQ(log.back(), "child.OnEnable");
+}
+
+TEST_F(SceneTest, DisablingAComponentStopsItsFrameCalls) {
+    Probe& probe = scene.CreateGameObject("A").AddComponent<Probe>(log, "a");
+    RunFrames(1);
+    log.clear();
+    probe.SetEnabled(false);
+    RunFrames(1);
+    probe.SetEnabled(true);
+    EXPECT_EQ(log, (Log{"a.OnDisable", "a.OnEnable"}));
+}
+
+// Destroys its target in Update; a later component reads the target in LateUpdate.
+struct Destroyer : Component {
+    GameObjectRef target;
+    void Update() override { GetGameObject().GetScene().Destroy(target.Get()); }
+};
+struct Reader : Component {
+    GameObjectRef target;
+    std::string seen;
+    void LateUpdate() override {
+        if (GameObject* object = target.Get()) seen = object->Name() + (object->IsDestroyed() ? " (destroyed)" : "");
+    }
+};
+
+TEST_F(SceneTest, DestroyedObjectStaysReadableUntilTheEndOfTheFrame) {
+    GameObject& victim = scene.CreateGameObject("Victim");
+    victim.AddComponent<Probe>(log, "victim");
+    GameObject& child = scene.CreateGameObject("Child", &victim.GetTransform());
+    GameObjectRef childRef = child.Ref();
+    scene.CreateGameObject("D").AddComponent<Destroyer>().target = victim.Ref();
+    Reader& reader = scene.CreateGameObject("R").AddComponent<Reader>();
+    reader.target = victim.Ref();
+    RunFrames(1);
+    EXPECT_EQ(reader.seen, "Victim (destroyed)");
+    EXPECT_EQ(log, (Log{"victim.Awake", "victim.OnEnable", "victim.Start", "victim.Update", "victim.OnDisable",
+                        "victim.OnDestroy"}))
+        << "no LateUpdate after Destroy; OnDestroy at the end of the frame";
+    EXPECT_FALSE(reader.target.IsAlive());
+    EXPECT_FALSE(childRef.IsAlive()) << "descendants go with it";
+    EXPECT_EQ(scene.Find("Victim"), nullptr);
+    EXPECT_EQ(scene.ObjectCount(), 2u);
+}
+
+TEST_F(SceneTest, DestroyingParentAndChildInOneFrameInEitherOrder) {
+    for (bool parentFirst : {true, false}) {
+        GameObject& parent = scene.CreateGameObject("Parent");
+        GameObject& child = scene.CreateGameObject("Child", &parent.GetTransform());
+        child.AddComponent<Probe>(log, "child");
+        scene.Destroy(parentFirst ? &parent : &child);
+        scene.Destroy(parentFirst ? &child : &parent);
+        scene.FlushDestroyed();
+        EXPECT_EQ(scene.ObjectCount(), 0u);
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "child.OnDestroy"), 2);
+}
+
+TEST_F(SceneTest, DestroyingAComponentLeavesItsObject) {
+    GameObject& object = scene.CreateGameObject("A");
+    Probe& probe = object.AddComponent<Probe>(log, "a");
+    ComponentRef<Probe> ref(&probe);
+    scene.Destroy(&probe);
+    EXPECT_EQ(object.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(ref.Get(), &probe) << "readable until the end of the frame";
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_TRUE(GameObjectRef(&object).IsAlive());
+}
+
+TEST_F(SceneTest, HandlesOfAReusedSlotDoNotMatch) {
+    GameObject& first = scene.CreateGameObject("First");
+    GameObjectRef old = first.Ref();
+    scene.Destroy(&first);
+    scene.FlushDestroyed();
+    GameObject& second = scene.CreateGameObject("Second");
+    EXPECT_EQ(second.Id().index, old.Id().index) << "the slot is reused";
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_FALSE(old == second.Ref());
+    EXPECT_EQ(second.Ref().Get(), &second);
+}
+
+// Adds a probe to its own object during its first Update.
+struct Spawner : Component {
+    Log* log = nullptr;
+    void Update() override {
+        if (!GetGameObject().GetComponent<Probe>()) GetGameObject().AddComponent<Probe>(*log, "late");
+    }
+};
+
+TEST_F(SceneTest, ComponentsAddedDuringUpdateStartNextFrame) {
+    scene.CreateGameObject("A").AddComponent<Spawner>().log = &log;
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"late.Awake", "late.OnEnable"}));
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+// Records every phase of the frame in one log.
+struct PhaseSystem : SceneSystem {
+    Log* log;
+    explicit PhaseSystem(Log& l) : log(&l) {}
+    void OnInput(Scene&) override { log->push_back("input"); }
+    void OnFixedStep(Scene&, float) override { log->push_back("physics"); }
+    void OnAnimate(Scene&) override { log->push_back("animation"); }
+    void OnRender(Scene&) override { log->push_back("render"); }
+    void OnAfterRender(Scene&) override { log->push_back("after render"); }
+};
+struct DestroyNote : Component {
+    Log* log = nullptr;
+    void OnDestroy() override { log->push_back("OnDestroy"); }
+};
+struct PhaseComponent : Component {
+    Log* log = nullptr;
+    bool armed = false;
+    GameObjectRef victim;
+    void FixedUpdate() override { log->push_back("FixedUpdate"); }
+    void Update() override {
+        log->push_back("Update");
+        if (armed) return;
+        armed = true;
+        StartCoroutine(Resume());
+        TweenFloat(0, 1, 1, [this](float) { log->push_back("tween"); });
+        GetGameObject().GetScene().Destroy(victim.Get());
+    }
+    Coroutine Resume() {
+        co_await Wait::NextFrame();
+        log->push_back("coroutine");
+    }
+    void LateUpdate() override { log->push_back("LateUpdate"); }
+};
+
+TEST_F(SceneTest, FrameRunsItsPhasesInOrder) {
+    scene.AddSystem<PhaseSystem>(log);
+    PhaseComponent& c = scene.CreateGameObject("A").AddComponent<PhaseComponent>();
+    c.log = &log;
+    c.armed = true;
+    GameObject& victim = scene.CreateGameObject("Victim");
+    victim.AddComponent<DestroyNote>().log = &log;
+    c.victim = victim.Ref();
+    scene.Frame(0.02f); // Start and one fixed step
+    c.armed = false;
+    log.clear();
+    RunFrames(1, 0.02f); // arms the coroutine, the tween and the destruction
+    EXPECT_EQ(log, (Log{"input", "FixedUpdate", "physics", "Update", "tween", "animation", "LateUpdate", "render",
+                        "after render", "OnDestroy"}));
+}
+
+TEST_F(SceneTest, CoroutinesResumeAfterUpdateAndBeforeTweens) {
+    PhaseComponent& c = scene.CreateGameObject("A").AddComponent<PhaseComponent>();
+    c.log = &log;
+    c.armed = true;
+    scene.Frame(0.001f);
+    c.StartCoroutine(c.Resume());
+    TweenFloat(0, 1, 1, [&](float) { log.push_back("tween"); });
+    log.clear();
+    scene.Frame(0.001f);
+    EXPECT_EQ(log, (Log{"Update", "coroutine", "tween", "LateUpdate"}));
+}
+
+TEST_F(SceneTest, DeltaTimeIsCappedAndScaled) {
+    struct Case {
+        float real, scale, delta, unscaled;
+        int fixedSteps;
+    };
+    for (Case c : {Case{0.1f, 1, 0.1f, 0.1f, 5}, Case{1.0f, 1, 1 / 3.0f, 1 / 3.0f, 16}, Case{1.0f, 2, 2 / 3.0f, 1 / 3.0f, 33},
+                   Case{0.1f, 0, 0, 0.1f, 0}, Case{0.1f, 10, 1.0f, 0.1f, 50}}) {
+        Scene local;
+        Time::Reset();
+        Time::SetTimeScale(c.scale);
+        int steps = 0;
+        struct Counter : SceneSystem {
+            int* steps;
+            explicit Counter(int& s) : steps(&s) {}
+            void OnFixedStep(Scene&, float) override { ++*steps; }
+        };
+        local.AddSystem<Counter>(steps);
+        local.Frame(c.real);
+        EXPECT_FLOAT_EQ(Time::DeltaTime(), c.delta) << "real " << c.real << " scale " << c.scale;
+        EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), c.unscaled);
+        EXPECT_NEAR(steps, c.fixedSteps, 1) << "real " << c.real << " scale " << c.scale;
+    }
+}
+
+struct Marker : Component {};
+struct OtherMarker : Component {};
+
+TEST_F(SceneTest, FindObjectOfTypeSkipsInactiveUnlessAsked) {
+    GameObject& hidden = scene.CreateGameObject("Hidden");
+    hidden.SetActive(false);
+    Marker& inactive = hidden.AddComponent<Marker>();
+    EXPECT_EQ(scene.FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(scene.FindObjectOfType<Marker>(true), &inactive);
+    Marker& active = scene.CreateGameObject("Shown").AddComponent<Marker>();
+    EXPECT_EQ(FindObjectOfType<Marker>(), &active);
+    EXPECT_EQ(FindObjectsOfType<Marker>(true).size(), 2u);
+    EXPECT_EQ(scene.FindObjectOfType<OtherMarker>(true), nullptr);
+    scene.Destroy(&active.GetGameObject());
+    EXPECT_EQ(scene.FindObjectOfType<Marker>(), nullptr) << "a destroyed object is no longer found";
+}
+
+TEST_F(SceneTest, FindWithTagAndByPath) {
+    GameObject& canvas = scene.CreateGameObject("UpCanvas_0");
+    canvas.SetTag("UpCanvas_0");
+    GameObject& menu = scene.CreateGameObject("MainMenu", &canvas.GetTransform());
+    GameObject& button = scene.CreateGameObject("StartGameBtn", &menu.GetTransform());
+    menu.SetActive(false);
+    GameObject& tagged = scene.CreateGameObject("Pool");
+    tagged.SetTag("InstantiateObj");
+    EXPECT_EQ(scene.FindWithTag("UpCanvas_0"), &canvas);
+    EXPECT_EQ(scene.FindWithTag("InstantiateObj"), &tagged);
+    EXPECT_EQ(scene.FindWithTag("Missing"), nullptr);
+    EXPECT_EQ(scene.Find("UpCanvas_0/MainMenu/StartGameBtn"), &button) << "inactive objects are found by path";
+    EXPECT_EQ(scene.Find("UpCanvas_0"), &canvas);
+    EXPECT_EQ(scene.Find("UpCanvas_0/Missing"), nullptr);
+    EXPECT_EQ(scene.Find("MainMenu"), nullptr) << "paths start at a root";
+    EXPECT_EQ(button.GetTransform().Path(), "UpCanvas_0/MainMenu/StartGameBtn");
+}
+
+} // namespace
+} // namespace zc

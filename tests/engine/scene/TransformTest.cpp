@@ -1,0 +1,109 @@
+// Transforms: hierarchy edits, world and local values, Euler angles.
+#include "engine/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/scene/SceneFixture.h"
+
+namespace zc {
+namespace {
+
+void ExpectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
+    EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f) << what << ": (" << actual.x << ", " << actual.y << ", "
+                                                               << actual.z << ")";
+}
+
+// Same rotation: q and -q are one rotation.
+bool SameRotation(glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-5f; }
+
+using TransformTest = test::SceneFixture;
+
+TEST_F(TransformTest, SetParentKeepsTheWorldPlacementByDefault) {
+    Transform& parent = scene.CreateGameObject("Parent").GetTransform();
+    parent.SetLocalPosition({10, 5, 0});
+    parent.SetLocalEulerAngles({0, 0, 90});
+    parent.SetLocalScale({2, 2, 1});
+    Transform& child = scene.CreateGameObject("Child").GetTransform();
+    child.SetLocalPosition({12, 5, 0});
+
+    child.SetParent(&parent);
+    ExpectNear(child.Position(), {12, 5, 0}, "world position stays");
+    ExpectNear(child.LocalPosition(), {0, -1, 0}, "local position below the turned, scaled parent");
+    ExpectNear(child.LossyScale(), {1, 1, 1}, "world scale stays");
+    EXPECT_TRUE(SameRotation(child.Rotation(), glm::quat(1, 0, 0, 0)));
+
+    Transform& other = scene.CreateGameObject("Other").GetTransform();
+    other.SetLocalPosition({1, 0, 0});
+    other.SetParent(&parent, false);
+    ExpectNear(other.LocalPosition(), {1, 0, 0}, "local values kept");
+    ExpectNear(other.Position(), {10, 7, 0}, "so the world position moves");
+
+    child.SetParent(nullptr);
+    ExpectNear(child.Position(), {12, 5, 0}, "back to the root, still in place");
+    EXPECT_EQ(parent.ChildCount(), 1);
+}
+
+TEST_F(TransformTest, SetParentRefusesCycles) {
+    Transform& a = scene.CreateGameObject("A").GetTransform();
+    Transform& b = scene.CreateGameObject("B", &a).GetTransform();
+    a.SetParent(&b);
+    a.SetParent(&a);
+    EXPECT_EQ(a.Parent(), nullptr);
+    EXPECT_EQ(b.Parent(), &a);
+}
+
+TEST_F(TransformTest, SiblingOrder) {
+    Transform& parent = scene.CreateGameObject("P").GetTransform();
+    Transform& a = scene.CreateGameObject("A", &parent).GetTransform();
+    Transform& b = scene.CreateGameObject("B", &parent).GetTransform();
+    Transform& c = scene.CreateGameObject("C", &parent).GetTransform();
+    auto names = [&] {
+        std::string out;
+        for (Transform* t : parent.Children()) out += t->GetGameObject().Name();
+        return out;
+    };
+    EXPECT_EQ(names(), "ABC");
+    a.SetAsLastSibling();
+    EXPECT_EQ(names(), "BCA");
+    a.SetAsFirstSibling();
+    EXPECT_EQ(names(), "ABC");
+    c.SetSiblingIndex(1);
+    EXPECT_EQ(names(), "ACB");
+    EXPECT_EQ(b.GetSiblingIndex(), 2);
+    b.SetSiblingIndex(-5);
+    EXPECT_EQ(names(), "BAC");
+    EXPECT_EQ(parent.GetChild(0), &b);
+    EXPECT_EQ(parent.GetChild(3), nullptr);
+    EXPECT_EQ(parent.Find("C"), &c);
+}
+
+TEST(Euler, RotationOrderIsZThenXThenY) {
+    // (90, 0, 90): z first takes x to y, then x takes y to z. The other order would give y.
+    ExpectNear(EulerToQuat({90, 0, 90}) * glm::vec3(1, 0, 0), {0, 0, 1}, "z then x");
+    // (0, 90, 90): z takes x to y, y leaves y alone.
+    ExpectNear(EulerToQuat({0, 90, 90}) * glm::vec3(1, 0, 0), {0, 1, 0}, "z then y");
+    // (90, 90, 0): x takes z to -y, y leaves -y alone.
+    ExpectNear(EulerToQuat({90, 90, 0}) * glm::vec3(0, 0, 1), {0, -1, 0}, "x then y");
+}
+
+TEST(Euler, RoundTrips) {
+    struct Case {
+        glm::vec3 in, out;
+    };
+    for (Case c : {Case{{10, 20, 30}, {10, 20, 30}}, Case{{0, 0, -90}, {0, 0, 270}}, Case{{-45, 0, 0}, {315, 0, 0}},
+                   Case{{80, 170, 350}, {80, 170, 350}}, Case{{0, 0, 0}, {0, 0, 0}}}) {
+        ExpectNear(QuatToEuler(EulerToQuat(c.in)), c.out, "angles in [0, 360)");
+    }
+    // Any angles, the gimbal poles included, come back as the same rotation.
+    for (float x : {-90.0f, -30.0f, 0.0f, 45.0f, 90.0f, 135.0f}) {
+        for (float y : {0.0f, 60.0f, 200.0f}) {
+            for (float z : {0.0f, 15.0f, 300.0f}) {
+                glm::quat q = EulerToQuat({x, y, z});
+                EXPECT_TRUE(SameRotation(EulerToQuat(QuatToEuler(q)), q)) << x << " " << y << " " << z;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zc
