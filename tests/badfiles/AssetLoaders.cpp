@@ -1,4 +1,5 @@
-// The real loaders behind the bad-file table. Each kind joins the table once its loader is in the build.
+// The real loaders behind the bad-file table. Each kind joins the table once its loader is in the build
+// (tests/badfiles/CMakeLists.txt defines ZC_BADFILES_<part> for each part present).
 #include "tests/badfiles/AssetLoaders.h"
 
 #include <filesystem>
@@ -7,20 +8,20 @@
 
 #include "tests/badfiles/LogCapture.h"
 
-#if __has_include("game/model/ConfigModel.h")
+#ifdef ZC_BADFILES_CONFIG
 #include "engine/core/Architecture.h"
 #include "game/frame/StorageUtility.h"
 #include "game/model/ConfigModel.h"
 #endif
-#if __has_include("engine/scene/Template.h")
+#ifdef ZC_BADFILES_TEMPLATES
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #endif
-#if __has_include("engine/render/Sprite.h")
+#ifdef ZC_BADFILES_RENDER
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #endif
-#if __has_include("engine/audio/AudioClip.h")
+#ifdef ZC_BADFILES_AUDIO
 #include "engine/audio/AudioClip.h"
 #endif
 #include "engine/platform/Assets.h"
@@ -33,7 +34,7 @@ std::string ResourcePath(const std::string& relativePath) {
     return std::filesystem::path(relativePath).replace_extension().generic_string();
 }
 
-#if __has_include("game/model/ConfigModel.h")
+#ifdef ZC_BADFILES_CONFIG
 /// Just the configuration model and the store it reads the language from.
 class ConfigArchitecture : public Architecture<ConfigArchitecture> {
   public:
@@ -53,7 +54,7 @@ Outcome LoadConfig(const std::string&) {
 }
 #endif
 
-#if __has_include("engine/scene/Template.h")
+#ifdef ZC_BADFILES_TEMPLATES
 Outcome LoadTemplate(const std::string& relativePath) {
     LogCapture log;
     TemplateLoader::ClearCache();
@@ -63,7 +64,7 @@ Outcome LoadTemplate(const std::string& relativePath) {
 }
 #endif
 
-#if __has_include("engine/render/Sprite.h")
+#ifdef ZC_BADFILES_RENDER
 Outcome LoadAtlasTable(const std::string& relativePath) {
     LogCapture log;
     SpriteLibrary library;
@@ -98,7 +99,7 @@ Outcome LoadFont(const std::string& relativePath) {
 }
 #endif
 
-#if __has_include("engine/audio/AudioClip.h")
+#ifdef ZC_BADFILES_AUDIO
 // The game loads its clip folder at once; a damaged clip is left out of it.
 Outcome LoadClipFolder(const std::string& relativePath) {
     LogCapture log;
@@ -113,18 +114,18 @@ Outcome LoadClipFolder(const std::string& relativePath) {
 
 std::vector<AssetKind> MakeKinds() {
     std::vector<AssetKind> kinds;
-#if __has_include("game/model/ConfigModel.h")
+#ifdef ZC_BADFILES_CONFIG
     kinds.push_back({"Config", "JsonData", ".json", LoadConfig});
 #endif
-#if __has_include("engine/scene/Template.h")
+#ifdef ZC_BADFILES_TEMPLATES
     kinds.push_back({"Template", "Prefab", ".json", LoadTemplate});
 #endif
-#if __has_include("engine/render/Sprite.h")
+#ifdef ZC_BADFILES_RENDER
     kinds.push_back({"AtlasTable", "Atlas", ".json", LoadAtlasTable});
     kinds.push_back({"AtlasImage", "Atlas", ".png", LoadAtlasImage});
     kinds.push_back({"Font", "Fonts", ".ttf", LoadFont});
 #endif
-#if __has_include("engine/audio/AudioClip.h")
+#ifdef ZC_BADFILES_AUDIO
     kinds.push_back({"Clip", "音效", ".ogg", LoadClipFolder});
 #endif
     return kinds;
