@@ -11,7 +11,7 @@
 namespace zc {
 
 class Body : public BaseController {
-public:
+  public:
     float currentHealth = 0;
     std::function<void()> destroyAction;
     EnemyType type = EnemyType::Normal;
@@ -24,7 +24,7 @@ public:
     void TakeDamage(float damage);
     bool IsDead() const { return dead_; }
 
-private:
+  private:
     void Squash();
     void Die();
 

@@ -16,10 +16,14 @@ namespace zc {
 
 const char* StrikeSound(EnemyType type) {
     switch (type) {
-    case EnemyType::Boos1: return "Atk_boss1";
-    case EnemyType::Boos2: return "Atk_boss2";
-    case EnemyType::Boos3: return "Atk_boss3";
-    case EnemyType::Normal: break;
+    case EnemyType::Boos1:
+        return "Atk_boss1";
+    case EnemyType::Boos2:
+        return "Atk_boss2";
+    case EnemyType::Boos3:
+        return "Atk_boss3";
+    case EnemyType::Normal:
+        break;
     }
     return "Atk_normal";
 }

@@ -6,6 +6,8 @@
 namespace zc {
 
 /// 2.5 -> 2, 3.5 -> 4, 17.5 -> 18.
-inline float RoundHalfEven(float value) { return std::nearbyint(value); }
+inline float RoundHalfEven(float value) {
+    return std::nearbyint(value);
+}
 
 } // namespace zc

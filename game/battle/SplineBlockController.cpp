@@ -27,15 +27,20 @@ namespace zc {
 
 namespace {
 
-SkeletonAnimation* SkeletonOf(GameObject& object) { return object.GetComponentInChildren<SkeletonAnimation>(true); }
+SkeletonAnimation* SkeletonOf(GameObject& object) {
+    return object.GetComponentInChildren<SkeletonAnimation>(true);
+}
 
 } // namespace
 
-int SplineBlockController::WaveCount(int levelIndex) { return std::clamp(3 * (levelIndex / 2), 3, 21); }
+int SplineBlockController::WaveCount(int levelIndex) {
+    return std::clamp(3 * (levelIndex / 2), 3, 21);
+}
 
 int SplineBlockController::TotalEnemies(int waves, int countPerWave) {
     int total = 0;
-    for (int w = 1; w <= waves; ++w) total += countPerWave * (w - 1) + 10 + (w % 3 == 0 ? 1 : 0);
+    for (int w = 1; w <= waves; ++w)
+        total += countPerWave * (w - 1) + 10 + (w % 3 == 0 ? 1 : 0);
     return total;
 }
 
@@ -69,7 +74,8 @@ Coroutine SplineBlockController::SpawnBlocksSequentially() {
             LM_Head = ref;
         } else {
             member->SetName("Body" + std::to_string(i));
-            if (auto* sprite = member->GetComponentInChildren<SpriteRenderer>(true)) sprite->sortingOrder = blockCount - i;
+            if (auto* sprite = member->GetComponentInChildren<SpriteRenderer>(true))
+                sprite->sortingOrder = blockCount - i;
             if (auto* body = member->GetComponent<Body>()) {
                 body->Init(monsters.Hp(), [self = ComponentRef<SplineBlockController>(this), ref] {
                     if (auto* controller = self.Get()) controller->DestroyBlock(ref);
@@ -115,9 +121,10 @@ void SplineBlockController::CreateBoss() {
     GameObjectRef ref = object->Ref();
     boss = std::make_pair(ref, MovingBlock{ref, 0});
     if (auto* body = object->GetComponent<Body>()) {
-        body->Init(GetSystem<MonsterSystem>().HpBoss(), [self = ComponentRef<SplineBlockController>(this), ref] {
-            if (auto* controller = self.Get()) controller->DestroyBlock(ref);
-        });
+        body->Init(GetSystem<MonsterSystem>().HpBoss(),
+                   [self = ComponentRef<SplineBlockController>(this), ref] {
+                       if (auto* controller = self.Get()) controller->DestroyBlock(ref);
+                   });
     }
     if (auto* skeleton = SkeletonOf(*object)) skeleton->State().SetAnimation(0, "move", true);
 }

@@ -16,7 +16,7 @@ namespace zc {
 class SplinePath;
 
 class SplineBlockController : public BaseController {
-public:
+  public:
     /// A member's path state: the object it drives and its parameter on its path.
     struct MovingBlock {
         GameObjectRef transform;
@@ -60,7 +60,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     Coroutine SpawnBlocksSequentially();
     bool SpawnedMemberClear(GameObjectRef member) const;
     GameObject* SpawnMember(const std::string& prefab);

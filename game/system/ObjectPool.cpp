@@ -44,8 +44,9 @@ Transform* ObjectPool::Group(const std::string& name) {
     return &root->GetScene().CreateGameObject(name, &root->GetTransform()).GetTransform();
 }
 
-std::shared_ptr<PoolFreeList>& ObjectPool::ListFor(
-    std::unordered_map<std::string, std::shared_ptr<PoolFreeList>>& lists, const std::string& key) {
+std::shared_ptr<PoolFreeList>&
+ObjectPool::ListFor(std::unordered_map<std::string, std::shared_ptr<PoolFreeList>>& lists,
+                    const std::string& key) {
     std::shared_ptr<PoolFreeList>& list = lists[key];
     if (!list) list = std::make_shared<PoolFreeList>();
     return list;
@@ -58,7 +59,8 @@ void ObjectPool::Enrol(GameObject& object, const std::shared_ptr<PoolFreeList>& 
     if (!object.ActiveSelf()) list->MarkFree(member.index);
 }
 
-GameObject* ObjectPool::GetBulletWith(const std::string& name, glm::vec3 pos, glm::quat angle, KindCheck fits) {
+GameObject* ObjectPool::GetBulletWith(const std::string& name, glm::vec3 pos, glm::quat angle,
+                                      KindCheck fits) {
     const std::shared_ptr<PoolFreeList>& list = ListFor(bulletLists_, name);
     if (GameObject* reused = list->TakeFirst(fits)) {
         reused->GetTransform().SetPosition(pos);

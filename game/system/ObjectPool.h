@@ -22,7 +22,7 @@ namespace zc {
 /// Objects of one pooled name (or text kind) in creation order, with the inactive ones
 /// kept in an ordered set, so a request finds the first free one without a scan.
 class PoolFreeList {
-public:
+  public:
     /// Appends a new object (in use) and returns its place in creation order.
     size_t Add(GameObjectRef object);
     void MarkFree(size_t index) { free_.insert(index); }
@@ -33,14 +33,14 @@ public:
     GameObject* Oldest() const;
     size_t FreeCount() const { return free_.size(); }
 
-private:
+  private:
     std::vector<GameObjectRef> objects_;
     std::set<size_t> free_;
 };
 
 /// Put on every pooled object: tells its free list when the object is freed or taken.
 class PoolMember : public Component {
-public:
+  public:
     std::weak_ptr<PoolFreeList> list;
     size_t index = 0;
 
@@ -49,7 +49,7 @@ public:
 };
 
 class ObjectPool : public ISystem {
-public:
+  public:
     /// Every floating text ever created with its kind, in creation order.
     std::vector<std::pair<GameObjectRef, std::string>> Tmp_TextPool;
     /// Every projectile, explosion and water drop ever created, in creation order.
@@ -65,7 +65,8 @@ public:
     /// An active object named `name` carrying a K, at pos with rotation angle: the first free one,
     /// else a new instance of "Prefab/WeaponBullet/<name>". Null only when that template is broken.
     template <class K> GameObject* GetBullet(const std::string& name, glm::vec3 pos, glm::quat angle) {
-        return GetBulletWith(name, pos, angle, [](const GameObject& o) { return o.GetComponent<K>() != nullptr; });
+        return GetBulletWith(name, pos, angle,
+                             [](const GameObject& o) { return o.GetComponent<K>() != nullptr; });
     }
     /// An active blood effect at pos.
     GameObject* GetBloodObjPool(glm::vec3 pos);
@@ -76,18 +77,18 @@ public:
     /// Frees every floating text and every projectile (blood effects are left alone).
     void HideAllCreate();
 
-protected:
+  protected:
     void OnInit() override;
 
-private:
+  private:
     using KindCheck = bool (*)(const GameObject&);
     GameObject* GetBulletWith(const std::string& name, glm::vec3 pos, glm::quat angle, KindCheck fits);
     /// The group object named `name` below `father`, created on first need.
     Transform* Group(const std::string& name);
     /// Enrols a new object in a free list (and gives it its PoolMember).
     static void Enrol(GameObject& object, const std::shared_ptr<PoolFreeList>& list);
-    static std::shared_ptr<PoolFreeList>& ListFor(
-        std::unordered_map<std::string, std::shared_ptr<PoolFreeList>>& lists, const std::string& key);
+    static std::shared_ptr<PoolFreeList>&
+    ListFor(std::unordered_map<std::string, std::shared_ptr<PoolFreeList>>& lists, const std::string& key);
     void ShowText(GameObject& text, glm::vec3 pos, const std::string& label);
 
     std::unordered_map<std::string, std::shared_ptr<PoolFreeList>> bulletLists_; // by name

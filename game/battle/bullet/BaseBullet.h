@@ -9,14 +9,14 @@
 namespace zc {
 
 class BaseBullet : public BaseController {
-public:
+  public:
     GameObjectRef target;
     glm::vec3 vec3{0, 0, 0}; ///< the target's position at the moment of firing
 
     /// Called by the weapon right after taking the projectile from the pool.
     virtual void Init(GameObject* newTarget);
 
-protected:
+  protected:
     enum class Flight { Flying, ReachedPoint, ReachedTarget };
     /// One frame of homing at 5 units/s: toward the target, or toward vec3 once it is gone
     /// (openCol tells which). Distances are 3D.

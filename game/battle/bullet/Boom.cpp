@@ -24,7 +24,9 @@ void Boom::OnEnable() {
     GetSystem<AudioSystem>().OnPlaySoundEffect("Boom");
 }
 
-void Boom::AniEnd() { GetGameObject().SetActive(false); }
+void Boom::AniEnd() {
+    GetGameObject().SetActive(false);
+}
 
 bool Boom::OnAnimationEvent(std::string_view name) {
     if (!IsEffectEnd(name)) return false;

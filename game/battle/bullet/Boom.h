@@ -9,9 +9,9 @@
 namespace zc {
 
 class Boom : public BaseController {
-public:
-    float radius = 5;        ///< world units
-    int32_t layerMask = -1;  ///< layers it hits
+  public:
+    float radius = 5;       ///< world units
+    int32_t layerMask = -1; ///< layers it hits
 
     /// Frees the explosion; called at the end of its animation.
     void AniEnd();

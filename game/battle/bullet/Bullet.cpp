@@ -13,8 +13,11 @@ void Bullet::Update() {
         GetGameObject().SetActive(false);
         MissBody(GetTransform().Position());
         break;
-    case Flight::ReachedTarget: Harm(); break;
-    case Flight::Flying: break;
+    case Flight::ReachedTarget:
+        Harm();
+        break;
+    case Flight::Flying:
+        break;
     }
 }
 

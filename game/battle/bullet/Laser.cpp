@@ -29,7 +29,9 @@ void Laser::OnEnable() {
     StrikeBodies(hit, MaxStruck, RoundHalfEven(0.7f * GetSystem<PlayerSystem>().Damage()));
 }
 
-void Laser::AniEnd() { GetGameObject().SetActive(false); }
+void Laser::AniEnd() {
+    GetGameObject().SetActive(false);
+}
 
 bool Laser::OnAnimationEvent(std::string_view name) {
     if (!IsEffectEnd(name)) return false;

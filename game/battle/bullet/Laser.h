@@ -9,7 +9,7 @@
 namespace zc {
 
 class Laser : public BaseBullet {
-public:
+  public:
     int32_t layerMask = -1; ///< layers its ray hits
 
     /// Frees the laser; called at the end of its animation.

@@ -11,6 +11,8 @@ class GameObject;
 /// Restarts the "play" animation of the object's rig from its beginning.
 void ReplayEffect(GameObject& object);
 /// True for the event that ends the effect's animation.
-inline bool IsEffectEnd(std::string_view event) { return event == "end"; }
+inline bool IsEffectEnd(std::string_view event) {
+    return event == "end";
+}
 
 } // namespace zc

@@ -6,7 +6,9 @@
 
 namespace zc {
 
-void Water::Awake() { rb = GetComponent<Rigidbody2D>(); }
+void Water::Awake() {
+    rb = GetComponent<Rigidbody2D>();
+}
 
 void Water::FixedUpdate() {
     if (Rigidbody2D* body = rb.Get()) body->velocity = {body->velocity.x, gravityForce};

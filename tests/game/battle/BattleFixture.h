@@ -32,11 +32,12 @@
 #include "game/system/MonsterSystem.h"
 #include "game/system/ObjectPool.h"
 #include "game/system/PlayerSystem.h"
+#include "game/tools/LocalizationText.h"
 
 namespace zc::test {
 
 class BattleFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float FrameTime = 0.02f; // one physics step per frame
 
     void SetUp() override {
@@ -49,6 +50,7 @@ protected:
         RegisterUiComponents();
         RegisterAnimComponents();
         RegisterBattleComponents();
+        LocalizationText::Reflect();
         Random::Seed(20261222);
         Time::SetTimeScale(1);
         scene = std::make_unique<Scene>();
@@ -73,7 +75,8 @@ protected:
     ObjectPool& Pool() { return Context::Interface().GetSystem<ObjectPool>(); }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) scene->Frame(FrameTime);
+        for (int i = 0; i < count; ++i)
+            scene->Frame(FrameTime);
     }
     /// Runs frames until done() holds; false when it did not within maxFrames.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 20000) {

@@ -14,7 +14,8 @@ TEST(SplineBlockController, WaveCountFollowsLevelIndex) {
         int level;
         int waves;
     };
-    for (Case c : {Case{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 6}, {5, 6}, {6, 9}, {13, 18}, {14, 21}, {100, 21}}) {
+    for (Case c :
+         {Case{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 6}, {5, 6}, {6, 9}, {13, 18}, {14, 21}, {100, 21}}) {
         EXPECT_EQ(SplineBlockController::WaveCount(c.level), c.waves) << "level " << c.level;
     }
 }
@@ -26,12 +27,13 @@ TEST(SplineBlockController, TotalCountsEveryMemberAndOneBossPerThirdWave) {
         int total;
     };
     for (Case c : {Case{3, 0, 31}, {3, 2, 37}, {6, 1, 10 * 6 + 15 + 2}, {21, 0, 21 * 10 + 7}}) {
-        EXPECT_EQ(SplineBlockController::TotalEnemies(c.waves, c.count), c.total) << c.waves << " x " << c.count;
+        EXPECT_EQ(SplineBlockController::TotalEnemies(c.waves, c.count), c.total)
+            << c.waves << " x " << c.count;
     }
 }
 
 class ChainTest : public BattleFixture {
-protected:
+  protected:
     float Length(SplineBlockController& c) { return c.spline->Length(); }
     float T(SplineBlockController& c, size_t k) { return c.blockDictionary.at(c.blockOrder[k]).t; }
     bool Spawned(SplineBlockController& c) { return c.CreateIsEnd; }
@@ -65,14 +67,16 @@ TEST_F(ChainTest, BodiesKeepSpacingAndCloseGaps) {
     auto& chain = StartLevel(0);
     ASSERT_TRUE(RunUntil([&] { return Spawned(chain); }));
     float gap = chain.spacing / Length(chain);
-    for (size_t k = 1; k < chain.blockOrder.size(); ++k) EXPECT_GE(T(chain, k - 1) - T(chain, k), gap - 1e-5f) << k;
+    for (size_t k = 1; k < chain.blockOrder.size(); ++k)
+        EXPECT_GE(T(chain, k - 1) - T(chain, k), gap - 1e-5f) << k;
 
     GameObjectRef fourth = chain.blockOrder[4];
     fourth->GetComponent<Body>()->TakeDamage(1e9f);
     ASSERT_EQ(chain.blockOrder.size(), 9u);
     EXPECT_NEAR(T(chain, 3) - T(chain, 4), 2 * gap, 0.02f); // the hole, before anyone moved
     Frames(60);
-    for (size_t k = 1; k < chain.blockOrder.size(); ++k) EXPECT_NEAR(T(chain, k - 1) - T(chain, k), gap, 1e-4f) << k;
+    for (size_t k = 1; k < chain.blockOrder.size(); ++k)
+        EXPECT_NEAR(T(chain, k - 1) - T(chain, k), gap, 1e-4f) << k;
 }
 
 TEST_F(ChainTest, HeadStopsAtTheEndAndStrikesThroughItsAnimation) {
@@ -81,7 +85,8 @@ TEST_F(ChainTest, HeadStopsAtTheEndAndStrikesThroughItsAnimation) {
     Frames(100);
     float gap = chain.spacing / Length(chain);
     EXPECT_EQ(T(chain, 0), 1.0f);
-    for (size_t k = 1; k < chain.blockOrder.size(); ++k) EXPECT_NEAR(T(chain, k), 1 - k * gap, 1e-4f) << k;
+    for (size_t k = 1; k < chain.blockOrder.size(); ++k)
+        EXPECT_NEAR(T(chain, k), 1 - k * gap, 1e-4f) << k;
 
     float full = Fight().Hp.Value();
     float strike = std::min(Fight().EnemyAtk.Value(), Player().Hp() / 2);
@@ -111,7 +116,8 @@ TEST_F(ChainTest, LoneHeadDiesWhenSpawningEndsAfterItsLastBody) {
     GameObjectRef head = chain.LM_Head;
     ASSERT_TRUE(head.IsAlive());
     EXPECT_EQ(head->GetComponent<EnemyAttack>(), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return Fight().NowWave.Value() == 2; }, 200)); // the death animation ran DestroyQC
+    ASSERT_TRUE(
+        RunUntil([&] { return Fight().NowWave.Value() == 2; }, 200)); // the death animation ran DestroyQC
     EXPECT_EQ(chain.destroyAll, 10);
     ASSERT_TRUE(RunUntil([&] { return chain.blockOrder.size() == 1; }, 50));
     EXPECT_NE(chain.LM_Head, head); // wave 2 has begun
@@ -145,7 +151,7 @@ TEST_F(ChainTest, BossAtTheEndStrikesOncePerAttackAnimation) {
     Fight().NowWave.Set(3); // straight to the boss wave
     ASSERT_TRUE(RunUntil([&] { return chain.boss && chain.boss->second.t == 1.0f; }));
     scene->Destroy(chain.LM_Head->GetComponent<EnemyAttack>()); // only the boss strikes here
-    Fight().Hp.Set(1e6f); // survive many strikes
+    Fight().Hp.Set(1e6f);                                       // survive many strikes
     int strikes = 0;
     float last = Fight().Hp.Value();
     for (int i = 0; i < 250; ++i) { // 5 s: the attack lasts 1 s, so about 5 strikes
