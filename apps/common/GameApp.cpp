@@ -22,6 +22,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/ADControlTamsel.h"
+#include "game/battle/Battle2Components.h"
 #include "game/battle/BattleComponents.h"
 #include "game/frame/Clock.h"
 #include "game/frame/DeveloperModelScript.h"
@@ -100,6 +101,7 @@ void RegisterAllComponents() {
     RegisterServicesComponents();
     RegisterAnimComponents();
     RegisterBattleComponents();
+    RegisterBattle2Components();
 }
 
 void GameApp::BuildRoots() {

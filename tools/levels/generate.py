@@ -1,9 +1,11 @@
-"""Writes the level templates assets/Prefab/Word/Level1..19.json from the designs below.
+"""Writes the level templates assets/Prefab/Word/Level1..19.json from the designs below, and adds
+the gates and the player to Level0.json (whose chain belongs to the chain's tests).
 
 Each level is a path shape, a boss path, the chain's speeds and a gate layout. The hero,
 its HUD and each gate kind are nested templates (Prefab/Battle/...), so a level file holds
 only what makes the level itself. Run: /usr/bin/python3 tools/levels/generate.py
 """
+import json
 import math
 import os
 import sys
@@ -174,7 +176,7 @@ M, B, T, U = "Multiplier", "Barrier", "Treasure", "Unlock"
 # index: (path, boss path, head speed, spacing, closing-up speed, gates)
 LEVELS = {
     1: (serpentine(4), boss_path("right", 11, 0), 1.0, 2.0, 3.0,
-        [(M, 0, 1, 2), (U, -7, 2), (T, 7, 2)]),
+        [(M, -6, 1, 2), (M, 6, 1, 3), (U, -6, 2), (T, 6, 2)]),
     2: (zigzag(5), boss_path("left", 12, 2), 1.05, 2.0, 3.0,
         [(M, -4, 1, 2), (M, 4, 1, 2), (T, -7.5, 2), (U, 7.5, 2)]),
     3: (serpentine(5, start_left=False), boss_path("right", 8, -2), 1.1, 2.0, 3.0,
@@ -214,7 +216,39 @@ LEVELS = {
 }
 
 
+def extend_level0():
+    """Level 0 keeps its chain as the chain's own tests know it, squeezed below the HUD band, and
+    gets the tutorial's gates and the player: one x2 to learn the stream, crate and chest apart."""
+    path = os.path.join(ROOT, "Level0.json")
+    with open(path, encoding="utf-8") as f:
+        lvl = json.load(f)
+    children = [c for c in lvl["children"] if c["name"] not in ("Gates", "Player")]
+    for node in children:
+        if node["name"] in ("ChainPath", "Enemies"):
+            squeeze(node)
+    children.append({"name": "Gates", "children": gate_nodes([(M, 0, 1, 2), (U, -6.5, 2), (T, 6.5, 2)])})
+    children.append({"name": "Player", "template": "Prefab/Battle/Player"})
+    lvl["children"] = children
+    jsonfmt.write(path, lvl)
+
+
+def squeeze(node):
+    """Maps heights above TOP down into [BOTTOM, TOP], keeping the path's shape."""
+    high = 22.0
+
+    def scale(y):
+        return r(BOTTOM + (y - BOTTOM) * (TOP - BOTTOM) / (high - BOTTOM)) if y > BOTTOM else y
+
+    for component in node.get("components", []):
+        if "points" in component:
+            component["points"] = [[x, scale(y)] for x, y in component["points"]]
+    if "transform" in node:
+        x, y = node["transform"]["position"]
+        node["transform"]["position"] = [x, scale(y)]
+
+
 def main():
+    extend_level0()
     for index, (path, boss, speed, spacing, close_up, gates) in LEVELS.items():
         jsonfmt.write(os.path.join(ROOT, f"Level{index}.json"), level(index, path, boss, speed, spacing, close_up, gates))
 

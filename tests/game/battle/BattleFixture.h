@@ -22,6 +22,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
+#include "game/battle/Battle2Components.h"
 #include "game/battle/BattleComponents.h"
 #include "game/battle/Body.h"
 #include "game/battle/SplineBlockController.h"
@@ -50,6 +51,7 @@ class BattleFixture : public ::testing::Test {
         RegisterUiComponents();
         RegisterAnimComponents();
         RegisterBattleComponents();
+        RegisterBattle2Components(); // levels hold the hero, its HUD and the gates
         LocalizationText::Reflect();
         Random::Seed(20261222);
         Time::SetTimeScale(1);

@@ -9,7 +9,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
-#include "game/battle/Battle2Components.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/bullet/Water.h"
 #include "game/frame/UISystem.h"
@@ -20,7 +19,6 @@ class Battle2Fixture : public BattleFixture {
   protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        RegisterBattle2Components();
         Screen::SetSize(1080, 1920);
         Input::Reset();
         GameObject& camera = scene->CreateGameObject("Main Camera");

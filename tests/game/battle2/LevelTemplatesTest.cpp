@@ -20,7 +20,7 @@ class LevelTemplatesTest : public Battle2Fixture {};
 
 TEST_F(LevelTemplatesTest, EveryLevelHoldsAPlayableBattle) {
     std::set<std::vector<float>> paths;
-    for (int index = 1; index < 20; ++index) {
+    for (int index = 0; index < 20; ++index) {
         SCOPED_TRACE("Level" + std::to_string(index));
         EXPECT_TRUE(ValidateTemplate("Prefab/Word/Level" + std::to_string(index)).empty());
         GameObject& lvl = LoadLevel(index);
