@@ -33,12 +33,8 @@ void BulletCountUI::Start() {
     int random = Random::Range(1, 4);
     fight.RandomWeapon = FightModel::WeaponType(random);
     if (GameObject* icon = weaponObj_Unlock.Get()) ShowChild(*icon, random);
-    if (Slider* slider = hp.Get()) {
-        slider->GetGameObject().SetActive(true);
-        slider->maxValue = GetSystem<PlayerSystem>().Hp();
-        slider->SetValue(fight.Hp.Value());
-        oldValue = slider->Value();
-    }
+    ShowHealth(fight.Hp.Value());
+    if (Slider* slider = hp.Get()) oldValue = slider->Value();
     ListenWithInitValue(fight.BulletCount, [this](int count) {
         if (Text* label = bulletCount.Get()) label->text = std::to_string(count);
     });
@@ -51,13 +47,17 @@ void BulletCountUI::ShowChild(GameObject& icon, int index) {
         transform.GetChild(i)->GetGameObject().SetActive(i == index);
 }
 
+void BulletCountUI::ShowHealth(float value) {
+    Slider* slider = hp.Get();
+    if (!slider) return;
+    slider->GetGameObject().SetActive(true);
+    slider->maxValue = GetSystem<PlayerSystem>().Hp();
+    slider->SetValue(value);
+}
+
 void BulletCountUI::OnHp(float value) {
     FightModel& fight = GetModel<FightModel>();
-    if (Slider* slider = hp.Get()) {
-        slider->GetGameObject().SetActive(true);
-        slider->maxValue = GetSystem<PlayerSystem>().Hp();
-        slider->SetValue(value);
-    }
+    ShowHealth(value);
     if (fight.PAGEUP.Value() <= 0) {
         if (value < oldValue) {
             if (SkeletonAnimation* rig = tamselSG.Get()) {

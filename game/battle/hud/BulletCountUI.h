@@ -48,6 +48,8 @@ class BulletCountUI : public BaseController {
     const glm::vec3* NextSlot(const char* flight);
     /// Counts the flight to its slot; the returned action hides the icon and activates the weapon.
     std::function<void()> Landing(GameObject& icon, int kind);
+    /// Shows the health bar at value of the hero's full health.
+    void ShowHealth(float value);
     void OnHp(float value);
     void OnShield(float value);
     Coroutine SSS(float seconds);
