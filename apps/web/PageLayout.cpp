@@ -11,7 +11,8 @@ namespace zc {
 
 namespace {
 
-void Collect(const Transform& transform, const std::function<glm::vec2(glm::vec2)>& toPage, nlohmann::json& out) {
+void Collect(const Transform& transform, const std::function<glm::vec2(glm::vec2)>& toPage,
+             nlohmann::json& out) {
     const GameObject& object = transform.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     if (auto* rect = object.GetComponent<RectTransform>()) {
@@ -23,14 +24,16 @@ void Collect(const Transform& transform, const std::function<glm::vec2(glm::vec2
                        {"width", std::abs(b.x - a.x)},
                        {"height", std::abs(b.y - a.y)}});
     }
-    for (const Transform* child : transform.Children()) Collect(*child, toPage, out);
+    for (const Transform* child : transform.Children())
+        Collect(*child, toPage, out);
 }
 
 } // namespace
 
 nlohmann::json PageLayout(const Scene& scene, const std::function<glm::vec2(glm::vec2)>& toPage) {
     nlohmann::json out = nlohmann::json::array();
-    for (const GameObject* root : scene.Roots()) Collect(root->GetTransform(), toPage, out);
+    for (const GameObject* root : scene.Roots())
+        Collect(root->GetTransform(), toPage, out);
     return out;
 }
 

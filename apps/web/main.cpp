@@ -43,13 +43,19 @@ bool MainMenuOnTop() {
 void Frame(float seconds) {
     WebGame& game = Game();
     game.app.Frame(seconds);
-    if (!MainMenuOnTop()) game.menuSinceFrame = -1;
-    else if (game.menuSinceFrame < 0) game.menuSinceFrame = Time::FrameCount();
+    if (!MainMenuOnTop())
+        game.menuSinceFrame = -1;
+    else if (game.menuSinceFrame < 0)
+        game.menuSinceFrame = Time::FrameCount();
 }
 
 void ShowError(const std::string& message) {
     std::fprintf(stderr, "zindlecrawl: %s\n", message.c_str());
-    EM_ASM({ if (Module.showError) Module.showError(UTF8ToString($0)); }, message.c_str());
+    EM_ASM(
+        {
+            if (Module.showError) Module.showError(UTF8ToString($0));
+        },
+        message.c_str());
 }
 
 const char* Answer(std::string text) {
@@ -68,20 +74,27 @@ EMSCRIPTEN_KEEPALIVE int zc_ready() {
 }
 
 /// The JSON text of the sim's dump.
-EMSCRIPTEN_KEEPALIVE const char* zc_dump() { return Answer(Game().started ? Game().app.Dump().dump() : "null"); }
+EMSCRIPTEN_KEEPALIVE const char* zc_dump() {
+    return Answer(Game().started ? Game().app.Dump().dump() : "null");
+}
 
 /// The JSON text of every active UI object's path and box in page pixels.
 EMSCRIPTEN_KEEPALIVE const char* zc_layout() {
     WebGame& game = Game();
     if (!game.started) return "[]";
-    return Answer(PageLayout(game.app.GetScene(), [&](glm::vec2 p) { return game.platform.ScreenToPage(p); }).dump());
+    return Answer(
+        PageLayout(game.app.GetScene(), [&](glm::vec2 p) { return game.platform.ScreenToPage(p); }).dump());
 }
 
 /// Frames the game has run since start.
-EMSCRIPTEN_KEEPALIVE int zc_frame_count() { return Time::FrameCount(); }
+EMSCRIPTEN_KEEPALIVE int zc_frame_count() {
+    return Time::FrameCount();
+}
 
 /// The sound output's state: "running", "suspended", "closed" or "none".
-EMSCRIPTEN_KEEPALIVE const char* zc_audio_state() { return Answer(WebPlatform::AudioState()); }
+EMSCRIPTEN_KEEPALIVE const char* zc_audio_state() {
+    return Answer(WebPlatform::AudioState());
+}
 
 } // extern "C"
 

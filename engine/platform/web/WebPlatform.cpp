@@ -40,9 +40,12 @@ EM_JS(void, ZcResumeAudio, (), {
 // Engine log lines to the browser console, errors as errors.
 EM_JS(void, ZcConsole, (int level, const char* text, int length), {
     var line = UTF8ToString(text, length);
-    if (level == 2) console.error(line);
-    else if (level == 1) console.warn(line);
-    else console.log(line);
+    if (level == 2)
+        console.error(line);
+    else if (level == 1)
+        console.warn(line);
+    else
+        console.log(line);
 });
 
 namespace zc {
@@ -53,8 +56,8 @@ bool KeyOf(const char* code, Key& key) {
     static const struct {
         const char* code;
         Key key;
-    } keys[] = {{"KeyW", Key::W},          {"Space", Key::Space},   {"KeyQ", Key::Q},
-                {"KeyE", Key::E},          {"Backquote", Key::BackQuote}, {"Escape", Key::Escape}};
+    } keys[] = {{"KeyW", Key::W}, {"Space", Key::Space},         {"KeyQ", Key::Q},
+                {"KeyE", Key::E}, {"Backquote", Key::BackQuote}, {"Escape", Key::Escape}};
     for (const auto& entry : keys) {
         if (std::strcmp(code, entry.code) == 0) {
             key = entry.key;
@@ -72,9 +75,12 @@ bool Fail(std::string* error, const std::string& message) {
 
 int LevelNumber(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return 0;
-    case LogLevel::Warning: return 1;
-    case LogLevel::Error: return 2;
+    case LogLevel::Info:
+        return 0;
+    case LogLevel::Warning:
+        return 1;
+    case LogLevel::Error:
+        return 2;
     }
     return 0;
 }
@@ -94,7 +100,8 @@ struct WebPlatform::Events {
     }
     static EM_BOOL MouseMove(int, const EmscriptenMouseEvent* e, void* user) {
         WebPlatform& p = Of(user);
-        if (p.primaryTouch_ < 0) p.PointerMove(static_cast<float>(e->clientX), static_cast<float>(e->clientY));
+        if (p.primaryTouch_ < 0)
+            p.PointerMove(static_cast<float>(e->clientX), static_cast<float>(e->clientY));
         return EM_FALSE;
     }
     static EM_BOOL MouseUp(int, const EmscriptenMouseEvent* e, void* user) {
@@ -108,7 +115,8 @@ struct WebPlatform::Events {
     // Touch: the first finger down is the pointer until it lifts; other fingers are ignored.
     static EM_BOOL Touch(int type, const EmscriptenTouchEvent* e, void* user) {
         WebPlatform& p = Of(user);
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND) p.UnlockAudio(); // touchend counts as a gesture, touchstart not
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND)
+            p.UnlockAudio(); // touchend counts as a gesture, touchstart not
         for (int i = 0; i < e->numTouches; ++i) {
             const EmscriptenTouchPoint& t = e->touches[i];
             if (!t.isChanged) continue;
@@ -148,10 +156,14 @@ struct WebPlatform::Events {
         Of(user).SetWindowFocus(type == EMSCRIPTEN_EVENT_FOCUS);
         return EM_FALSE;
     }
-    static EM_BOOL AnimationFrame(double timeMs, void* user) { return Of(user).Frame(timeMs) ? EM_TRUE : EM_FALSE; }
+    static EM_BOOL AnimationFrame(double timeMs, void* user) {
+        return Of(user).Frame(timeMs) ? EM_TRUE : EM_FALSE;
+    }
 };
 
-WebPlatform::~WebPlatform() { Close(); }
+WebPlatform::~WebPlatform() {
+    Close();
+}
 
 bool WebPlatform::Open(const WebPlatformOptions& options, std::string* error) {
     canvas_ = options.canvas;
@@ -175,7 +187,8 @@ bool WebPlatform::Open(const WebPlatformOptions& options, std::string* error) {
     context_ = static_cast<int>(context);
     UpdateCanvasSize();
     EmscriptenVisibilityChangeEvent visibility;
-    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) visible_ = !visibility.hidden;
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
+        visible_ = !visibility.hidden;
     focused_ = visible_ && windowFocused_;
     RegisterEvents();
     return true;
@@ -243,7 +256,8 @@ PageRect WebPlatform::CanvasRect() const {
 
 glm::vec2 WebPlatform::ClientToScreen(float clientX, float clientY) const {
     PageRect rect = CanvasRect();
-    float sx = drawableWidth_ / std::max(rect.width, 1.0f), sy = drawableHeight_ / std::max(rect.height, 1.0f);
+    float sx = drawableWidth_ / std::max(rect.width, 1.0f),
+          sy = drawableHeight_ / std::max(rect.height, 1.0f);
     return {(clientX - rect.x) * sx, drawableHeight_ - (clientY - rect.y) * sy};
 }
 
@@ -253,9 +267,15 @@ glm::vec2 WebPlatform::ScreenToPage(glm::vec2 screen) const {
     return {rect.x + screen.x * sx, rect.y + (drawableHeight_ - screen.y) * sy};
 }
 
-void WebPlatform::PointerDown(float clientX, float clientY) { Input::FeedPointerDown(ClientToScreen(clientX, clientY)); }
-void WebPlatform::PointerMove(float clientX, float clientY) { Input::FeedPointerMove(ClientToScreen(clientX, clientY)); }
-void WebPlatform::PointerUp(float clientX, float clientY) { Input::FeedPointerUp(ClientToScreen(clientX, clientY)); }
+void WebPlatform::PointerDown(float clientX, float clientY) {
+    Input::FeedPointerDown(ClientToScreen(clientX, clientY));
+}
+void WebPlatform::PointerMove(float clientX, float clientY) {
+    Input::FeedPointerMove(ClientToScreen(clientX, clientY));
+}
+void WebPlatform::PointerUp(float clientX, float clientY) {
+    Input::FeedPointerUp(ClientToScreen(clientX, clientY));
+}
 
 void WebPlatform::SetVisible(bool visible) {
     visible_ = visible;
@@ -283,10 +303,14 @@ void WebPlatform::UnlockAudio() {
 
 std::string WebPlatform::AudioState() {
     switch (ZcAudioState()) {
-    case 1: return "running";
-    case 2: return "suspended";
-    case 3: return "closed";
-    default: return "none";
+    case 1:
+        return "running";
+    case 2:
+        return "suspended";
+    case 3:
+        return "closed";
+    default:
+        return "none";
     }
 }
 

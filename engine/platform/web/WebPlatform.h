@@ -26,13 +26,14 @@ struct PageRect {
 };
 
 class WebPlatform {
-public:
+  public:
     WebPlatform() = default;
     ~WebPlatform();
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
-    /// Creates the WebGL 1 context, makes it current and listens to the page; false with the reason in *error.
+    /// Creates the WebGL 1 context, makes it current and listens to the page; false with the reason in
+    /// *error.
     bool Open(const WebPlatformOptions& options, std::string* error = nullptr);
     /// Calls frame(real seconds since the previous frame) on every animation frame; returns at once.
     void Run(std::function<void(float)> frame);
@@ -49,7 +50,7 @@ public:
     /// "running", "suspended" or "closed" for the sound output; "none" when there is none.
     static std::string AudioState();
 
-private:
+  private:
     struct Events; // the html5 callbacks
     friend struct Events;
 

@@ -12,7 +12,7 @@
 EM_JS(char*, ZcStorageGet, (const char* item), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(item));
-        if (text === null) return 0;
+        if (text == = null) return 0;
         var size = lengthBytesUTF8(text) + 1;
         var buffer = _malloc(size);
         stringToUTF8(text, buffer, size);
@@ -64,12 +64,15 @@ void WebPrefs::Clear() {
     Write();
 }
 
-bool WebPrefs::Flush() { return !dirty_ || Write(); }
+bool WebPrefs::Flush() {
+    return !dirty_ || Write();
+}
 
 bool WebPrefs::Write() {
     dirty_ = !ZcStorageSet(item_.c_str(), SaveFile::Encode(values_).c_str());
     if (dirty_ && !failureLogged_) {
-        Log::Error("prefs: the browser refused to store the progress (storage full or disabled); retrying each frame");
+        Log::Error("prefs: the browser refused to store the progress (storage full or disabled); retrying "
+                   "each frame");
         failureLogged_ = true;
     } else if (!dirty_ && failureLogged_) {
         Log::Info("prefs: the progress is stored again");
