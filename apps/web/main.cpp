@@ -106,13 +106,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.assets.empty()) options.assets = "/assets"; // the file packager's mount point
-    Prefs::Install(std::make_unique<WebPrefs>());
-
     WebGame& game = Game();
     if (!game.platform.Open({}, &error)) {
         ShowError(error);
         return 1;
     }
+    Prefs::Install(std::make_unique<WebPrefs>()); // after Open: its messages reach the console
     if (!game.app.Start(options, false, error)) {
         ShowError(error);
         return 1;

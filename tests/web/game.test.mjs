@@ -83,6 +83,9 @@ function checkFps(fps, while_) {
   check(`at least ${minFps} frames per second`, fps >= minFps, `${fps.toFixed(1)} fps ${while_}`);
 }
 
+// The page's clock starts at navigation; the waits poll once a frame.
+const sinceNavigation = (page) => page.evaluate(() => Math.round(performance.now()));
+
 async function waitRunning(page) {
   await page.waitForFunction(() => window.zindlecrawl && window.Module && Module._zc_frame_count
     && window.zindlecrawl.frames() > 2, null, { timeout: 30000 });
@@ -109,6 +112,39 @@ async function colourStats(page, png) {
     const shares = [...buckets.values()].map((n) => n / total).sort((a, b) => b - a);
     return { colours: shares.filter((s) => s >= 0.01).length, top: shares[0], bright: bright / total };
   }, png.toString('base64'));
+}
+
+// CRC-32 (IEEE) of a text, as the save file's checksum.
+function crc32(text) {
+  let crc = ~0;
+  for (const byte of Buffer.from(text, 'utf8')) {
+    crc ^= byte;
+    for (let k = 0; k < 8; ++k) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return ((~crc) >>> 0).toString(16).padStart(8, '0');
+}
+
+// Progress stored in localStorage is read at start; a damaged item is kept aside and the game starts afresh.
+async function storedProgress(page) {
+  const item = 'zindlecrawl.prefs';
+  const values = { Coin: { i: 1234 } };
+  const saved = JSON.stringify({ version: 1, checksum: crc32(JSON.stringify({ values, version: 1 })), values });
+  const reloadWith = async (text) => {
+    await page.evaluate(([k, v]) => localStorage.setItem(k, v), [item, text]);
+    await page.reload();
+    await waitRunning(page);
+    return findValue(await game.dump(page), 'Coin');
+  };
+  const coins = await reloadWith(saved);
+  check('stored progress is read at start', coins === 1234, `Coin ${coins}`);
+  const damaged = saved.replace('1234', '1235');
+  const afresh = await reloadWith(damaged);
+  const aside = await page.evaluate((k) => localStorage.getItem(k + '.damaged'), item);
+  check('damaged stored progress is kept aside, the game starts afresh', afresh === 0 && aside === damaged,
+    `Coin ${afresh}, kept aside: ${aside === damaged}`);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await waitRunning(page);
 }
 
 // A touch drag through the DevTools protocol (Playwright's touchscreen only taps).
@@ -145,10 +181,9 @@ async function run() {
     const errors = [];
     watchErrors(page, errors);
 
-    const navigated = Date.now();
     await page.goto(url);
     await waitRunning(page);
-    check('the page runs the game', true, `first frames ${Date.now() - navigated} ms after navigation`);
+    check('the page runs the game', true, `first frames ${await sinceNavigation(page)} ms after navigation`);
     const layout = await game.layout(page);
     const canvas = layout.find((o) => o.path === 'UpCanvas_0');
     check('the UI canvas fills the phone screen', !!canvas && canvas.width === 412 && canvas.height === 915,
@@ -160,13 +195,14 @@ async function run() {
       checkFps(await framesPerSecond(page, () => page.waitForTimeout(3000)), 'idle');
     } else {
       await page.waitForFunction(() => window.zindlecrawl.ready(), null, { timeout: 30000 });
-      check('main menu interactive', true, `${Date.now() - navigated} ms after navigation`);
+      check('main menu interactive', true, `${await sinceNavigation(page)} ms after navigation`);
       const png = await page.screenshot({ path: path.join(artifacts, 'main-menu.png') });
       const colours = await colourStats(page, png);
       check('the main menu is drawn in the art\'s bright colours', colours.colours >= 4 && colours.top < 0.9
         && colours.bright > 0.02, JSON.stringify(colours));
       await playLevel(page);
     }
+    await storedProgress(page);
     check('no console errors', errors.length === 0, errors.slice(0, 5).join(' | '));
   } finally {
     await context.close();

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 
+// clang-format off (JavaScript inside)
 // The canvas's box on the viewport: left, top, width, height.
 EM_JS(void, ZcElementRect, (const char* selector, float* out), {
     var element = document.querySelector(UTF8ToString(selector));
@@ -47,6 +48,7 @@ EM_JS(void, ZcConsole, (int level, const char* text, int length), {
     else
         console.log(line);
 });
+// clang-format on
 
 namespace zc {
 

@@ -8,11 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SaveFile.h"
 
+// clang-format off (JavaScript inside)
 // The item's text in a malloc'd buffer, or null when absent or storage is off.
 EM_JS(char*, ZcStorageGet, (const char* item), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(item));
-        if (text == = null) return 0;
+        if (text == null) return 0;
         var size = lengthBytesUTF8(text) + 1;
         var buffer = _malloc(size);
         stringToUTF8(text, buffer, size);
@@ -31,6 +32,7 @@ EM_JS(int, ZcStorageSet, (const char* item, const char* text), {
         return 0;
     }
 });
+// clang-format on
 
 namespace zc {
 
