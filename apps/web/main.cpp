@@ -91,9 +91,10 @@ EMSCRIPTEN_KEEPALIVE int zc_frame_count() {
     return Time::FrameCount();
 }
 
-/// The sound output's state: "running", "suspended", "closed" or "none".
+/// {"state": "running", "suspended", "closed" or "none", "playing": sources playing now}.
 EMSCRIPTEN_KEEPALIVE const char* zc_audio_state() {
-    return Answer(WebPlatform::AudioState());
+    nlohmann::json audio = {{"state", WebPlatform::AudioState()}, {"playing", WebPlatform::PlayingSounds()}};
+    return Answer(audio.dump());
 }
 
 } // extern "C"

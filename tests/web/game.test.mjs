@@ -57,6 +57,7 @@ function watchErrors(page, errors) {
 const game = {
   dump: (page) => page.evaluate(() => JSON.parse(window.zindlecrawl.dump())),
   layout: (page) => page.evaluate(() => JSON.parse(window.zindlecrawl.layout())),
+  audio: (page) => page.evaluate(() => JSON.parse(window.zindlecrawl.audio())),
   frames: (page) => page.evaluate(() => [window.zindlecrawl.frames(), performance.now()]),
 };
 
@@ -69,6 +70,20 @@ function findValue(json, key) {
     if (found !== undefined) return found;
   }
   return undefined;
+}
+
+// Browsers hold sound back until a gesture: the first touch must start it.
+async function firstTouchStartsSound(page, at) {
+  const before = await game.audio(page);
+  await page.touchscreen.tap(at.x, at.y);
+  let after = before;
+  for (let i = 0; i < 30 && after.state !== 'running'; ++i) {
+    await page.waitForTimeout(100);
+    after = await game.audio(page);
+  }
+  // Headless Chromium may run sound before any gesture; phones do not: then the state goes suspended -> running.
+  check('the first touch starts the sound', after.state === 'running', `${before.state} -> ${after.state}`);
+  return after;
 }
 
 // The game's own frame counter over the page's clock while action runs.
@@ -193,6 +208,7 @@ async function run() {
       missing('main menu, level entry, play, reload', 'assets/Prefab/UI/MainMenu.json is not in main yet');
       await page.screenshot({ path: path.join(artifacts, 'start.png') });
       checkFps(await framesPerSecond(page, () => page.waitForTimeout(3000)), 'idle');
+      await firstTouchStartsSound(page, { x: 206, y: 458 });
     } else {
       await page.waitForFunction(() => window.zindlecrawl.ready(), null, { timeout: 30000 });
       check('main menu interactive', true, `${await sinceNavigation(page)} ms after navigation`);
@@ -215,9 +231,9 @@ async function playLevel(page) {
   const start = (await game.layout(page)).find((o) => /MainMenu\/(.*\/)?StartGameBtn$/.test(o.path))
     || (await game.layout(page)).find((o) => /MainMenu\/.*Start/i.test(o.path));
   if (!start) return check('start button in the layout', false, 'no MainMenu/.../StartGameBtn');
-  await page.touchscreen.tap(start.x + start.width / 2, start.y + start.height / 2);
-  const audio = await page.evaluate(() => window.zindlecrawl.audio());
-  check('sound runs after the first touch', audio === 'running' || audio === 'none', audio);
+  // The first touch of the run: the menu music chosen before it must play once sound starts.
+  const sound = await firstTouchStartsSound(page, { x: start.x + start.width / 2, y: start.y + start.height / 2 });
+  check('the music switched before the first touch plays', sound.playing >= 1, JSON.stringify(sound));
   if (!hasLevel) return missing('level 1 play', 'assets/Prefab/Word/Level0.json is not in main yet');
 
   await page.waitForFunction(() => JSON.parse(window.zindlecrawl.dump()).panels.includes('GamingSetting'),

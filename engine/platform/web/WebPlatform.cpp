@@ -29,6 +29,16 @@ EM_JS(int, ZcAudioState, (), {
     return state == 'running' ? 1 : state == 'suspended' ? 2 : 3;
 });
 
+// Sources of the current OpenAL context that are playing (0x1012: AL_PLAYING).
+EM_JS(int, ZcPlayingSources, (), {
+    if (typeof AL == 'undefined' || !AL.currentCtx) return 0;
+    var count = 0;
+    for (var id in AL.currentCtx.sources) {
+        if (AL.currentCtx.sources[id].state == 0x1012) count++;
+    }
+    return count;
+});
+
 // Resumes every suspended OpenAL context; must run inside a user gesture's handler.
 EM_JS(void, ZcResumeAudio, (), {
     if (typeof AL == 'undefined') return;
@@ -314,6 +324,10 @@ std::string WebPlatform::AudioState() {
     default:
         return "none";
     }
+}
+
+int WebPlatform::PlayingSounds() {
+    return ZcPlayingSources();
 }
 
 } // namespace zc

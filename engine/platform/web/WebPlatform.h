@@ -49,6 +49,8 @@ class WebPlatform {
 
     /// "running", "suspended" or "closed" for the sound output; "none" when there is none.
     static std::string AudioState();
+    /// Sound sources playing now (music included).
+    static int PlayingSounds();
 
   private:
     struct Events; // the html5 callbacks
