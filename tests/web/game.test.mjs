@@ -187,13 +187,14 @@ function downloadSizes() {
   return { rows, gz };
 }
 
+const errors = [];
+
 async function run() {
   fs.mkdirSync(artifacts, { recursive: true });
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zindlecrawl-chromium-'));
   const context = await launch(userDataDir);
   try {
     const page = context.pages()[0] || await context.newPage();
-    const errors = [];
     watchErrors(page, errors);
 
     await page.goto(url);
@@ -219,7 +220,6 @@ async function run() {
       await playLevel(page);
     }
     await storedProgress(page);
-    check('no console errors', errors.length === 0, errors.slice(0, 5).join(' | '));
   } finally {
     await context.close();
     fs.rmSync(userDataDir, { recursive: true, force: true });
@@ -268,6 +268,8 @@ try {
 } catch (e) {
   check('the run finished', false, String(e && e.message ? e.message.split('\n')[0] : e));
 }
+// Also after a failed step: the errors often tell why.
+check('no console errors', errors.length === 0, errors.slice(0, 5).join(' | '));
 const sizes = downloadSizes();
 check('download at most 8 MB gzip', sizes.gz <= 8e6, sizes.rows.at(-1));
 console.log(results.join('\n'));
