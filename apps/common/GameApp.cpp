@@ -3,13 +3,23 @@
 
 #include <filesystem>
 
+#include "engine/anim/AnimRegistration.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Prefs.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "game/frame/Context.h"
 #include "game/frame/GameLauncher.h"
 #include "game/frame/UISystem.h"
@@ -35,22 +45,37 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
     if (options.seed) Random::Seed(*options.seed);
 
     Audio::Init(!headless); // before any sound source exists
+    RegisterAllComponents();
     scene_ = std::make_unique<Scene>();
-    BuildRoots(headless);
+    BuildRoots();
     Context::Interface(); // loads progress and configuration before the first frame
     return true;
 }
 
-void GameApp::BuildRoots(bool headless) {
+void RegisterAllComponents() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
+    RegisterUiComponents();
+    RegisterAnimComponents();
+}
+
+void GameApp::BuildRoots() {
     Scene& scene = *scene_;
-    GameObject& canvas0 = scene.CreateGameObject("UpCanvas_0");
-    canvas0.SetTag("UpCanvas_0");
-    GameObject& canvas1 = scene.CreateGameObject("UpCanvas_1");
-    canvas1.SetTag("UpCanvas_1");
-    GameObject& pool = scene.CreateGameObject("InstantiateObj");
-    pool.SetTag("InstantiateObj");
-    GameObject& launcher = scene.CreateGameObject("GameLauncher");
-    launcher.AddComponent<GameLauncher>();
+    scene.AddSystem<PhysicsWorld>();
+    scene.AddSystem<AnimationSystem>();
+    renderer_ = &scene.AddSystem<Renderer>();
+    scene.AddSystem<UiSystem>(renderer_);
+
+    GameObject& camera = scene.CreateGameObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.GetTransform().SetLocalPosition(glm::vec3(0, 0, -10));
+    camera.AddComponent<Camera>();
+    Canvas::CreateLayers(scene);
+    scene.CreateGameObject("InstantiateObj").SetTag("InstantiateObj");
+    scene.CreateGameObject("GameLauncher").AddComponent<GameLauncher>();
 }
 
 void GameApp::Frame(float realDelta) {

@@ -11,6 +11,11 @@
 
 namespace zc {
 
+class Renderer;
+
+/// Every module's components and fields, registered with the template loader once.
+void RegisterAllComponents();
+
 class GameApp {
 public:
     /// Builds the scene and the context. False with a message when start-up
@@ -22,13 +27,16 @@ public:
     void Shutdown();
 
     Scene& GetScene() { return *scene_; }
+    /// Draws nothing until a GL context is attached (AttachGl on it).
+    Renderer& GetRenderer() { return *renderer_; }
     /// The JSON of the sim's dump: panels, time scale, every model and system.
     nlohmann::json Dump() const;
 
 private:
-    void BuildRoots(bool headless);
+    void BuildRoots();
 
     std::unique_ptr<Scene> scene_;
+    Renderer* renderer_ = nullptr;
 };
 
 /// The default assets folder: next to the executable's build tree, else the source tree's.

@@ -5,6 +5,7 @@
 #include "apps/common/AppOptions.h"
 #include "apps/common/ContentCheck.h"
 #include "apps/common/GameApp.h"
+#include "apps/common/ScriptRunner.h"
 
 using namespace zc;
 
@@ -17,6 +18,18 @@ int RunDump(GameApp& app, const AppOptions& options) {
     for (int i = 0; i < frames; ++i) app.Frame(SimFrameTime);
     std::cout << app.Dump().dump(2) << "\n";
     app.Shutdown();
+    return 0;
+}
+
+int RunScript(GameApp& app, const std::string& path) {
+    ScriptRunner runner(app, SimFrameTime, nullptr);
+    std::string error;
+    bool ok = runner.RunFile(path, &error);
+    app.Shutdown();
+    if (!ok) {
+        std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }
 
@@ -38,7 +51,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string& command = options.positional[0];
-    if (command != "dump" && command != "check") {
+    if (command == "script" && options.positional.size() != 2) {
+        std::fprintf(stderr, "zindlecrawl-sim: script needs the script file\n");
+        return 2;
+    }
+    if (command != "dump" && command != "check" && command != "script") {
         std::fprintf(stderr, "zindlecrawl-sim: unknown command '%s'\n%s", command.c_str(),
                      UsageText("zindlecrawl-sim", true).c_str());
         return 2;
@@ -48,5 +65,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
         return 1;
     }
-    return command == "check" ? RunCheck() : RunDump(app, options);
+    if (command == "check") return RunCheck();
+    if (command == "script") return RunScript(app, options.positional[1]);
+    return RunDump(app, options);
 }

@@ -148,11 +148,35 @@ struct FieldCodec<ComponentRef<T>> {
     }
 };
 
+/// The objects a reference field points at now (one, or one per element of an array).
+using ReferenceGetter = std::function<std::vector<GameObjectRef>(const Component&)>;
+
 struct FieldInfo {
     std::string name;
     std::function<bool(Component&, const nlohmann::json&, FieldContext&)> set;
     /// Non-empty: the value names assets of this kind (a resource path or an array of them).
     std::string assetKind;
+    /// Set for reference fields: scripts and tools read where they point.
+    ReferenceGetter references;
+};
+
+/// Reads the objects a field value refers to, for the field types that are references.
+template <class V> struct ReferenceReader {
+    static constexpr bool IsReference = false;
+};
+template <> struct ReferenceReader<GameObjectRef> {
+    static constexpr bool IsReference = true;
+    static void Append(const GameObjectRef& value, std::vector<GameObjectRef>& out) { out.push_back(value); }
+};
+template <class T> struct ReferenceReader<ComponentRef<T>> {
+    static constexpr bool IsReference = true;
+    static void Append(const ComponentRef<T>& value, std::vector<GameObjectRef>& out) { out.push_back(value.Owner()); }
+};
+template <class E> struct ReferenceReader<std::vector<E>> {
+    static constexpr bool IsReference = ReferenceReader<E>::IsReference;
+    static void Append(const std::vector<E>& value, std::vector<GameObjectRef>& out) {
+        for (const E& element : value) ReferenceReader<E>::Append(element, out);
+    }
 };
 
 class ComponentType {
@@ -180,6 +204,23 @@ public:
         type_->fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
                                      return FieldCodec<V>::Read(j, static_cast<T&>(c).*member, ctx);
                                  }});
+        if constexpr (ReferenceReader<V>::IsReference) {
+            type_->fields.back().references = [member](const Component& c) {
+                std::vector<GameObjectRef> out;
+                ReferenceReader<V>::Append(static_cast<const T&>(c).*member, out);
+                return out;
+            };
+        }
+        return *this;
+    }
+    /// A reference list that is not read from templates (items a panel creates at run
+    /// time), named for scripts and tools.
+    ReflectBuilder& References(std::string name, std::function<std::vector<GameObjectRef>(const T&)> get) {
+        FieldInfo info{std::move(name), [](Component&, const nlohmann::json&, FieldContext& ctx) {
+                           return ctx.Fail("is filled at run time and cannot be set in a template");
+                       }};
+        info.references = [get = std::move(get)](const Component& c) { return get(static_cast<const T&>(c)); };
+        type_->fields.push_back(std::move(info));
         return *this;
     }
     /// A custom reader for a field no codec fits; it reports problems through ctx.Fail.

@@ -1,0 +1,79 @@
+// zindlecrawl: the game in a desktop window.
+#include <cstdio>
+
+#include "apps/common/AppOptions.h"
+#include "apps/common/GameApp.h"
+#include "apps/common/ScriptRunner.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/Renderer.h"
+
+using namespace zc;
+
+// The GL driver (Mesa) keeps a few blocks until the process is gone, and its frames
+// cannot be symbolised to suppress them by name: leak checks run in the tests and the
+// sim, which open no GL context of the driver's kind at exit.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+// A run that counts frames (--frames, screenshots) steps a fixed time so it plays out the same way.
+constexpr float FixedFrameTime = 1.0f / 60.0f;
+
+int Run(const AppOptions& options) {
+    std::string error;
+    SdlPlatform platform;
+    if (!platform.Open({}, &error)) {
+        std::fprintf(stderr, "zindlecrawl: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    GameApp app;
+    if (!app.Start(options, false, error)) {
+        std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());
+        return 1;
+    }
+    if (!app.GetRenderer().AttachGl()) std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");
+
+    if (!options.script.empty()) {
+        // A scripted run steps fixed frames and shows each one.
+        ScriptRunner runner(app, FixedFrameTime, [&app](const std::string& path) {
+            return app.GetRenderer().CaptureToPng(path);
+        });
+        std::string scriptError;
+        bool ok = runner.RunFile(options.script, &scriptError);
+        app.Shutdown();
+        if (!ok) std::fprintf(stderr, "zindlecrawl: %s\n", scriptError.c_str());
+        return ok ? 0 : 1;
+    }
+
+    int frame = 0;
+    platform.FrameSeconds();
+    while (platform.PumpEvents()) {
+        float dt = platform.FrameSeconds();
+        app.Frame(options.frames ? FixedFrameTime : dt);
+        ++frame;
+        if (options.frames && frame >= *options.frames) break;
+        platform.Present();
+    }
+    if (!options.screenshot.empty()) {
+        if (!app.GetRenderer().CaptureToPng(options.screenshot)) {
+            std::fprintf(stderr, "zindlecrawl: could not write the screenshot %s\n", options.screenshot.c_str());
+            return 1;
+        }
+    }
+    app.Shutdown();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error) || !options.positional.empty()) {
+        if (!error.empty()) std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());
+        std::fprintf(stderr, "%s", UsageText("zindlecrawl", false).c_str());
+        return 2;
+    }
+    if (!options.screenshot.empty() && !options.frames) options.frames = 2;
+    return Run(options);
+}

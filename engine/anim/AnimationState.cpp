@@ -1,0 +1,109 @@
+// Playing animations on tracks: time, wraps, events and completions.
+#include "engine/anim/AnimationState.h"
+
+#include <string>
+
+#include "engine/anim/ReportOnce.h"
+#include "engine/anim/SkeletonPose.h"
+#include "engine/core/Log.h"
+
+namespace zc {
+
+void AnimationState::SetRig(std::shared_ptr<const SkeletonData> rig) {
+    rig_ = std::move(rig);
+    tracks_.clear();
+}
+
+TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+    if (track < 0) {
+        Log::Error("%s: track %d does not exist (tracks start at 0)", rig_->path.c_str(), track);
+        return nullptr;
+    }
+    const AnimationData* animation = rig_->FindAnimation(name);
+    if (!animation) {
+        if (FirstReport("animation " + rig_->path + "#" + std::string(name))) {
+            Log::Warning("%s: no animation '%.*s'; the current one keeps playing", rig_->path.c_str(),
+                         static_cast<int>(name.size()), name.data());
+        }
+        return GetCurrent(track);
+    }
+    auto entry = std::make_shared<TrackEntry>();
+    entry->rig_ = rig_;
+    entry->animation_ = animation;
+    entry->track_ = track;
+    entry->loop_ = loop;
+    if (tracks_.size() <= static_cast<size_t>(track)) tracks_.resize(track + 1);
+    tracks_[track] = entry;
+    return entry;
+}
+
+TrackEntryPtr AnimationState::GetCurrent(int track) const {
+    return track >= 0 && static_cast<size_t>(track) < tracks_.size() ? tracks_[track] : nullptr;
+}
+
+void AnimationState::ClearTrack(int track) {
+    if (track >= 0 && static_cast<size_t>(track) < tracks_.size()) tracks_[track] = nullptr;
+}
+
+void AnimationState::Update(float delta) {
+    delta *= timeScale_;
+    if (!(delta > 0)) return;
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+        if (TrackEntryPtr entry = tracks_[i]) Advance(entry, delta);
+    }
+}
+
+void AnimationState::Advance(const TrackEntryPtr& entry, float delta) {
+    entry->trackTime_ += delta;
+    const float duration = entry->Duration();
+    const bool loop = entry->loop_ && duration > 0; // a zero-length loop would never leave its wrap
+    if (!loop && entry->IsComplete()) return;       // holds its last frame
+    while (true) {
+        const float from = entry->time_;
+        if (delta < duration - from) {
+            entry->time_ = from + delta;
+            FireEvents(entry, from, entry->time_, false);
+            return;
+        }
+        delta -= duration - from;
+        entry->time_ = duration;
+        if (!FireEvents(entry, from, duration, true)) return;
+        ++entry->completions_;
+        if (loop) entry->time_ = 0;
+        if (!FireComplete(entry) || !loop) return;
+    }
+}
+
+bool AnimationState::FireEvents(const TrackEntryPtr& entry, float from, float to, bool includeEnd) {
+    for (const AnimationEvent& event : entry->Animation().events) {
+        if (event.t < from) continue;
+        if (event.t > to || (event.t == to && !includeEnd)) break;
+        events_.Notify(*entry, event.name);
+        if (!IsCurrent(entry)) return false;
+    }
+    return true;
+}
+
+bool AnimationState::FireComplete(const TrackEntryPtr& entry) {
+    // Every listener hears a completion that happened, even after one of them replaced the entry.
+    if (entry->onComplete_) {
+        auto fn = entry->onComplete_; // the callback may replace itself
+        fn(*entry);
+    }
+    complete_.Notify(*entry);
+    return IsCurrent(entry);
+}
+
+bool AnimationState::IsCurrent(const TrackEntryPtr& entry) const {
+    return GetCurrent(entry->track_) == entry;
+}
+
+void AnimationState::Apply(SkeletonPose& pose) const {
+    pose.SetToSetupPose();
+    for (const TrackEntryPtr& entry : tracks_) {
+        if (entry && entry->rig_.get() == &pose.Rig()) pose.Apply(entry->Animation(), entry->Time());
+    }
+    pose.UpdateWorld();
+}
+
+} // namespace zc

@@ -1,0 +1,27 @@
+// The process-wide cache of rigs by resource path ("Spine/Head"): each rig file is
+// read and parsed once, a bad or missing one is reported once.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/anim/SkeletonData.h"
+
+namespace zc {
+
+class SkeletonLibrary {
+public:
+    static SkeletonLibrary& Get();
+
+    /// The rig at the resource path; never null (an empty rig when it cannot be loaded).
+    std::shared_ptr<const SkeletonData> Load(std::string_view path);
+    /// Forgets every rig (tests, asset root changes); instances keep the ones they hold.
+    void Reset() { rigs_.clear(); }
+
+private:
+    std::unordered_map<std::string, std::shared_ptr<const SkeletonData>> rigs_;
+};
+
+} // namespace zc

@@ -1,0 +1,61 @@
+// The desktop platform: an SDL2 window (portrait, resizable, high-DPI aware) with
+// a GLES2 context, the frame-rate cap, and pointer, keys, screen size and focus
+// fed to the engine. With SDL_VIDEODRIVER=offscreen it runs without a display
+// (EGL + Mesa) for screenshots.
+//
+//   SdlPlatform platform;
+//   if (!platform.Open({}, &error)) { ... }
+//   renderer.AttachGl();
+//   while (platform.PumpEvents()) { scene.Frame(platform.FrameSeconds()); platform.Present(); }
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace zc {
+
+struct SdlPlatformOptions {
+    std::string title = "Zindlecrawl";
+    int width = 540; // window points
+    int height = 960;
+    bool resizable = true;
+    bool hidden = false;
+};
+
+class SdlPlatform {
+public:
+    SdlPlatform() = default;
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    /// Opens the window and makes its GLES2 context current; false with the reason in *error.
+    bool Open(const SdlPlatformOptions& options, std::string* error = nullptr);
+    /// Feeds pending events to the engine; false once quitting was asked for.
+    bool PumpEvents();
+    /// Shows the frame, then waits as the target frame rate asks (Time::TargetFrameRate, -1: no wait).
+    void Present();
+    /// Real seconds since the previous call (the first call answers 0).
+    float FrameSeconds();
+    void Close();
+
+    bool IsOpen() const { return window_ != nullptr; }
+    /// Drawable size in pixels (larger than the window on high-DPI screens).
+    int DrawableWidth() const { return drawableWidth_; }
+    int DrawableHeight() const { return drawableHeight_; }
+
+private:
+    void UpdateDrawableSize();
+    void HandleWindowEvent(int event);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    int drawableWidth_ = 0;
+    int drawableHeight_ = 0;
+    long long primaryFinger_ = -1;
+    unsigned long long lastFrameTicks_ = 0;
+    unsigned long long nextFrameTicks_ = 0;
+};
+
+} // namespace zc

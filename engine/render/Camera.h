@@ -1,0 +1,38 @@
+// The orthographic world camera. The orthographic size is the half-height of the
+// view in world units at the 9:16 reference; the view is always 2 * size * 9/16
+// units wide: on taller screens it grows vertically, on wider ones it is
+// letterboxed (black bars left and right).
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
+
+namespace zc {
+
+class Camera : public Component {
+public:
+    float orthographicSize = 24;
+    Color backgroundColor{0.08f, 0.1f, 0.16f, 1};
+
+    /// The camera tagged "MainCamera", else the first enabled one; null when there is none.
+    static Camera* Main();
+
+    /// The pixel rectangle the world is drawn into (x, y, w, h; origin bottom-left).
+    glm::vec4 ViewportPixels() const;
+    float PixelsPerUnit() const;
+    /// Half the visible width and height in world units.
+    glm::vec2 HalfExtents() const;
+    /// Screen pixels (origin bottom-left) to world; z is the camera's z plus screen.z.
+    glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
+    /// World to screen pixels; z is the distance in front of the camera.
+    glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace zc

@@ -1,0 +1,55 @@
+// The registry of enabled world drawables and the bounds shortcut.
+#include "engine/render/Drawable.h"
+
+#include <algorithm>
+
+#include "engine/scene/Transform.h"
+
+namespace zc {
+
+namespace {
+
+std::vector<Drawable*>& Registry() {
+    static std::vector<Drawable*> drawables;
+    return drawables;
+}
+
+uint64_t& Version() {
+    static uint64_t version = 0;
+    return version;
+}
+
+} // namespace
+
+const std::vector<Drawable*>& Drawable::AllEnabled() { return Registry(); }
+
+uint64_t Drawable::RegistryVersion() { return Version(); }
+
+namespace {
+
+uint64_t& CurrentCanvasMark() {
+    static uint64_t mark = 1;
+    return mark;
+}
+
+} // namespace
+
+uint64_t Drawable::CanvasMark() { return CurrentCanvasMark(); }
+
+void Drawable::BeginCanvasMarks() { ++CurrentCanvasMark(); }
+
+void Drawable::OnEnable() {
+    Registry().push_back(this);
+    ++Version();
+}
+
+void Drawable::OnDisable() {
+    std::erase(Registry(), this);
+    ++Version();
+}
+
+Affine2 Drawable::LocalToWorld2D() const { return Affine2::FromMatrix(GetTransform().LocalToWorld()); }
+
+bool Drawable::WorldBounds(glm::vec2& min, glm::vec2& max) const { return Bounds(LocalToWorld2D(), min, max); }
+
+} // namespace zc

@@ -1,0 +1,68 @@
+// The base of world renderers (sprites, particle systems): a sorting order, world
+// bounds for visibility and the quads it draws for a camera.
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/render/SpriteMesh.h"
+#include "engine/scene/Component.h"
+
+namespace zc {
+
+class QuadBatch;
+
+/// World units to screen pixels for one camera.
+struct WorldView {
+    glm::vec2 eye{0};
+    float pixelsPerUnit = 40;
+    glm::vec2 screenCentre{540, 960};
+
+    glm::vec2 ToScreen(glm::vec2 world) const { return screenCentre + (world - eye) * pixelsPerUnit; }
+    /// A local-to-world map as a local-to-screen map.
+    Affine2 Map(const Affine2& localToWorld) const {
+        return {ToScreen(localToWorld.origin), localToWorld.xAxis * pixelsPerUnit, localToWorld.yAxis * pixelsPerUnit};
+    }
+};
+
+class Drawable : public Component {
+public:
+    /// Higher draws later (on top); equal orders keep creation order.
+    int sortingOrder = 0;
+
+    /// XY bounds in world units under the object's local-to-world map; false when there is nothing to draw.
+    virtual bool Bounds(const Affine2& localToWorld, glm::vec2& min, glm::vec2& max) const = 0;
+    /// Appends the quads in screen pixels.
+    virtual void Emit(QuadBatch& batch, const WorldView& view, const Affine2& localToWorld) const = 0;
+
+    /// Bounds under the object's current world transform.
+    bool WorldBounds(glm::vec2& min, glm::vec2& max) const;
+    /// The object's world transform as a 2D map (the XY projection).
+    Affine2 LocalToWorld2D() const;
+    /// Enabled drawables of the process, in enabling order (the renderer sorts them).
+    static const std::vector<Drawable*>& AllEnabled();
+    /// Grows whenever a drawable is enabled or disabled.
+    static uint64_t RegistryVersion();
+
+    /// Under a UI canvas the UI system draws it in hierarchy order instead of the world pass,
+    /// mapping one local unit to one canvas unit (art pixels 1:1, as UI images do).
+    bool OnCanvas() const { return canvasMark_ == CanvasMark(); }
+    /// UI system only: marks it as standing under a canvas in this layout pass.
+    void MarkOnCanvas() { canvasMark_ = CanvasMark(); }
+    /// UI system only: starts a layout pass; earlier marks no longer count.
+    static void BeginCanvasMarks();
+
+    /// Subclasses that override these must call them.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Renderer;
+    static uint64_t CanvasMark();
+
+    uint64_t canvasMark_ = 0;
+    uint64_t seenInFrame_ = 0; // the renderer's frame number when it was last in view
+};
+
+} // namespace zc

@@ -1,0 +1,138 @@
+// Frame building, drawing, visibility and capture.
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <stb/stb_image_write.h>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/GlDevice.h"
+#include "engine/render/Sprite.h"
+
+namespace zc {
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+bool Renderer::AttachGl() {
+    device_ = GlDevice::Create();
+    return device_ != nullptr;
+}
+
+void Renderer::AddPass(RenderPass* pass) { passes_.push_back(pass); }
+
+void Renderer::RemovePass(RenderPass* pass) { std::erase(passes_, pass); }
+
+int Renderer::LastDrawCalls() const { return device_ ? device_->LastDrawCalls() : 0; }
+
+void Renderer::CollectDrawables() {
+    // Equal orders keep creation order (component serials grow with creation).
+    auto drawOrder = [](const Drawable* a, const Drawable* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->Serial() < b->Serial();
+    };
+    // The list is kept between frames: copied again only when drawables come or go,
+    // sorted again only when an order changed.
+    if (drawablesVersion_ != Drawable::RegistryVersion()) {
+        drawables_ = Drawable::AllEnabled();
+        drawablesVersion_ = Drawable::RegistryVersion();
+    }
+    if (!std::is_sorted(drawables_.begin(), drawables_.end(), drawOrder)) {
+        std::sort(drawables_.begin(), drawables_.end(), drawOrder);
+    }
+}
+
+void Renderer::BuildFrame(Scene& scene) {
+    lastScene_ = &scene;
+    batch_.Clear();
+    visible_.clear();
+    ++frameNumber_;
+    CollectDrawables();
+    Camera* camera = Camera::Main();
+    if (camera) {
+        glm::vec4 viewport = camera->ViewportPixels();
+        glm::vec3 eye = camera->GetTransform().Position();
+        glm::vec2 half = camera->HalfExtents();
+        WorldView view{glm::vec2(eye), camera->PixelsPerUnit(),
+                       glm::vec2(viewport.x + viewport.z * 0.5f, viewport.y + viewport.w * 0.5f)};
+        bool letterboxed = viewport.x > 0;
+        if (letterboxed) batch_.SetClip(glm::ivec4(viewport));
+        batch_.AddRect(&SpriteLibrary::Get().WhiteTexture(), {viewport.x, viewport.y},
+                       {viewport.x + viewport.z, viewport.y + viewport.w}, glm::vec4(0, 0, 1, 1),
+                       PackColor(camera->backgroundColor));
+        for (Drawable* d : drawables_) {
+            if (d->OnCanvas()) continue;
+            glm::vec2 min, max;
+            Affine2 localToWorld = d->LocalToWorld2D();
+            if (!d->Bounds(localToWorld, min, max)) continue;
+            bool inView = max.x >= eye.x - half.x && min.x <= eye.x + half.x && max.y >= eye.y - half.y &&
+                          min.y <= eye.y + half.y;
+            if (!inView) continue;
+            visible_.emplace_back(d);
+            d->seenInFrame_ = frameNumber_;
+            d->Emit(batch_, view, localToWorld);
+        }
+        batch_.SetClip(glm::ivec4(0));
+    }
+    for (RenderPass* pass : passes_) pass->Emit(scene, batch_);
+}
+
+void Renderer::Draw(int width, int height) { device_->Draw(batch_, width, height, clearColor_); }
+
+void Renderer::OnRender(Scene& scene) {
+    BuildFrame(scene);
+    if (device_) Draw(Screen::Width(), Screen::Height());
+}
+
+void Renderer::OnAfterRender(Scene& scene) {
+    for (const ComponentRef<Drawable>& ref : wasVisible_) {
+        Drawable* d = ref.Get();
+        if (!d || d->IsDestroyed() || !d->GetGameObject().ActiveInHierarchy()) continue;
+        if (d->seenInFrame_ == frameNumber_) continue;
+        GameObject& object = d->GetGameObject();
+        // Collected first: a callback may add or remove components.
+        std::vector<Component*> targets;
+        for (const auto& c : object.Components()) targets.push_back(c.get());
+        for (Component* c : targets) {
+            if (!c->IsDestroyed()) c->OnBecameInvisible();
+        }
+    }
+    wasVisible_.swap(visible_);
+}
+
+void Renderer::FinishGpu() {
+    if (device_) device_->Finish();
+}
+
+std::vector<uint8_t> Renderer::Capture(int width, int height) {
+    if (!device_ || !lastScene_) return {};
+    int screenW = Screen::Width(), screenH = Screen::Height();
+    // The capture is not a frame of the game: visibility stays as the last frame saw it.
+    std::vector<ComponentRef<Drawable>> keep = visible_;
+    Screen::SetSize(width, height);
+    std::vector<uint8_t> pixels;
+    if (device_->BeginOffscreen(width, height)) {
+        BuildFrame(*lastScene_);
+        Draw(width, height);
+        pixels = device_->EndOffscreen();
+    }
+    Screen::SetSize(screenW, screenH);
+    visible_ = std::move(keep);
+    return pixels;
+}
+
+bool Renderer::CaptureToPng(const std::string& path, int width, int height) {
+    std::vector<uint8_t> pixels = Capture(width, height);
+    if (pixels.empty()) {
+        Log::Error("capture %s: no GL context to render with", path.c_str());
+        return false;
+    }
+    if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
+        Log::Error("capture %s: cannot write the PNG", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace zc

@@ -1,0 +1,76 @@
+// The render system: in OnRender it builds the frame's draw list (world
+// drawables sorted by sortingOrder, stable in creation order, then the passes
+// added by higher layers such as the UI canvases) and draws it through the GL
+// device when there is one. Without GL (headless tests, the sim) everything
+// still updates and visibility is still tracked; nothing is drawn.
+// In OnAfterRender it calls OnBecameInvisible on the components of objects whose
+// drawable was in the camera's view last frame and is not any more.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/QuadBatch.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Scene.h"
+
+namespace zc {
+
+class Drawable;
+class GlDevice;
+
+/// Adds quads after the world (UI canvases, the debug UI). Screen pixels.
+class RenderPass {
+public:
+    virtual ~RenderPass() = default;
+    virtual void Emit(Scene& scene, QuadBatch& batch) = 0;
+};
+
+class Renderer : public SceneSystem {
+public:
+    Renderer();
+    ~Renderer() override;
+
+    /// Uses the GL context current on this thread from now on; false (null path kept) when it is unusable.
+    bool AttachGl();
+    bool HasGl() const { return device_ != nullptr; }
+
+    /// Passes run in the order added, after the world; the pass must outlive its registration.
+    void AddPass(RenderPass* pass);
+    void RemovePass(RenderPass* pass);
+
+    void OnRender(Scene& scene) override;
+    void OnAfterRender(Scene& scene) override;
+
+    /// Builds the draw list of the scene for the current screen size (no GL needed).
+    void BuildFrame(Scene& scene);
+    const QuadBatch& Batch() const { return batch_; }
+    /// GL draw calls of the last drawn frame (0 without GL).
+    int LastDrawCalls() const;
+
+    /// Waits for the GPU to finish the last frame (benchmarks; nothing without GL).
+    void FinishGpu();
+
+    /// Renders the last rendered scene offscreen at width x height and writes a PNG; false without GL.
+    bool CaptureToPng(const std::string& path, int width = 1080, int height = 1920);
+    /// The same capture as RGBA rows, top first (empty without GL).
+    std::vector<uint8_t> Capture(int width = 1080, int height = 1920);
+
+private:
+    void CollectDrawables();
+    void Draw(int width, int height);
+
+    std::unique_ptr<GlDevice> device_;
+    std::vector<RenderPass*> passes_;
+    QuadBatch batch_;
+    std::vector<Drawable*> drawables_; // enabled drawables in draw order
+    uint64_t drawablesVersion_ = ~0ull;
+    std::vector<ComponentRef<Drawable>> visible_;     // seen this frame
+    std::vector<ComponentRef<Drawable>> wasVisible_;  // seen last frame
+    float clearColor_[4] = {0, 0, 0, 1};
+    Scene* lastScene_ = nullptr;
+    uint64_t frameNumber_ = 0;
+};
+
+} // namespace zc

@@ -1,0 +1,57 @@
+// The sprite index: every frame of every atlas under Atlas/, by resource path.
+// The index reads only the JSON tables and PNG headers, so headless code can ask
+// for sprite sizes; pixels are decoded when a GL device first draws them.
+#pragma once
+
+#include <deque>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/Texture.h"
+
+namespace zc {
+
+struct Sprite {
+    std::string name;
+    Texture* texture = nullptr;
+    glm::vec4 rect{0};            // x, y, w, h in image pixels, origin top-left
+    glm::vec2 pivot{0.5f, 0.5f};  // fraction of the size, origin bottom-left
+    glm::vec4 border{0};          // 9-slice: left, bottom, right, top, pixels
+    float ppu = 40;               // pixels per world unit for world sprites
+    glm::vec4 uv{0, 0, 1, 1};     // u0, v0 (bottom-left), u1, v1 (top-right)
+
+    glm::vec2 Size() const { return {rect.z, rect.w}; }
+    bool HasBorder() const { return border != glm::vec4(0); }
+};
+
+class SpriteLibrary {
+public:
+    /// The process-wide index, built from Assets::Root() on first use.
+    static SpriteLibrary& Get();
+
+    /// The sprite of a resource path ("UISprite/icon_Coins"), or null (logged once per path).
+    const Sprite* Find(std::string_view name);
+    /// Whether a sprite of that path exists (no warning when not).
+    bool Contains(std::string_view name);
+    /// Forgets everything; the next Find scans the asset root again (tests, root changes).
+    void Reset();
+    /// Adds the frames of one atlas table ("Atlas/ui.json"); false when it cannot be read.
+    bool LoadAtlas(const std::string& jsonPath);
+    /// A 1 x 1 white texture for untextured quads.
+    Texture& WhiteTexture();
+
+private:
+    void EnsureScanned();
+
+    bool scanned_ = false;
+    std::deque<Texture> textures_; // stable addresses
+    std::unordered_map<std::string, Sprite> sprites_;
+    std::unordered_map<std::string, bool> reportedMissing_;
+    std::unique_ptr<Texture> white_;
+};
+
+} // namespace zc

@@ -1,0 +1,47 @@
+// Text layout: styled runs into glyph rectangles inside a label's rectangle, with
+// line breaks at '\n' and (when wrapping) at spaces or between CJK characters,
+// alignment left/centre/right x top/middle/bottom, and outline glyphs.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/RichText.h"
+
+namespace zc {
+
+class Font;
+struct Glyph;
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+struct TextLayoutInput {
+    std::vector<TextRun> runs;
+    glm::vec2 rectMin{0}, rectMax{0}; // the label's rectangle, local units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    float pixelsPerUnit = 1; // screen pixels per local unit: glyphs are rasterised at that size
+    bool outline = false;
+    float outlineWidth = 1; // local units
+    Color outlineColor = Colors::Black;
+};
+
+struct LaidGlyph {
+    const Glyph* glyph;
+    glm::vec2 min, max; // local units
+    Color color;
+};
+
+struct TextLayoutResult {
+    std::vector<LaidGlyph> glyphs; // outline glyphs first, then the fill, in reading order
+    glm::vec2 size{0};             // extent of the laid-out lines, local units
+    int lineCount = 0;
+};
+
+TextLayoutResult LayoutText(Font& font, const TextLayoutInput& input);
+
+/// Decodes one UTF-8 code point at text[i] and advances i (bad bytes read as U+FFFD).
+uint32_t DecodeUtf8(std::string_view text, size_t& i);
+
+} // namespace zc

@@ -1,0 +1,47 @@
+// A texture as the renderer sees it: RGBA pixels kept on the CPU until the GL
+// device uploads them (lazily, on first draw), so headless code never needs GL.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zc {
+
+class Texture {
+public:
+    /// A texture decoded from an image file below the asset root on first use.
+    static Texture FromFile(std::string relativePath, int width, int height);
+    /// A texture from pixels (RGBA, rows top first).
+    static Texture FromPixels(int width, int height, std::vector<uint8_t> rgba);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// RGBA rows top first; decodes the file on first call (empty on a decoding failure).
+    std::vector<uint8_t>& Pixels();
+    /// Marks the pixels changed; the device uploads them again before the next draw.
+    void MarkDirty() { MarkRowsDirty(0, height_); }
+    /// Marks rows [first, first + count) changed; only those are uploaded again.
+    void MarkRowsDirty(int first, int count);
+    bool Dirty() const { return dirtyEnd_ > dirtyBegin_; }
+    int DirtyBegin() const { return dirtyBegin_; }
+    int DirtyEnd() const { return dirtyEnd_; }
+    void ClearDirty() { dirtyBegin_ = dirtyEnd_ = 0; }
+
+    /// After an upload: drops the CPU copy of a file texture (decoded again if ever needed).
+    void DropFilePixels();
+
+    /// The device's name for the uploaded texture (0: not uploaded yet).
+    uint32_t deviceId = 0;
+
+private:
+    std::string file_;
+    int width_ = 0;
+    int height_ = 0;
+    bool decoded_ = false;
+    int dirtyBegin_ = 0; // rows still to upload
+    int dirtyEnd_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+} // namespace zc

@@ -1,0 +1,59 @@
+// Canvas scaling and the list of live canvases.
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+
+namespace zc {
+
+namespace {
+
+std::vector<Canvas*>& EnabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+} // namespace
+
+float Canvas::ScaleFactor() {
+    float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    bool taller = w * ReferenceResolution.y < h * ReferenceResolution.x;
+    return taller ? w / ReferenceResolution.x : h / ReferenceResolution.y;
+}
+
+glm::vec2 Canvas::Size() {
+    return glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / ScaleFactor();
+}
+
+std::vector<Canvas*> Canvas::Sorted() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : EnabledCanvases()) {
+        const Transform* parent = c->GetTransform().Parent();
+        if (!parent || !parent->GetGameObject().GetComponentInParent<Canvas>()) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void Canvas::CreateLayers(Scene& scene) {
+    for (int layer = 0; layer < 2; ++layer) {
+        std::string name = "UpCanvas_" + std::to_string(layer);
+        GameObject& object = scene.CreateGameObject(name);
+        object.SetTag(name);
+        object.AddComponent<Canvas>().sortingOrder = layer;
+    }
+}
+
+void Canvas::Awake() {
+    if (!GetComponent<RectTransform>()) GetGameObject().AddComponent<RectTransform>();
+}
+
+void Canvas::OnEnable() { EnabledCanvases().push_back(this); }
+
+void Canvas::OnDisable() { std::erase(EnabledCanvases(), this); }
+
+} // namespace zc

@@ -1,0 +1,38 @@
+// A UI label: UTF-8 text (Chinese and Latin from the one font) in the element's
+// rect with a font size in canvas units, colour, alignment, an optional outline,
+// rich-text tags and word wrap. The layout is cached until a field, the rect or
+// the canvas scale changes.
+#pragma once
+
+#include <string>
+
+#include "engine/render/TextStyle.h"
+#include "engine/ui/Graphic.h"
+
+namespace zc {
+
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 40;  // canvas units
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool richText = true;
+    bool wrap = true;     // off: lines run past the rect's width
+    bool outline = false;
+    Color outlineColor = Colors::Black;
+    float outlineWidth = 2; // canvas units
+    std::string fontPath = Font::DefaultPath;
+
+    void SetText(std::string value) { text = std::move(value); }
+    /// The laid-out size in canvas units (lines' widest width, total height).
+    glm::vec2 PreferredSize();
+
+    void EmitUi(QuadBatch& batch) override;
+
+private:
+    const TextLayoutResult* Layout();
+
+    TextLayoutCache cache_;
+};
+
+} // namespace zc

@@ -1,0 +1,81 @@
+// Scripted runs against the real game headless: commands, timing and errors.
+#include "apps/common/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "apps/common/GameApp.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "game/frame/Context.h"
+
+namespace zc {
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Input::Reset();
+        Context::ResetForTests();
+        std::string error;
+        ASSERT_TRUE(app.Start(AppOptions{}, true, error)) << error;
+    }
+    void TearDown() override {
+        Context::ResetForTests();
+        Time::Reset();
+    }
+    bool Run(std::vector<std::string> lines, std::string* error) {
+        ScriptRunner runner(app, 1.0f / 60.0f, nullptr);
+        return runner.RunLines(lines, "test.script", error);
+    }
+
+    GameApp app;
+};
+
+TEST_F(ScriptRunnerTest, WaitCountsGameTimeAndKeysReachTheGame) {
+    std::string error;
+    ASSERT_TRUE(Run({"# comments and blank lines are skipped", "", "wait 1"}, &error)) << error;
+    EXPECT_EQ(Time::FrameCount(), 60);
+    ASSERT_TRUE(Run({"key W"}, &error)) << error; // the launcher's fast-forward key
+    EXPECT_EQ(Time::TimeScale(), 10.0f);
+    int before = Time::FrameCount();
+    ASSERT_TRUE(Run({"wait 1"}, &error)) << error; // ten times faster: 6 frames
+    EXPECT_EQ(Time::FrameCount() - before, 6);
+}
+
+TEST_F(ScriptRunnerTest, ExpectChecksActivityByPath) {
+    std::string error;
+    EXPECT_TRUE(Run({"expect UpCanvas_0 active", "frames 2"}, &error)) << error;
+    EXPECT_FALSE(Run({"expect UpCanvas_0 inactive"}, &error));
+    EXPECT_EQ(error, "test.script:1: expected 'UpCanvas_0' to be inactive");
+}
+
+TEST_F(ScriptRunnerTest, BadLinesStopWithTheirLineNumber) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"jump 3", "test.script:2: unknown command 'jump'"},
+        {"tap UpCanvas_0/NoSuchButton", "test.script:2: no object 'UpCanvas_0/NoSuchButton'"},
+        {"tap Shop.CloseBtn", "test.script:2: panel 'Shop' is not open"},
+        {"wait soon", "test.script:2: wait expects SECONDS: wait soon"},
+        {"key F1", "test.script:2: unknown key 'F1' (W, Space, Q, E, BackQuote, Escape)"},
+        {"waitfor Win 0.1", "test.script:2: waited 0.1 s for Win; the top panel is none"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Run({"frames 1", c.line}, &error)) << c.line;
+        EXPECT_EQ(error, c.message);
+    }
+}
+
+TEST(ScriptCoordinates, ReferencePixelsMapToTheScreenWithYUp) {
+    Screen::SetSize(540, 960);
+    EXPECT_EQ(ReferenceToScreen({0, 0}), glm::vec2(0, 960));
+    EXPECT_EQ(ReferenceToScreen({1080, 1920}), glm::vec2(540, 0));
+    Screen::SetSize(1080, 1920);
+}
+
+} // namespace
+} // namespace zc

@@ -1,0 +1,151 @@
+// The render system without GL: draw-list order and batching, and becoming invisible.
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+
+namespace zc {
+namespace {
+
+class InvisibleCounter : public Component {
+public:
+    int calls = 0;
+    void OnBecameInvisible() override { ++calls; }
+};
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::UseFixtureAssets();
+        Time::Reset();
+        Screen::SetSize(1080, 1920);
+        renderer = &scene.AddSystem<Renderer>();
+        scene.CreateGameObject("Camera").AddComponent<Camera>();
+    }
+
+    SpriteRenderer& AddSprite(const char* name, const char* sprite, int order, glm::vec3 position) {
+        GameObject& object = scene.CreateGameObject(name);
+        auto& s = object.AddComponent<SpriteRenderer>();
+        s.SetSprite(sprite);
+        s.sortingOrder = order;
+        object.GetTransform().SetPosition(position);
+        return s;
+    }
+
+    Scene scene;
+    Renderer* renderer = nullptr;
+};
+
+/// The first vertex's x of each quad after the camera background.
+std::vector<float> QuadXs(const QuadBatch& batch) {
+    std::vector<float> xs;
+    for (size_t q = 1; q < batch.QuadCount(); ++q) xs.push_back(batch.Vertices()[q * 4].x);
+    return xs;
+}
+
+TEST_F(RendererTest, DrawsBySortingOrderThenCreation) {
+    AddSprite("A", "Test/red", 1, {-3, 0, 0});
+    AddSprite("B", "Test/red", 0, {-2, 0, 0});
+    AddSprite("C", "Test/green", 1, {-1, 0, 0});
+    AddSprite("D", "Test/red", 0, {0, 0, 0});
+    scene.Frame(1.0f / 60);
+    std::vector<float> xs = QuadXs(renderer->Batch());
+    ASSERT_EQ(xs.size(), 4u);
+    // B, D (order 0, in creation order), then A, C; each 16 px wide around its centre.
+    EXPECT_FLOAT_EQ(xs[0], 540 - 80 - 8);
+    EXPECT_FLOAT_EQ(xs[1], 540 - 8);
+    EXPECT_FLOAT_EQ(xs[2], 540 - 120 - 8);
+    EXPECT_FLOAT_EQ(xs[3], 540 - 40 - 8);
+}
+
+TEST_F(RendererTest, OneAtlasIsOneCommand) {
+    for (int i = 0; i < 100; ++i) AddSprite("S", i % 2 ? "Test/red" : "Test/green", i % 3, {i * 0.1f - 5, 0, 0});
+    scene.Frame(1.0f / 60);
+    const auto& commands = renderer->Batch().Commands();
+    ASSERT_EQ(commands.size(), 2u); // the background (white texture), then every sprite
+    EXPECT_EQ(commands[1].quadCount, 100u);
+}
+
+TEST_F(RendererTest, PivotAndPpuPlaceTheQuad) {
+    AddSprite("P", "Test/blue_pivot", 0, {1, 2, 0});
+    scene.Frame(1.0f / 60);
+    const Vertex* v = &renderer->Batch().Vertices()[4];
+    // Pivot bottom-left at (1, 2) units; 8 x 16 px at 8 ppu is 1 x 2 units (40 x 80 px).
+    EXPECT_FLOAT_EQ(v[0].x, 540 + 40);
+    EXPECT_FLOAT_EQ(v[0].y, 960 + 80);
+    EXPECT_FLOAT_EQ(v[2].x, 540 + 80);
+    EXPECT_FLOAT_EQ(v[2].y, 960 + 160);
+}
+
+TEST_F(RendererTest, ReportsBecomingInvisibleOnceWhenLeavingTheView) {
+    SpriteRenderer& sprite = AddSprite("Drop", "Test/red", 0, {0, 0, 0});
+    auto& counter = sprite.GetGameObject().AddComponent<InvisibleCounter>();
+    SpriteRenderer& never = AddSprite("Far", "Test/red", 0, {0, 100, 0});
+    auto& neverCounter = never.GetGameObject().AddComponent<InvisibleCounter>();
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(counter.calls, 0);
+    sprite.GetTransform().SetPosition({0, -30, 0}); // below the 24-unit half-height
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(counter.calls, 1);
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(counter.calls, 1);
+    sprite.GetTransform().SetPosition({0, 0, 0});
+    scene.Frame(1.0f / 60);
+    sprite.GetTransform().SetPosition({13.6f, 0, 0}); // 0.4 units wide: still over the 13.5-unit edge
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(counter.calls, 1);
+    sprite.GetTransform().SetPosition({13.8f, 0, 0});
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(counter.calls, 2);
+    EXPECT_EQ(neverCounter.calls, 0);
+}
+
+TEST_F(RendererTest, WorldTextStandsAroundItsPosition) {
+    GameObject& o = scene.CreateGameObject("Damage");
+    auto& text = o.AddComponent<TextRenderer>();
+    text.SetText("128");
+    o.GetTransform().SetPosition({2, 1, -1});
+    scene.Frame(1.0f / 60);
+    const QuadBatch& batch = renderer->Batch();
+    ASSERT_EQ(batch.QuadCount(), 1u + 3u);
+    glm::vec2 min(1e9f), max(-1e9f);
+    for (size_t i = 4; i < batch.Vertices().size(); ++i) {
+        min = glm::min(min, glm::vec2(batch.Vertices()[i].x, batch.Vertices()[i].y));
+        max = glm::max(max, glm::vec2(batch.Vertices()[i].x, batch.Vertices()[i].y));
+    }
+    glm::vec2 centre = (min + max) * 0.5f;
+    EXPECT_NEAR(centre.x, 540 + 80, 3);
+    EXPECT_NEAR(centre.y, 960 + 40, 6);
+    EXPECT_NEAR(max.y - min.y, 40 * 0.75f, 12); // digits of a 1-unit (40 px) font
+}
+
+TEST_F(RendererTest, WiderScreensLetterboxTheWorld) {
+    AddSprite("A", "Test/red", 0, {0, 0, 0});
+    Screen::SetSize(1440, 1920);
+    scene.Frame(1.0f / 60);
+    const auto& commands = renderer->Batch().Commands();
+    ASSERT_FALSE(commands.empty());
+    for (const DrawCommand& c : commands) EXPECT_EQ(c.clip, glm::ivec4(180, 0, 1080, 1920));
+    Screen::SetSize(1080, 2400); // taller: the whole screen, no clipping
+    scene.Frame(1.0f / 60);
+    for (const DrawCommand& c : renderer->Batch().Commands()) EXPECT_EQ(c.clip.z, 0);
+    Screen::SetSize(1080, 1920);
+}
+
+TEST_F(RendererTest, CaptureFailsCleanlyWithoutGl) {
+    AddSprite("A", "Test/red", 0, {0, 0, 0});
+    scene.Frame(1.0f / 60);
+    EXPECT_FALSE(renderer->HasGl());
+    EXPECT_TRUE(renderer->Capture().empty());
+    EXPECT_FALSE(renderer->CaptureToPng(::testing::TempDir() + "none.png"));
+}
+
+} // namespace
+} // namespace zc

@@ -1,0 +1,100 @@
+// Anchor layout, canvas scaling and anchored positions through resizes and tweens.
+#include "engine/ui/RectTransform.h"
+
+#include "engine/ui/UiTween.h"
+#include "engine/ui/UiTestSupport.h"
+
+namespace zc {
+namespace {
+
+using RectTransformTest = test::UiScene;
+
+TEST_F(RectTransformTest, LaysOutByAnchorsPivotAndSize) {
+    struct Case {
+        glm::vec2 anchorMin, anchorMax, pivot, sizeDelta, position;
+        UiRect canvasRect;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {{-50, -25}, {50, 25}}},
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {10, 20}, {{10, 20}, {110, 70}}},
+        {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {0, 0}, {{-540, -960}, {-440, -910}}},     // bottom-left corner
+        {{1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}, {{430, 900}, {530, 950}}},     // top-right, inset
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {{-540, -960}, {540, 960}}},     // stretched
+        {{0, 0}, {1, 0}, {0.5f, 0}, {-40, 200}, {0, 0}, {{-520, -960}, {520, -760}}},  // bottom bar
+    };
+    for (const Case& c : cases) {
+        GameObject& o = scene.CreateGameObject("E", &layer0->GetTransform());
+        auto& rect = o.AddComponent<RectTransform>();
+        rect.anchorMin = c.anchorMin;
+        rect.anchorMax = c.anchorMax;
+        rect.pivot = c.pivot;
+        rect.sizeDelta = c.sizeDelta;
+        rect.SetAnchoredPosition(c.position);
+        UiRect r = rect.CanvasRect();
+        EXPECT_NEAR(r.min.x, c.canvasRect.min.x, 1e-3f);
+        EXPECT_NEAR(r.min.y, c.canvasRect.min.y, 1e-3f);
+        EXPECT_NEAR(r.max.x, c.canvasRect.max.x, 1e-3f);
+        EXPECT_NEAR(r.max.y, c.canvasRect.max.y, 1e-3f);
+    }
+}
+
+TEST_F(RectTransformTest, CanvasScalesFromTheReference) {
+    struct Case {
+        int w, h;
+        float scale;
+        glm::vec2 size;
+    };
+    const Case cases[] = {
+        {1080, 1920, 1, {1080, 1920}},
+        {540, 960, 0.5f, {1080, 1920}},
+        {1080, 2340, 1, {1080, 2340}},     // taller: width fits, more canvas height
+        {1440, 1920, 1, {1440, 1920}},     // wider: height fits
+        {720, 1600, 720.0f / 1080, {1080, 1600 * 1080.0f / 720}},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(c.w, c.h);
+        EXPECT_FLOAT_EQ(Canvas::ScaleFactor(), c.scale) << c.w << "x" << c.h;
+        EXPECT_NEAR(Canvas::Size().x, c.size.x, 1e-2f);
+        EXPECT_NEAR(Canvas::Size().y, c.size.y, 1e-2f);
+    }
+}
+
+TEST_F(RectTransformTest, KeepsTheAnchoredPositionWhenTheScreenChanges) {
+    GameObject& bar = scene.CreateGameObject("Top", &layer0->GetTransform());
+    auto& rect = bar.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 1};
+    rect.pivot = {0.5f, 1};
+    rect.sizeDelta = {1080, 120};
+    rect.SetAnchoredPosition({0, -20});
+    Screen::SetSize(1080, 2400);
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(rect.AnchoredPosition(), glm::vec2(0, -20));
+    EXPECT_NEAR(rect.CanvasRect().max.y, 1200 - 20, 1e-3f); // still 20 below the new top
+    EXPECT_NEAR(rect.ScreenRect().max.y, 2400 - 20, 1e-3f);
+}
+
+TEST_F(RectTransformTest, DrivesTheTransformSoBothTweensWork) {
+    GameObject& o = test::UiScene::Element("Moving", *layer0, {0, 0}, {100, 100});
+    auto* rect = o.GetComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->SetAnchoredPosition({100, 100});
+    EXPECT_EQ(glm::vec2(o.GetTransform().LocalPosition()), glm::vec2(-440, -860));
+    TweenAnchorPosX(*rect, 300, 0.5f).SetEase(Ease::Linear);
+    TweenScale(o.GetTransform(), glm::vec3(2), 0.5f);
+    for (int i = 0; i < 30; ++i) scene.Frame(1.0f / 60);
+    EXPECT_NEAR(rect->AnchoredPosition().x, 300, 1e-3f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, 100, 1e-3f);
+    UiRect r = rect->CanvasRect();
+    EXPECT_NEAR(r.Size().x, 200, 1e-2f); // the scale shows in the rect on the canvas
+    TweenAnchorPosY(*rect, 0, 0.1f);
+    TweenAnchorPos(*rect, {0, 50}, 0.1f); // the later tween of y wins each step
+    for (int i = 0; i < 10; ++i) scene.Frame(1.0f / 60);
+    EXPECT_NEAR(rect->AnchoredPosition().x, 0, 1e-3f);
+    EXPECT_NEAR(rect->AnchoredPosition().y, 50, 1e-3f);
+    // Setting the Transform directly moves the anchored position with it.
+    o.GetTransform().SetLocalPosition({-540 + 520, 0, 0});
+    EXPECT_NEAR(rect->AnchoredPosition().x, 520, 1e-3f);
+}
+
+} // namespace
+} // namespace zc
