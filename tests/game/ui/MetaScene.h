@@ -27,6 +27,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/ads/ADControlTamsel.h"
 #include "game/ads/ScriptedAdProvider.h"
+#include "game/frame/BasicButton.h"
 #include "game/frame/Clock.h"
 #include "game/frame/Context.h"
 #include "game/frame/StorageUtility.h"
