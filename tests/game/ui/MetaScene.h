@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimRegistration.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Assets.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
@@ -69,6 +71,8 @@ protected:
         ads = provider.get();
         ADControlTamsel::UseProvider(std::move(provider));
         scene = std::make_unique<Scene>();
+        scene->AddSystem<PhysicsWorld>();
+        scene->AddSystem<AnimationSystem>();
         renderer = &scene->AddSystem<Renderer>();
         scene->AddSystem<UiSystem>(renderer);
         Canvas::CreateLayers(*scene);
