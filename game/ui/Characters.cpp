@@ -19,9 +19,15 @@ namespace zc {
 
 namespace {
 
-StorageUtility& Storage() { return Context::Interface().GetUtility<StorageUtility>(); }
-std::string StateKey(int n) { return "Characters" + std::to_string(n); }
-std::string LevelKey(int n) { return "Characters_Level" + std::to_string(n); }
+StorageUtility& Storage() {
+    return Context::Interface().GetUtility<StorageUtility>();
+}
+std::string StateKey(int n) {
+    return "Characters" + std::to_string(n);
+}
+std::string LevelKey(int n) {
+    return "Characters_Level" + std::to_string(n);
+}
 
 void SetText(ComponentRef<Text>& label, const std::string& value) {
     if (Text* text = label.Get()) text->SetText(value);
@@ -39,15 +45,20 @@ void SetPriceLabel(ComponentRef<BasicButton>& button, const std::string& value) 
 
 } // namespace
 
-int Characters::GetState(int n) { return Storage().GetInt(StateKey(n), 0); }
-int Characters::GetLevel(int n) { return Storage().GetInt(LevelKey(n), 0); }
+int Characters::GetState(int n) {
+    return Storage().GetInt(StateKey(n), 0);
+}
+int Characters::GetLevel(int n) {
+    return Storage().GetInt(LevelKey(n), 0);
+}
 
 void Characters::Init() {
     if (!CharacterToggles.empty()) {
         if (Toggle* first = CharacterToggles[0].Get()) {
             auto* rect = first->GetGameObject().GetComponent<RectTransform>();
             Transform* row = first->GetTransform().Parent();
-            parentRect = ComponentRef<RectTransform>(row ? row->GetGameObject().GetComponent<RectTransform>() : nullptr);
+            parentRect = ComponentRef<RectTransform>(row ? row->GetGameObject().GetComponent<RectTransform>()
+                                                         : nullptr);
             width = rect ? rect->Size().x : 0;
             Toggle* second = CharacterToggles.size() > 1 ? CharacterToggles[1].Get() : nullptr;
             auto* secondRect = second ? second->GetGameObject().GetComponent<RectTransform>() : nullptr;
@@ -77,10 +88,12 @@ void Characters::FirstOpening() {
     if (GetState(0) == Locked) {
         storage.SetInt(StateKey(0), InUse);
         GetModel<GameModel>().HeroIndex = 0;
-        for (int n = 1; n < HeroCount(); ++n) storage.SetInt(StateKey(n), Locked);
+        for (int n = 1; n < HeroCount(); ++n)
+            storage.SetInt(StateKey(n), Locked);
     }
     if (GetLevel(0) == 0) {
-        for (int n = 0; n < HeroCount(); ++n) storage.SetInt(LevelKey(n), 1);
+        for (int n = 0; n < HeroCount(); ++n)
+            storage.SetInt(LevelKey(n), 1);
     }
 }
 
@@ -92,7 +105,9 @@ void Characters::OnShow() {
     }
 }
 
-void Characters::OnExit() { GetGameObject().SetActive(false); }
+void Characters::OnExit() {
+    GetGameObject().SetActive(false);
+}
 
 void Characters::Browse(int step) {
     if (HeroCount() == 0) return;
@@ -129,8 +144,10 @@ void Characters::UpdateBtnView(int n) {
     SetShown(UsedBtn, state == Owned);
     SetShown(BuyBtn, state == Locked);
     SetShown(UpBtn, state != Locked);
-    if (state == Locked) SetPriceLabel(BuyBtn, std::to_string(hero.UnlockNeedCoin));
-    else SetPriceLabel(UpBtn, FormatNumber(hero.exp * static_cast<float>(level)));
+    if (state == Locked)
+        SetPriceLabel(BuyBtn, std::to_string(hero.UnlockNeedCoin));
+    else
+        SetPriceLabel(UpBtn, FormatNumber(hero.exp * static_cast<float>(level)));
 
     const float steps = static_cast<float>(level - 1);
     SetText(Atk, FormatNumber(hero.Damage + hero.DamageIncrease * steps));
@@ -146,8 +163,10 @@ void Characters::UpdateAll() {
         Toggle* toggle = CharacterToggles[k].Get();
         if (!toggle) continue;
         const int state = GetState(k);
-        if (Transform* mask = toggle->GetTransform().Find("Mask")) mask->GetGameObject().SetActive(state == Locked);
-        if (Transform* mark = toggle->GetTransform().Find("Ison")) mark->GetGameObject().SetActive(state == InUse);
+        if (Transform* mask = toggle->GetTransform().Find("Mask"))
+            mask->GetGameObject().SetActive(state == Locked);
+        if (Transform* mark = toggle->GetTransform().Find("Ison"))
+            mark->GetGameObject().SetActive(state == InUse);
     }
 }
 

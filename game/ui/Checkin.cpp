@@ -36,9 +36,13 @@ void Checkin::Init() {
     OnClick(CloseButton, [this] { GetSystem<UISystem>().PopMe(); });
 }
 
-void Checkin::OnSignButtonClicked() { TrySign(1); }
+void Checkin::OnSignButtonClicked() {
+    TrySign(1);
+}
 
-void Checkin::OnDoubleSignButtonClicked(bool, const std::string&) { TrySign(2); }
+void Checkin::OnDoubleSignButtonClicked(bool, const std::string&) {
+    TrySign(2);
+}
 
 void Checkin::TrySign(int rate) {
     if (GetModel<GameModel>().HasSignedToday) {
@@ -54,7 +58,8 @@ void Checkin::LoadSignData() {
     const int days = game.ConsecutiveDays;
     if (days < 0 || days > CycleDays) {
         // A damaged count must not index outside the row: start a new cycle.
-        Log::Info("Checkin: stored ConsecutiveDays %d is outside 0..%d, starting a new cycle", days, CycleDays);
+        Log::Info("Checkin: stored ConsecutiveDays %d is outside 0..%d, starting a new cycle", days,
+                  CycleDays);
         game.ConsecutiveDays = 0;
     } else if (days == CycleDays && !game.HasSignedToday) {
         game.ConsecutiveDays = 0;
@@ -82,7 +87,9 @@ void Checkin::GiveReward() {
 void Checkin::UpdateUI() {
     const bool signedToday = GetModel<GameModel>().HasSignedToday;
     const int d = GetModel<GameModel>().ConsecutiveDays.Value() % 10;
-    auto item = [this](int i) { return i >= 0 && i < int(reward_items.size()) ? reward_items[i].Get() : nullptr; };
+    auto item = [this](int i) {
+        return i >= 0 && i < int(reward_items.size()) ? reward_items[i].Get() : nullptr;
+    };
     if (!signedToday) {
         if (CheckinItem* today = item(d)) {
             if (GameObject* high = today->image_high.Get()) high->SetActive(true);

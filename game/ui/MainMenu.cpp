@@ -39,7 +39,9 @@ void MainMenu::OnShow() {
     ShowInFront();
 }
 
-void MainMenu::OnExit() { GetGameObject().SetActive(false); }
+void MainMenu::OnExit() {
+    GetGameObject().SetActive(false);
+}
 
 void MainMenu::UpdateMainView(int) {
     GameModel& game = GetModel<GameModel>();

@@ -61,7 +61,8 @@ void RegisterMetaComponents() {
         .Field("CheckButton", &Checkin::CheckButton)
         .Field("DoubleCheckButton", &Checkin::DoubleCheckButton)
         .Field("CloseButton", &Checkin::CloseButton)
-        .Field("ItemPrefab", &Checkin::ItemPrefab).Asset("template")
+        .Field("ItemPrefab", &Checkin::ItemPrefab)
+        .Asset("template")
         .Field("ItemParent", &Checkin::ItemParent)
         .Field("reward", &Checkin::reward);
     Reflect<CheckinItem>("CheckinItem")

@@ -12,9 +12,13 @@ void PopupPanel::OnShow() {
     TurnOn_Animation();
 }
 
-void PopupPanel::OnExit() { TurnOff_Animation(); }
+void PopupPanel::OnExit() {
+    TurnOff_Animation();
+}
 
-void PopupPanel::Errors() { GetSystem<ObjectPool>().GetADText(); }
+void PopupPanel::Errors() {
+    GetSystem<ObjectPool>().GetADText();
+}
 
 void PopupPanel::ShowReward(const std::string& rewardText, int layer) {
     GetModel<GameModel>().GetItem = rewardText;

@@ -25,7 +25,8 @@ constexpr float FullTurns = 1800; // five turns before settling on the sector
 
 void Raffle::Init() {
     OnClick(StartBtn, [this] {
-        if (ADControlTamsel::IsRewardedInterstitialReady()) GetSystem<AudioSystem>().OnPlaySoundEffect("Raffle");
+        if (ADControlTamsel::IsRewardedInterstitialReady())
+            GetSystem<AudioSystem>().OnPlaySoundEffect("Raffle");
         ADControlTamsel::Instance().ShowRewardedVideo(
             [this](bool flag, const std::string& text) { SpinWheel(flag, text); }, [this] { Errors(); },
             "Raffle");
@@ -96,7 +97,8 @@ float Raffle::PointerAngle() const {
 }
 
 void Raffle::SetPointerAngle(float degrees) {
-    if (GameObject* pointer = Pointer.Get()) pointer->GetTransform().SetLocalEulerAngles(glm::vec3(0, 0, degrees));
+    if (GameObject* pointer = Pointer.Get())
+        pointer->GetTransform().SetLocalEulerAngles(glm::vec3(0, 0, degrees));
 }
 
 } // namespace zc

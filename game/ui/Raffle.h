@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "engine/ui/Text.h"
 #include "engine/scene/Coroutine.h"
+#include "engine/ui/Text.h"
 #include "game/frame/BasicButton.h"
 #include "game/ui/PopupPanel.h"
 
 namespace zc {
 
 class Raffle : public PopupPanel {
-public:
+  public:
     ComponentRef<BasicButton> StartBtn;
     ComponentRef<BasicButton> CloseBtn;
     /// Turns about the axis out of the screen; angle 0 points up.
@@ -41,7 +41,7 @@ public:
     float PointerAngle() const;
     void SetPointerAngle(float degrees);
 
-private:
+  private:
     Coroutine DoSpinWheel();
 };
 

@@ -28,7 +28,8 @@ void Setting::Update() {
 
 void Setting::SwitchLanguage(int language) {
     GetModel<ConfigModel>().LangIndex = language;
-    for (GameObject* hidden : GetSystem<UISystem>().PopAllHideUI()) Destroy(hidden);
+    for (GameObject* hidden : GetSystem<UISystem>().PopAllHideUI())
+        Destroy(hidden);
 }
 
 } // namespace zc

@@ -9,7 +9,7 @@
 namespace zc {
 
 class Setting : public PopupPanel {
-public:
+  public:
     ComponentRef<Toggle> BgmTog;
     ComponentRef<Toggle> SeTog;
     ComponentRef<BasicButton> CloseBtn;

@@ -39,7 +39,8 @@ void Shop::ExchangeCoins() {
 void Shop::OfferForAd(std::function<void()> grant) {
     ADControlTamsel::Instance().ShowRewardedVideo([grant](bool, const std::string&) { grant(); },
                                                   [this] { Errors(); }, "Shop");
-    if (ADControlTamsel::IsRewardedInterstitialReady()) GetSystem<AudioSystem>().OnPlayOnceSoundEffect("Reward");
+    if (ADControlTamsel::IsRewardedInterstitialReady())
+        GetSystem<AudioSystem>().OnPlayOnceSoundEffect("Reward");
 }
 
 } // namespace zc

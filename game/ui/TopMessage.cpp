@@ -44,7 +44,9 @@ void TopMessage::OnShow() {
     }
 }
 
-void TopMessage::OnExit() { GetGameObject().SetActive(false); }
+void TopMessage::OnExit() {
+    GetGameObject().SetActive(false);
+}
 
 void TopMessage::Update() {
     Observable<int>& stamina = GetModel<GameModel>().StaminaBar;

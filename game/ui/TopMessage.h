@@ -9,7 +9,7 @@
 namespace zc {
 
 class TopMessage : public BaseUI {
-public:
+  public:
     static constexpr float RecoverySeconds = 1200;
     static constexpr int RecoveryCap = 30;
 

@@ -9,14 +9,17 @@
 namespace zc {
 
 void PlayHitThenIdle(SkeletonInstance& skeleton, std::function<int()> hero) {
-    TrackEntryPtr hit = skeleton.State().SetAnimation(0, "player" + std::to_string(hero() + 1) + "hit", false);
+    TrackEntryPtr hit =
+        skeleton.State().SetAnimation(0, "player" + std::to_string(hero() + 1) + "hit", false);
     if (!hit) return;
     hit->SetOnComplete([&skeleton, hero](TrackEntry&) {
         skeleton.State().SetAnimation(0, "player" + std::to_string(hero() + 1), true);
     });
 }
 
-void ClickImage::Awake() { skeleton_ = GetComponent<SkeletonInstance>(); }
+void ClickImage::Awake() {
+    skeleton_ = GetComponent<SkeletonInstance>();
+}
 
 void ClickImage::OnPointerClick(const PointerEventData&) {
     if (!skeleton_) return;

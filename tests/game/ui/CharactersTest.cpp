@@ -9,7 +9,7 @@ namespace zc::test {
 namespace {
 
 class CharactersTest : public MetaScene {
-protected:
+  protected:
     Characters& OpenRoster(int coins = 0) {
         prefs->Put("Coin", coins);
         Launch();
@@ -30,8 +30,10 @@ TEST_F(CharactersTest, FirstOpeningOwnsHeroZeroAtLevelOne) {
     const int heroes = static_cast<int>(roster.CharacterToggles.size());
     ASSERT_GE(heroes, 3);
     EXPECT_EQ(StoredInt("Characters0"), 1);
-    for (int n = 1; n < heroes; ++n) EXPECT_EQ(StoredInt("Characters" + std::to_string(n)), 0);
-    for (int n = 0; n < heroes; ++n) EXPECT_EQ(StoredInt("Characters_Level" + std::to_string(n)), 1);
+    for (int n = 1; n < heroes; ++n)
+        EXPECT_EQ(StoredInt("Characters" + std::to_string(n)), 0);
+    for (int n = 0; n < heroes; ++n)
+        EXPECT_EQ(StoredInt("Characters_Level" + std::to_string(n)), 1);
     EXPECT_EQ(roster.index, 0);
     EXPECT_TRUE(Shown(roster.UseBtn));
     EXPECT_TRUE(Shown(roster.UpBtn));
@@ -62,7 +64,8 @@ TEST_F(CharactersTest, SelectedToggleSlidesToWhereTheFirstStood) {
     Click(roster.NextButton);
     Click(roster.NextButton);
     Frames(40);
-    EXPECT_NEAR(roster.parentRect.Get()->AnchoredPosition().x, -2 * (roster.parentSpace + roster.width), 0.01f);
+    EXPECT_NEAR(roster.parentRect.Get()->AnchoredPosition().x, -2 * (roster.parentSpace + roster.width),
+                0.01f);
     EXPECT_GT(roster.width, 0);
 }
 

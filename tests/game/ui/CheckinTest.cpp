@@ -8,7 +8,7 @@ namespace zc::test {
 namespace {
 
 class CheckinTest : public MetaScene {
-protected:
+  protected:
     /// A launch on the given day with the stored check-in progress; opens the panel.
     Checkin& OpenOn(const std::string& day, int consecutiveDays, const std::string& lastSign) {
         Clock::SetNow(day + " 09:00:00");
@@ -21,7 +21,8 @@ protected:
     void Relaunch() {
         std::map<std::string, PrefValue> kept = prefs->Values();
         Restart();
-        for (auto& [key, value] : kept) prefs->Put(key, value);
+        for (auto& [key, value] : kept)
+            prefs->Put(key, value);
     }
     static bool Shown(GameObjectRef ref) { return ref.Get() && ref.Get()->ActiveSelf(); }
     static bool Interactable(ComponentRef<BasicButton>& b) { return b.Get()->GetButton()->interactable; }
@@ -99,7 +100,8 @@ TEST_F(CheckinTest, NineDaysInARowThenANewCycleTheNextDay) {
     // The ninth launch is on the day of the ninth sign-in: everything signed, buttons off.
     EXPECT_EQ(Game().ConsecutiveDays.Value(), 9);
     EXPECT_EQ(Game().Coin.Value(), coins);
-    for (int i = 0; i < 9; ++i) EXPECT_TRUE(Shown(panel->reward_items[i].Get()->MaskImage)) << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(Shown(panel->reward_items[i].Get()->MaskImage)) << i;
     EXPECT_FALSE(Interactable(panel->CheckButton));
 
     Relaunch();

@@ -16,8 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Assets.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/Prefs.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
@@ -47,7 +47,7 @@ namespace zc::test {
 using Strings = std::vector<std::string>;
 
 class MetaScene : public ::testing::Test {
-protected:
+  protected:
     static constexpr const char* Now = "2026-12-22 08:00:00";
 
     void SetUp() override {
@@ -122,7 +122,8 @@ protected:
         scene->BroadcastFocus(true);
     }
     void Frames(int count, float dt = 1.0f / 60) {
-        for (int i = 0; i < count; ++i) scene->Frame(dt);
+        for (int i = 0; i < count; ++i)
+            scene->Frame(dt);
     }
     /// Runs the case again from a fresh launch (fresh store, scene and context).
     void Restart() {

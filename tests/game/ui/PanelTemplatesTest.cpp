@@ -8,9 +8,10 @@ namespace {
 using PanelTemplates = MetaScene;
 
 TEST_F(PanelTemplates, PassTheContentCheck) {
-    for (const char* path : {"Prefab/UI/MainMenu", "Prefab/UI/GamingSetting", "Prefab/UI/TopMessage",
-                             "Prefab/UI/EnergyShop", "Prefab/UI/Shop", "Prefab/UI/Checkin", "Prefab/UI/Raffle",
-                             "Prefab/UI/Characters", "Prefab/UI/Setting", "Prefab/UI/Item/CheckinItem"}) {
+    for (const char* path :
+         {"Prefab/UI/MainMenu", "Prefab/UI/GamingSetting", "Prefab/UI/TopMessage", "Prefab/UI/EnergyShop",
+          "Prefab/UI/Shop", "Prefab/UI/Checkin", "Prefab/UI/Raffle", "Prefab/UI/Characters",
+          "Prefab/UI/Setting", "Prefab/UI/Item/CheckinItem"}) {
         EXPECT_EQ(ValidateTemplate(path), Strings{}) << path;
     }
 }

@@ -10,14 +10,15 @@ namespace zc::test {
 namespace {
 
 class RaffleTest : public MetaScene {
-protected:
+  protected:
     Raffle& OpenWheel() {
         Launch();
         return Open<Raffle>("Raffle", 1);
     }
     /// Frames until the spin has ended (at most 8 s).
     void SpinOut(Raffle& wheel) {
-        for (int i = 0; i < 480 && wheel.isSpinning; ++i) Frames(1);
+        for (int i = 0; i < 480 && wheel.isSpinning; ++i)
+            Frames(1);
     }
 };
 
@@ -25,7 +26,8 @@ TEST_F(RaffleTest, SpinAngleIsTheForwardWayToTheCentrePlusFiveTurns) {
     struct Case {
         float start, centre, expected;
     } cases[] = {{350, 22.5f, 1832.5f}, {0, 22.5f, 1822.5f}, {22.5f, 22.5f, 1800}, {400, 337.5f, 2097.5f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(Raffle::SpinAngle(c.start, c.centre), c.expected) << c.start;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(Raffle::SpinAngle(c.start, c.centre), c.expected) << c.start;
 }
 
 TEST_F(RaffleTest, IdlePointerTurnsTenDegreesASecond) {
@@ -95,7 +97,8 @@ TEST_F(RaffleTest, EverySectorIsDrawnAboutOneTimeInEight) {
         scene->StopCoroutinesOf(wheel); // only the draw is under test
         wheel.isSpinning = false;
     }
-    for (int n : counts) EXPECT_NEAR(n, 200, 60);
+    for (int n : counts)
+        EXPECT_NEAR(n, 200, 60);
 }
 
 } // namespace
