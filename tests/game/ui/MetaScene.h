@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimRegistration.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Input.h"
@@ -19,19 +18,18 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/ADControlTamsel.h"
 #include "game/ads/ScriptedAdProvider.h"
 #include "game/frame/BasicButton.h"
 #include "game/frame/Clock.h"
 #include "game/frame/Context.h"
+#include "game/frame/GameComponents.h"
 #include "game/frame/StorageUtility.h"
 #include "game/frame/UISystem.h"
 #include "game/model/ConfigModel.h"
@@ -39,8 +37,6 @@
 #include "game/model/GameModel.h"
 #include "game/system/AudioSystem.h"
 #include "game/tools/TextFormat.h"
-#include "game/ui/MetaComponents.h"
-#include "tests/game/ui/PanelRegistration.h"
 
 namespace zc::test {
 
@@ -62,11 +58,7 @@ class MetaScene : public ::testing::Test {
         Clock::SetNow(Now);
         Random::Seed(7);
         Audio::Init(false);
-        RegisterRenderComponents();
-        RegisterUiComponents();
-        RegisterAnimComponents();
-        RegisterPanelDependencies();
-        RegisterMetaComponents();
+        RegisterAllComponents();
         auto provider = std::make_unique<ScriptedAdProvider>();
         ads = provider.get();
         ADControlTamsel::UseProvider(std::move(provider));
