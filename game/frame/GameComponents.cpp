@@ -9,6 +9,7 @@
 #include "game/battle/BattleComponents.h"
 #include "game/tools/LocalizationText.h"
 #include "game/tools/ServicesComponents.h"
+#include "game/ui/MetaComponents.h"
 
 namespace zc {
 
@@ -21,6 +22,7 @@ void RegisterAllComponents() {
     RegisterServicesComponents();
     RegisterBattleComponents();
     RegisterBattle2Components();
+    RegisterMetaComponents();
 }
 
 } // namespace zc

@@ -61,7 +61,7 @@ TEST_F(ScriptRunnerTest, BadLinesStopWithTheirLineNumber) {
         {"tap Shop.CloseBtn", "test.script:2: panel 'Shop' is not open"},
         {"wait soon", "test.script:2: wait expects SECONDS: wait soon"},
         {"key F1", "test.script:2: unknown key 'F1' (W, Space, Q, E, BackQuote, Escape)"},
-        {"waitfor Win 0.1", "test.script:2: waited 0.1 s for Win; the top panel is none"},
+        {"waitfor Win 0.1", "test.script:2: waited 0.1 s for Win; the top panel is 'MainMenu'"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -1,0 +1,19 @@
+// Starting a battle: the stamina fee, the panels and music of the battle, and the level object.
+#pragma once
+
+namespace zc {
+
+namespace LevelEntry {
+
+/// Stamina one battle costs.
+inline constexpr int StaminaCost = 5;
+
+/// Spends the fee, closes every panel, switches to the fight music, opens the in-battle panel and
+/// builds the current level into FightModel.LevelGameObject. The caller has checked the stamina.
+void Enter();
+/// Destroys the running level object, if any.
+void DestroyLevel();
+
+} // namespace LevelEntry
+
+} // namespace zc

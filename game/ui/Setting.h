@@ -1,0 +1,25 @@
+// The settings panel: music and sound switches, and the Q / E keys that switch the language
+// and discard every hidden panel so it is built again in the new language.
+#pragma once
+
+#include "engine/ui/Toggle.h"
+#include "game/frame/BasicButton.h"
+#include "game/ui/PopupPanel.h"
+
+namespace zc {
+
+class Setting : public PopupPanel {
+  public:
+    ComponentRef<Toggle> BgmTog;
+    ComponentRef<Toggle> SeTog;
+    ComponentRef<BasicButton> CloseBtn;
+
+    void Init() override;
+    void OnShow() override;
+    void Update() override;
+
+    /// Sets the language (1 Chinese, 2 English) and destroys the panels not on the stack.
+    void SwitchLanguage(int language);
+};
+
+} // namespace zc
