@@ -147,4 +147,8 @@ Texture* Font::Allocate(int w, int h, int& x, int& y) {
     return &pages_.back();
 }
 
+bool Font::HasGlyph(uint32_t codepoint) const {
+    return info_ && stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint)) != 0;
+}
+
 } // namespace zc

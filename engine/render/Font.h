@@ -40,6 +40,8 @@ public:
 
     /// The glyph of a code point rasterised at pixelSize (1..MaxRasterSize), dilated by dilate pixels.
     const Glyph& GetGlyph(uint32_t codepoint, int pixelSize, int dilate = 0);
+    /// Whether the font has an outline for the code point (the content check asks this).
+    bool HasGlyph(uint32_t codepoint) const;
     /// Baseline to top of the tallest glyph and to the bottom of the lowest, at pixelSize (descent < 0).
     float Ascent(float pixelSize) const { return ascent_ * Scale(pixelSize); }
     float Descent(float pixelSize) const { return descent_ * Scale(pixelSize); }
