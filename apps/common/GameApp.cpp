@@ -1,9 +1,9 @@
 // First scene, systems and the dump.
 #include "apps/common/GameApp.h"
 
+#include <chrono>
 #include <filesystem>
 
-#include "engine/anim/AnimRegistration.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -12,27 +12,22 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/FilePrefs.h"
 #include "engine/platform/Prefs.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/ADControlTamsel.h"
-#include "game/battle/BattleComponents.h"
 #include "game/frame/Clock.h"
 #include "game/frame/DeveloperModelScript.h"
 #include "game/frame/Context.h"
+#include "game/frame/GameComponents.h"
 #include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 #include "game/system/MonsterSystem.h"
 #include "game/system/PlayerSystem.h"
-#include "game/tools/LocalizationText.h"
-#include "game/tools/ServicesComponents.h"
 #include "game/frame/GameLauncher.h"
 #include "game/frame/UISystem.h"
 
@@ -81,25 +76,16 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
     BuildRoots();
     scene_->CreateGameObject("ADControlTamsel").AddComponent<ADControlTamsel>();
     if (options.dev || DevBuild) scene_->CreateGameObject("DeveloperModelScript").AddComponent<DeveloperModelScript>();
-    // The first lookup loads progress and configuration before the first frame.
-    if (const auto& problem = Context::Interface().GetModel<ConfigModel>().LoadError()) {
+    // The first lookup loads progress, configuration and sound before the first frame.
+    auto started = std::chrono::steady_clock::now();
+    Context& context = Context::Interface();
+    auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
+    Log::Info("context ready in %.1f ms", took.count());
+    if (const auto& problem = context.GetModel<ConfigModel>().LoadError()) {
         error = "cannot start: " + *problem;
         return false;
     }
     return true;
-}
-
-void RegisterAllComponents() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    RegisterPhysicsComponents();
-    RegisterRenderComponents();
-    RegisterUiComponents();
-    LocalizationText::Reflect();
-    RegisterServicesComponents();
-    RegisterAnimComponents();
-    RegisterBattleComponents();
 }
 
 void GameApp::BuildRoots() {
