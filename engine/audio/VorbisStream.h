@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct stb_vorbis;
 
@@ -28,10 +29,16 @@ class VorbisStream {
     /// Back to the first frame.
     void Rewind();
 
-  private:
-    explicit VorbisStream(stb_vorbis* decoder);
+    /// Bytes of decoder memory each stream owns; stb_vorbis allocates only from it, so a header
+    /// cannot ask for more, and nothing it allocates outlives the stream (or a refused open).
+    static constexpr int ArenaBytes = 512 * 1024;
 
+  private:
+    VorbisStream(std::unique_ptr<char[]> arena, stb_vorbis* decoder);
+
+    std::unique_ptr<char[]> arena_;
     stb_vorbis* decoder_;
+    std::vector<float> floats_; // decoded samples before their conversion to 16 bits
     int channels_ = 0;
     int sampleRate_ = 0;
     int64_t lengthFrames_ = 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <stb/stb_truetype.h>
 #include <vector>
@@ -47,6 +48,32 @@ std::vector<uint8_t> Dilate(const std::vector<uint8_t>& src, int w, int h, int r
     return out;
 }
 
+uint32_t ReadU32(const std::string& bytes, size_t at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+/// The offset of the first font in the file when its table directory and every table it lists lie
+/// inside the file; -1 otherwise. stb_truetype trusts these offsets, so a cut file must stop here.
+int64_t CheckedFontOffset(const std::string& bytes) {
+    const size_t size = bytes.size();
+    if (size < 12) return -1;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    // A collection header reads one offset beyond its 12 bytes.
+    if (bytes.compare(0, 4, "ttcf") == 0 && size < 16) return -1;
+    if (stbtt_GetNumberOfFonts(data) <= 0) return -1;
+    const int offset = stbtt_GetFontOffsetForIndex(data, 0);
+    if (offset < 0 || static_cast<uint64_t>(offset) + 12 > size) return -1;
+    const auto* directory = data + offset;
+    const uint64_t numTables = (uint64_t(directory[4]) << 8) | directory[5];
+    if (numTables == 0 || offset + 12 + 16 * numTables > size) return -1;
+    for (uint64_t i = 0; i < numTables; ++i) {
+        const size_t record = offset + 12 + 16 * i;
+        if (uint64_t(ReadU32(bytes, record + 8)) + ReadU32(bytes, record + 12) > size) return -1;
+    }
+    return offset;
+}
+
 } // namespace
 
 Font::~Font() = default;
@@ -73,8 +100,10 @@ void Font::ResetAll() { Fonts().clear(); }
 bool Font::Load(std::string bytes) {
     bytes_ = std::move(bytes);
     info_ = std::make_unique<stbtt_fontinfo>();
+    const int64_t offset = CheckedFontOffset(bytes_);
+    if (offset < 0) return false;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
-    if (!stbtt_InitFont(info_.get(), data, stbtt_GetFontOffsetForIndex(data, 0))) return false;
+    if (!stbtt_InitFont(info_.get(), data, static_cast<int>(offset))) return false;
     stbtt_GetFontVMetrics(info_.get(), &ascent_, &descent_, &lineGap_);
     return true;
 }

@@ -1,6 +1,9 @@
 // Atlas tables (docs/FORMATS.md) into the sprite index.
 #include "engine/render/Sprite.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 
@@ -11,16 +14,55 @@ namespace zc {
 
 namespace {
 
-glm::vec2 ReadVec2(const nlohmann::json& j, const char* key, glm::vec2 fallback) {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() != 2) return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+// The largest texture side the game uploads; anything bigger in a table is damage, not art.
+constexpr float MaxTextureSide = 8192.0f;
+
+/// A JSON number that fits a float; false for anything else.
+bool AsFloat(const nlohmann::json& value, float& out) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(number);
+    return true;
 }
 
-glm::vec4 ReadVec4(const nlohmann::json& j, const char* key, glm::vec4 fallback) {
+/// Reads an optional number member into out; false when it is present but not a float.
+bool ReadFloat(const nlohmann::json& j, const char* key, float& out) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_array() || it->size() != 4) return fallback;
-    return {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+    return it == j.end() || AsFloat(*it, out);
+}
+
+/// Reads an optional array of N floats into out; false when it is present but malformed.
+template <int N>
+bool ReadFloats(const nlohmann::json& j, const char* key, glm::vec<N, float>& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_array() || it->size() != N) return false;
+    for (int i = 0; i < N; ++i) {
+        if (!AsFloat((*it)[i], out[i])) return false;
+    }
+    return true;
+}
+
+/// Fills a sprite from one frame entry; the problem, or empty when the frame is sound.
+std::string ReadFrame(const nlohmann::json& frame, int imageWidth, int imageHeight, Sprite& s) {
+    if (!frame.is_object()) return "not an object";
+    auto name = frame.find("name");
+    if (name == frame.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
+        return "needs a \"name\" text";
+    s.name = name->get<std::string>();
+    s.pivot = {0.5f, 0.5f};
+    s.border = glm::vec4(0);
+    s.ppu = 40.0f;
+    if (!ReadFloat(frame, "x", s.rect.x) || !ReadFloat(frame, "y", s.rect.y) || !ReadFloat(frame, "w", s.rect.z) ||
+        !ReadFloat(frame, "h", s.rect.w) || !ReadFloats(frame, "pivot", s.pivot) ||
+        !ReadFloats(frame, "border", s.border) || !ReadFloat(frame, "ppu", s.ppu))
+        return "a member is not a number of the float range";
+    const glm::vec4& r = s.rect;
+    if (!(r.z > 0 && r.w > 0 && r.z <= MaxTextureSide && r.w <= MaxTextureSide)) return "size out of range";
+    if (!(r.x >= 0 && r.y >= 0 && r.x + r.z <= imageWidth && r.y + r.w <= imageHeight)) return "outside the image";
+    if (!(s.ppu > 0)) return "\"ppu\" must be positive";
+    return {};
 }
 
 std::string FolderOf(const std::string& path) {
@@ -58,8 +100,9 @@ bool SpriteLibrary::LoadAtlas(const std::string& jsonPath) {
         return false;
     }
     nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
-    if (table.is_discarded() || !table.contains("image") || !table.contains("frames")) {
-        Log::Error("atlas %s: not an atlas table (needs \"image\" and \"frames\")", jsonPath.c_str());
+    if (table.is_discarded() || !table.is_object() || !table.contains("image") || !table.contains("frames") ||
+        !table["image"].is_string() || !table["frames"].is_array()) {
+        Log::Error("atlas %s: not an atlas table (needs an \"image\" text and a \"frames\" array)", jsonPath.c_str());
         return false;
     }
     std::string imagePath = FolderOf(jsonPath) + table["image"].get<std::string>();
@@ -70,21 +113,27 @@ bool SpriteLibrary::LoadAtlas(const std::string& jsonPath) {
         Log::Error("atlas %s: image %s unreadable", jsonPath.c_str(), imagePath.c_str());
         return false;
     }
+    if (w <= 0 || h <= 0 || w > MaxTextureSide || h > MaxTextureSide) {
+        Log::Error("atlas %s: image %s is %d x %d, beyond the largest texture", jsonPath.c_str(), imagePath.c_str(), w, h);
+        return false;
+    }
     Texture& texture = textures_.emplace_back(Texture::FromFile(imagePath, w, h));
-    for (const auto& frame : table["frames"]) {
+    bool allTaken = true;
+    const nlohmann::json& frames = table["frames"];
+    for (size_t i = 0; i < frames.size(); ++i) {
         Sprite s;
-        s.name = frame.value("name", "");
+        if (std::string problem = ReadFrame(frames[i], w, h, s); !problem.empty()) {
+            Log::Error("atlas %s: frame %zu skipped: %s", jsonPath.c_str(), i, problem.c_str());
+            allTaken = false;
+            continue;
+        }
         s.texture = &texture;
-        s.rect = {frame.value("x", 0.0f), frame.value("y", 0.0f), frame.value("w", 0.0f), frame.value("h", 0.0f)};
-        s.pivot = ReadVec2(frame, "pivot", {0.5f, 0.5f});
-        s.border = ReadVec4(frame, "border", glm::vec4(0));
-        s.ppu = frame.value("ppu", 40.0f);
         float fw = static_cast<float>(w), fh = static_cast<float>(h);
         // Pixel rows are uploaded top first, so v grows downwards in the image.
         s.uv = {s.rect.x / fw, (s.rect.y + s.rect.w) / fh, (s.rect.x + s.rect.z) / fw, s.rect.y / fh};
         sprites_[s.name] = std::move(s);
     }
-    return true;
+    return allTaken;
 }
 
 const Sprite* SpriteLibrary::Find(std::string_view name) {

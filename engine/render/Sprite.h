@@ -39,7 +39,8 @@ public:
     bool Contains(std::string_view name);
     /// Forgets everything; the next Find scans the asset root again (tests, root changes).
     void Reset();
-    /// Adds the frames of one atlas table ("Atlas/ui.json"); false when it cannot be read.
+    /// Adds the frames of one atlas table ("Atlas/ui.json"); false when it cannot be read or a frame
+    /// was refused (logged, and the sound frames are still added).
     bool LoadAtlas(const std::string& jsonPath);
     /// A 1 x 1 white texture for untextured quads.
     Texture& WhiteTexture();

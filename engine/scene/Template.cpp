@@ -209,18 +209,19 @@ std::shared_ptr<TemplateFile> Parse(std::string_view path, std::vector<std::stri
         problems.Add(file->file, "", readError);
         return nullptr;
     }
-    json document;
+    // Any JSON fault (syntax, a number beyond double range, a value of the wrong type) is one problem of
+    // this file, never an escaping exception.
+    const size_t depth = stack.size();
     try {
-        document = json::parse(*text);
-    } catch (const json::parse_error& e) {
+        json document = json::parse(*text);
+        stack.push_back(file->path);
+        Parser(*file, stack, problems).ParseNode(document, "", file->root);
+    } catch (const json::exception& e) {
         std::string what = e.what();
         size_t bracket = what.find("] ");
         problems.Add(file->file, "", "bad JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
-        return nullptr;
     }
-    stack.push_back(file->path);
-    Parser(*file, stack, problems).ParseNode(document, "", file->root);
-    stack.pop_back();
+    stack.resize(depth);
     return problems.list.empty() ? file : nullptr;
 }
 

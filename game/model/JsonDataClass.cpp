@@ -1,6 +1,10 @@
 // Field tables of the configuration records and the checked reading of them.
 #include "game/model/JsonDataClass.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -34,9 +38,16 @@ template <class T>
 std::optional<Problem> ReadMember(const nlohmann::json& value, const Field<T>& field, T& out) {
     if (auto real = std::get_if<float T::*>(&field.member)) {
         if (!value.is_number()) return Problem{field.name, "must be a number"};
+        if (!(std::abs(value.get<double>()) <= std::numeric_limits<float>::max()))
+            return Problem{field.name, "is out of range"};
         out.*(*real) = value.get<float>();
     } else if (auto whole = std::get_if<int T::*>(&field.member)) {
         if (!value.is_number_integer()) return Problem{field.name, "must be a whole number"};
+        // Unsigned JSON numbers above INT64_MAX would wrap in get<int64_t>, so they are compared apart.
+        const bool fits = value.is_number_unsigned()
+                              ? value.get<uint64_t>() <= uint64_t(std::numeric_limits<int>::max())
+                              : std::in_range<int>(value.get<int64_t>());
+        if (!fits) return Problem{field.name, "is out of range"};
         out.*(*whole) = value.get<int>();
     } else {
         if (!value.is_string()) return Problem{field.name, "must be a text"};

@@ -1,7 +1,9 @@
 // Composite formatting of the game's texts: a small subset of the numbered-placeholder syntax.
 #include "game/tools/TextFormat.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,8 +18,15 @@ template <class Real> std::string ShortestFixed(Real value) {
     return text == "-0" ? "0" : text;
 }
 
+// The widest zero padding a placeholder may ask for; wider ones are left as written, since a
+// damaged text must not make the game allocate gigabytes of digits.
+constexpr int MaxPadDigits = 32;
+
 std::string PadDigits(int64_t value, int digits) {
-    std::string text = std::to_string(value < 0 ? -value : value);
+    // The magnitude in unsigned arithmetic, so the most negative value has one too.
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string text = std::to_string(magnitude);
+    digits = std::min(digits, MaxPadDigits);
     if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
     return value < 0 ? "-" + text : text;
 }
@@ -40,6 +49,7 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view inside) {
     if (spec.size() == 1) return placeholder; // "D" alone: no padding
     auto [specEnd, specError] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), placeholder.digits);
     if (specError != std::errc() || specEnd != spec.data() + spec.size()) return std::nullopt;
+    if (placeholder.digits < 0 || placeholder.digits > MaxPadDigits) return std::nullopt;
     return placeholder;
 }
 

@@ -38,12 +38,6 @@ void PrintTo(const Row& row, std::ostream* out) {
 // Faults this table found in the loaders, reported and not fixed yet: their rows are skipped with the
 // fault as the reason. Remove an entry with the fix, and the row checks it from then on.
 const std::map<std::string, std::string> OpenFaults = {
-    {"Font_Empty", "Font::Load hands an empty buffer to stb_truetype, which reads past it (SEGV)"},
-    {"Font_Truncated", "a truncated font is accepted: its table offsets are never checked against the size"},
-    {"Clip_Truncated", "stb_vorbis leaks its setup memory when it refuses a cut header (LeakSanitizer)"},
-    {"Config_HugeNumbers", "the readers take 4294967296 into an int and 1e300 into a float unchecked"},
-    {"AtlasTable_WrongTypes", "LoadAtlas lets nlohmann's type_error escape (the game terminates)"},
-    {"AtlasTable_HugeNumbers", "frame rectangles far outside the image and reals beyond float are accepted"},
 };
 
 std::vector<Row> Rows() {

@@ -18,10 +18,6 @@ set(ZC_FUZZ_SOURCES_OggClip engine/audio/AudioClip.cpp engine/audio/VorbisStream
 
 # Targets whose short ctest run is disabled because of a fault they found that is reported and not
 # fixed yet (its input is under regressions/<target>/). Remove the line with the fix.
-set(ZC_FUZZ_OPEN_Template "a real beyond double range makes nlohmann throw out_of_range, which the loader does not catch")
-set(ZC_FUZZ_OPEN_Atlas "LoadAtlas lets nlohmann's type_error escape on members of the wrong type")
-set(ZC_FUZZ_OPEN_TextFormat "a pad width such as {0:D2147483647} allocates that many digits")
-set(ZC_FUZZ_OPEN_OggClip "stb_vorbis: a leak when refusing a header, huge allocations, a float to int overflow, minute-long refusals")
 
 # zc_fuzz_available(OUT root): the targets whose sources all exist below root.
 function(zc_fuzz_available out root)

@@ -119,6 +119,36 @@ TEST(AudioClip, RejectsDamagedOgg) {
     }
 }
 
+// Header values that would make the decoder allocate or compute without bound are refused before
+// it runs, each with its reason. Offsets are those of the fixture's first two pages.
+TEST(AudioClip, RefusesImplausibleOggHeaders) {
+    const std::string ogg = test::ReadFixture("Blip.ogg");
+    ASSERT_EQ(ogg.substr(28, 7), "\x01vorbis");
+    ASSERT_EQ(ogg.substr(100, 7), "\x03vorbis");
+    struct Case {
+        size_t at;
+        uint32_t value;
+        int bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {39, 6, 1, "only mono or stereo"},
+        {39, 0, 1, "only mono or stereo"},
+        {40, 4000, 4, "sample rate 4000 is out of range"},
+        {40, 400000, 4, "sample rate 400000 is out of range"},
+        {107, 0x7fffffff, 4, "the comment header is damaged"},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = ogg;
+        std::string value;
+        test::PutLe(value, c.value, c.bytes);
+        bytes.replace(c.at, size_t(c.bytes), value);
+        std::string error;
+        EXPECT_FALSE(AudioClip::FromOgg("x", bytes, &error)) << c.reason;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
 struct LogCapture {
     LogCapture() {
         previous = Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });

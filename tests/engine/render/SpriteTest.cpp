@@ -1,7 +1,13 @@
 // The atlas index, read without GL.
 #include "engine/render/Sprite.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Assets.h"
 
 #include "engine/render/RenderTestSupport.h"
 
@@ -41,6 +47,59 @@ TEST(SpriteLibrary, DecodesPixelsOnlyWhenAsked) {
     ASSERT_EQ(pixels.size(), 64u * 64 * 4);
     Color c = test::PixelAt(pixels, 64, 25, 5);
     EXPECT_EQ(c, Color(0, 1, 0, 1));
+}
+
+// Damaged tables beside the fixture image: a broken table is refused, a broken frame is skipped, and
+// each refusal is one error naming the table file; the sound frames of the table stay usable.
+TEST(SpriteLibrary, RefusesDamagedTablesAndFrames) {
+    test::UseFixtureAssets();
+    std::vector<std::string> errors;
+    Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    const std::string good = R"({"name": "Bad/good", "x": 0, "y": 0, "w": 16, "h": 16})";
+    struct Case {
+        std::string table;
+        bool keepsGoodFrame; // false: the whole table is refused
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"image": 5, "frames": [])", false, "not an atlas table"},
+        {R"({"image": "fixture.png", "frames": {}})", false, "not an atlas table"},
+        {R"([1, 2])", false, "not an atlas table"},
+        {R"({"image": "fixture.png", "frames": [1, )" + good + "]}", true, "frame 0 skipped: not an object"},
+        {R"({"image": "fixture.png", "frames": [{"name": 7}, )" + good + "]}", true, "needs a \"name\" text"},
+        {R"({"image": "fixture.png", "frames": [{"name": "a", "x": "1"}, )" + good + "]}", true, "float range"},
+        {R"({"image": "fixture.png", "frames": [{"name": "a", "w": 1e300, "h": 4}, )" + good + "]}", true,
+         "float range"},
+        {R"({"image": "fixture.png", "frames": [{"name": "a", "w": 4, "h": 4, "pivot": [0, "x"]}, )" + good + "]}",
+         true, "float range"},
+        {R"({"image": "fixture.png", "frames": [{"name": "a", "w": 0, "h": 4}, )" + good + "]}", true,
+         "size out of range"},
+        {R"({"image": "fixture.png", "frames": [{"name": "a", "w": 9000, "h": 4}, )" + good + "]}", true,
+         "size out of range"},
+        {R"({"image": "fixture.png", "frames": [{"name": "a", "x": 60, "w": 8, "h": 4}, )" + good + "]}", true,
+         "outside the image"},
+        {R"({"image": "fixture.png", "frames": [{"name": "a", "x": -1, "w": 8, "h": 4}, )" + good + "]}", true,
+         "outside the image"},
+        {R"({"image": "fixture.png", "frames": [{"name": "a", "w": 8, "h": 4, "ppu": 0}, )" + good + "]}", true,
+         "must be positive"},
+    };
+    const std::filesystem::path table = std::filesystem::path(Assets::Root()) / "Atlas/damaged.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        std::ofstream(table, std::ios::trunc) << c.table;
+        errors.clear();
+        SpriteLibrary library;
+        EXPECT_FALSE(library.LoadAtlas("Atlas/damaged.json"));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("Atlas/damaged.json"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find(c.message), std::string::npos) << errors[0];
+        EXPECT_EQ(library.Contains("Bad/good"), c.keepsGoodFrame);
+        EXPECT_FALSE(library.Contains("a"));
+    }
+    std::filesystem::remove(table);
+    Log::SetSink(previous);
 }
 
 } // namespace

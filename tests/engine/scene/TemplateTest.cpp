@@ -195,6 +195,7 @@ TEST_F(TemplateTest, BrokenTemplatesLogOneErrorAndLeaveNothing) {
     const Case cases[] = {
         {"Prefab/Bad/Missing", "Prefab/Bad/Missing.json: file not found"},
         {"Prefab/Bad/BadJson", "Prefab/Bad/BadJson.json: bad JSON: "},
+        {"Prefab/Bad/HugeNumber", "Prefab/Bad/HugeNumber.json: bad JSON: number overflow parsing '1e309'"},
         {"Prefab/Bad/UnknownType", "Prefab/Bad/UnknownType.json: children[0].components[0] (Nonexistent): unknown "
                                    "component type 'Nonexistent'"},
         {"Prefab/Bad/UnknownField", "Prefab/Bad/UnknownField.json: components[0] (Recorder): unknown field 'colour'"},

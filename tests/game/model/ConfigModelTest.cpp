@@ -1,6 +1,7 @@
 // The configuration files as shipped, the language lookup, and the report of broken files.
 #include "game/model/ConfigModel.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -134,6 +135,14 @@ TEST_F(BrokenConfigTest, ReportsTheFileAndTheFault) {
          "JsonData/HeroProperty.json: member 'exp' of element 2 is missing"},
         {"HeroProperty", heroes("name", 6.5),
          "JsonData/HeroProperty.json: member 'name' of element 2 must be a whole number"},
+        {"HeroProperty", heroes("UnlockNeedCoin", int64_t(4294967296)),
+         "JsonData/HeroProperty.json: member 'UnlockNeedCoin' of element 2 is out of range"},
+        {"HeroProperty", heroes("UnlockNeedCoin", int64_t(-2147483649)),
+         "JsonData/HeroProperty.json: member 'UnlockNeedCoin' of element 2 is out of range"},
+        {"HeroProperty", heroes("UnlockNeedCoin", UINT64_MAX),
+         "JsonData/HeroProperty.json: member 'UnlockNeedCoin' of element 2 is out of range"},
+        {"HeroProperty", heroes("Hp", -1e300),
+         "JsonData/HeroProperty.json: member 'Hp' of element 2 is out of range"},
         {"MonsterProperty", "[1, 2]", "JsonData/MonsterProperty.json: must be an object"},
         {"MonsterProperty", R"({"Hp": 50})", "JsonData/MonsterProperty.json: member 'HpIncrease' is missing"},
         {"Langs", R"([{"id": 0, "langC": {"China": "开始"}}])",

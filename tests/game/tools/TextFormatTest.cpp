@@ -1,6 +1,8 @@
 // Numbered placeholders as the game's language texts and labels use them.
 #include "game/tools/TextFormat.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 namespace zc::test {
@@ -27,6 +29,15 @@ TEST(TextFormat, FillsNumberedPlaceholders) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextFormat(c.pattern, {3, 37.5f, -7, "plain"}), c.expected) << c.pattern;
+}
+
+TEST(TextFormat, PadWidthIsBoundedAndEveryIntegerHasDigits) {
+    const std::string widest(32, '0');
+    EXPECT_EQ(TextFormat("{0:D32}", {0}), widest);
+    EXPECT_EQ(TextFormat("{0:D33} {0:D2147483647} {0:D-1}", {0}), "{0:D33} {0:D2147483647} {0:D-1}");
+    EXPECT_EQ(TextFormat("{0} {0:D20}", {INT64_MIN}), "-9223372036854775808 -09223372036854775808");
+    EXPECT_EQ(TextFormat("{0}", {INT64_MAX}), "9223372036854775807");
+    EXPECT_EQ(FormatArg(5).ToText(1 << 30), widest.substr(1) + "5");
 }
 
 TEST(TextFormat, RealsAsPlainShortestDecimals) {
