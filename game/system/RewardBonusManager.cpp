@@ -64,7 +64,8 @@ std::vector<RewardBonusData> RewardBonusManager::RewardBonusDatas() const {
     return table;
 }
 
-void RewardBonusManager::RemoveUnofferable(std::vector<RewardBonusData>& list) const {
+std::vector<RewardBonusData> RewardBonusManager::OfferableBonuses() const {
+    std::vector<RewardBonusData> list = RewardBonusDatas();
     FightModel& fight = Fight();
     auto weapon = list.begin() + FirstWeaponIndex;
     if (fight.TreasureWeapon.Value() != WeaponType::Weapon_1) {
@@ -74,11 +75,11 @@ void RewardBonusManager::RemoveUnofferable(std::vector<RewardBonusData>& list) c
         list.erase(weapon + (int(fight.RandomWeapon.Value()) - 1));
     }
     if (fight.Hp.Value() >= MaxHp()) list.erase(list.begin() + RecoveryIndex);
+    return list;
 }
 
 std::vector<RewardBonusData> RewardBonusManager::GetRandomRewardBonus() {
-    std::vector<RewardBonusData> remaining = RewardBonusDatas();
-    RemoveUnofferable(remaining);
+    std::vector<RewardBonusData> remaining = OfferableBonuses();
     std::vector<RewardBonusData> drawn;
     for (int i = 0; i < 3 && !remaining.empty(); ++i) {
         int index = RandomIndex(remaining);

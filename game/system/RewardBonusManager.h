@@ -16,6 +16,8 @@ public:
 
     /// The nine entries, built anew with fresh language lookups on every call.
     std::vector<RewardBonusData> RewardBonusDatas() const;
+    /// The table without the weapon entries that cannot be offered now, and without Recovery at full health.
+    std::vector<RewardBonusData> OfferableBonuses() const;
     /// (i + 1) ^ Priority for the entry at position i of the list as it stands.
     static std::vector<float> CreateWeights(const std::vector<RewardBonusData>& list);
     /// An index drawn in proportion to the weights; the last one if rounding lets none qualify.
@@ -24,10 +26,6 @@ public:
 
 protected:
     void OnInit() override {}
-
-private:
-    /// Takes out the weapon entries that cannot be offered and Recovery at full health.
-    void RemoveUnofferable(std::vector<RewardBonusData>& list) const;
 };
 
 } // namespace zc
