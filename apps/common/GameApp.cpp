@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/FilePrefs.h"
 #include "engine/platform/Prefs.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,7 +21,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
+#include "game/frame/Clock.h"
 #include "game/frame/Context.h"
+#include "game/model/ConfigModel.h"
+#include "game/model/FightModel.h"
+#include "game/model/GameModel.h"
+#include "game/system/MonsterSystem.h"
+#include "game/system/PlayerSystem.h"
+#include "game/tools/LocalizationText.h"
 #include "game/frame/GameLauncher.h"
 #include "game/frame/UISystem.h"
 
@@ -42,13 +50,24 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
         return false;
     }
     Assets::SetRoot(assets);
+    // Saves live in a folder when one is given (the desktop always gives its platform's);
+    // otherwise, as in headless runs, in memory.
+    if (!options.prefsDir.empty()) Prefs::Install(std::make_unique<FilePrefs>(FilePrefsDef{.folder = options.prefsDir}));
     if (options.seed) Random::Seed(*options.seed);
+    if (options.now && !Clock::SetNow(*options.now)) {
+        error = "--now expects \"yyyy-MM-dd HH:mm:ss\", not '" + *options.now + "'";
+        return false;
+    }
 
     Audio::Init(!headless); // before any sound source exists
     RegisterAllComponents();
     scene_ = std::make_unique<Scene>();
     BuildRoots();
-    Context::Interface(); // loads progress and configuration before the first frame
+    // The first lookup loads progress and configuration before the first frame.
+    if (const auto& problem = Context::Interface().GetModel<ConfigModel>().LoadError()) {
+        error = "cannot start: " + *problem;
+        return false;
+    }
     return true;
 }
 
@@ -59,6 +78,7 @@ void RegisterAllComponents() {
     RegisterPhysicsComponents();
     RegisterRenderComponents();
     RegisterUiComponents();
+    LocalizationText::Reflect();
     RegisterAnimComponents();
 }
 
@@ -91,6 +111,11 @@ nlohmann::json GameApp::Dump() const {
     auto& context = Context::Interface();
     out["panels"] = context.GetSystem<UISystem>().StackNames();
     out["timeScale"] = Time::TimeScale();
+    out["GameModel"] = context.GetModel<GameModel>().Dump();
+    out["ConfigModel"] = context.GetModel<ConfigModel>().Dump();
+    out["FightModel"] = context.GetModel<FightModel>().Dump();
+    out["PlayerSystem"] = context.GetSystem<PlayerSystem>().Dump();
+    out["MonsterSystem"] = context.GetSystem<MonsterSystem>().Dump();
     return out;
 }
 

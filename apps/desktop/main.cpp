@@ -26,8 +26,10 @@ int Run(const AppOptions& options) {
         std::fprintf(stderr, "zindlecrawl: cannot open a window: %s\n", error.c_str());
         return 1;
     }
+    AppOptions run = options;
+    if (run.prefsDir.empty()) run.prefsDir = SdlPlatform::SavesFolder();
     GameApp app;
-    if (!app.Start(options, false, error)) {
+    if (!app.Start(run, false, error)) {
         std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());
         return 1;
     }

@@ -195,4 +195,12 @@ float SdlPlatform::FrameSeconds() {
     return seconds;
 }
 
+std::string SdlPlatform::SavesFolder() {
+    char* path = SDL_GetPrefPath("Zindlecrawl", "Zindlecrawl");
+    if (!path) return {};
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
+}
+
 } // namespace zc

@@ -41,6 +41,8 @@ public:
     void Close();
 
     bool IsOpen() const { return window_ != nullptr; }
+    /// The platform's folder for this game's saves (created when missing), or "" when there is none.
+    static std::string SavesFolder();
     /// Drawable size in pixels (larger than the window on high-DPI screens).
     int DrawableWidth() const { return drawableWidth_; }
     int DrawableHeight() const { return drawableHeight_; }

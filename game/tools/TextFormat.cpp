@@ -1,0 +1,86 @@
+// Composite formatting of the game's texts: a small subset of the numbered-placeholder syntax.
+#include "game/tools/TextFormat.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+namespace zc {
+
+namespace {
+
+template <class Real> std::string ShortestFixed(Real value) {
+    char buffer[400];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string text(buffer, result.ptr);
+    return text == "-0" ? "0" : text;
+}
+
+std::string PadDigits(int64_t value, int digits) {
+    std::string text = std::to_string(value < 0 ? -value : value);
+    if (static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
+    return value < 0 ? "-" + text : text;
+}
+
+struct Placeholder {
+    size_t index;
+    int digits;
+};
+
+// Reads "n" or "n:Dk" (the text between the braces); none when it is anything else.
+std::optional<Placeholder> ReadPlaceholder(std::string_view inside) {
+    size_t colon = inside.find(':');
+    std::string_view number = inside.substr(0, colon);
+    Placeholder placeholder{0, 0};
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), placeholder.index);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    if (colon == std::string_view::npos) return placeholder;
+    std::string_view spec = inside.substr(colon + 1);
+    if (spec.empty() || (spec[0] != 'D' && spec[0] != 'd')) return std::nullopt;
+    if (spec.size() == 1) return placeholder; // "D" alone: no padding
+    auto [specEnd, specError] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), placeholder.digits);
+    if (specError != std::errc() || specEnd != spec.data() + spec.size()) return std::nullopt;
+    return placeholder;
+}
+
+} // namespace
+
+std::string FormatNumber(float value) { return ShortestFixed(value); }
+std::string FormatNumber(double value) { return ShortestFixed(value); }
+
+std::string FormatArg::ToText(int digits) const {
+    return std::visit(
+        [digits](const auto& value) -> std::string {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, int64_t>) return PadDigits(value, digits);
+            else if constexpr (std::is_same_v<T, std::string>) return value;
+            else return FormatNumber(value);
+        },
+        value_);
+}
+
+std::string TextFormat(std::string_view pattern, std::initializer_list<FormatArg> args) {
+    std::vector<FormatArg> values(args);
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
+            out += c;
+            ++i;
+            continue;
+        }
+        size_t close = c == '{' ? pattern.find('}', i) : std::string_view::npos;
+        std::optional<Placeholder> placeholder;
+        if (close != std::string_view::npos) placeholder = ReadPlaceholder(pattern.substr(i + 1, close - i - 1));
+        if (!placeholder || placeholder->index >= values.size()) {
+            out += c;
+            continue;
+        }
+        out += values[placeholder->index].ToText(placeholder->digits);
+        i = close;
+    }
+    return out;
+}
+
+} // namespace zc

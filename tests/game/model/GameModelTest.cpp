@@ -1,0 +1,112 @@
+// Loading, persistence order and check-in derivation of the progress model.
+#include "game/model/GameModel.h"
+
+#include "game/model/DataFixture.h"
+
+namespace zc::test {
+
+using GameModelTest = DataFixture;
+
+TEST_F(GameModelTest, FirstLaunchDefaultsWriteNothing) {
+    GameModel& game = Start().GetModel<GameModel>();
+    EXPECT_EQ(game.PassLevel.Value(), 0);
+    EXPECT_EQ(game.NowLevelIndex.Value(), 0);
+    EXPECT_EQ(game.StaminaBar.Value(), 30);
+    EXPECT_EQ(game.Coin.Value(), 0);
+    EXPECT_EQ(game.HeroIndex.Value(), 0);
+    EXPECT_EQ(game.ConsecutiveDays.Value(), 0);
+    EXPECT_FALSE(game.HasSignedToday.Value());
+    EXPECT_EQ(game.LastSignDay.Value(), "");
+    EXPECT_EQ(game.GetItem.Value(), "");
+    EXPECT_EQ(game.LastTimeKey.Value(), Now);
+    EXPECT_FALSE(prefs->HasKey("LastTimeKey"));
+    EXPECT_TRUE(prefs->writes.empty());
+}
+
+TEST_F(GameModelTest, StoredValuesLoadWithoutWritingBack) {
+    prefs->Seed("StaminaBar", 0);
+    prefs->Seed("Coin", 1234);
+    prefs->Seed("PassLevel", 3);
+    prefs->Seed("HeroIndex", 2);
+    prefs->Seed("ConsecutiveDays", 4);
+    prefs->Seed("LastTimeKey", std::string("2026-12-21 10:00:00"));
+    GameModel& game = Start().GetModel<GameModel>();
+    EXPECT_EQ(game.StaminaBar.Value(), 0); // a stored 0 is not a missing key
+    EXPECT_EQ(game.Coin.Value(), 1234);
+    EXPECT_EQ(game.PassLevel.Value(), 3);
+    EXPECT_EQ(game.NowLevelIndex.Value(), 3);
+    EXPECT_EQ(game.HeroIndex.Value(), 2);
+    EXPECT_EQ(game.ConsecutiveDays.Value(), 4);
+    EXPECT_EQ(game.LastTimeKey.Value(), "2026-12-21 10:00:00");
+    EXPECT_TRUE(prefs->writes.empty());
+}
+
+TEST_F(GameModelTest, StaminaChangeStoresTimeBeforeStamina) {
+    GameModel& game = Start().GetModel<GameModel>();
+    Clock::SetNow("2026-12-22 09:15:00");
+    game.StaminaBar = 25;
+    EXPECT_EQ(prefs->writes, (std::vector<std::string>{"LastTimeKey", "StaminaBar"}));
+    EXPECT_EQ(prefs->GetString("LastTimeKey"), "2026-12-22 09:15:00");
+    EXPECT_EQ(prefs->GetInt("StaminaBar"), 25);
+
+    prefs->writes.clear();
+    game.StaminaBar = 25;
+    EXPECT_TRUE(prefs->writes.empty());
+}
+
+// The launch time stands in for a missing "LastTimeKey" without being stored; a stamina change in
+// that same second must still store it, or the next launch loses the offline recovery.
+TEST_F(GameModelTest, StaminaChangeAtLaunchTimeStillStoresTheTime) {
+    GameModel& game = Start().GetModel<GameModel>();
+    game.StaminaBar = 25;
+    EXPECT_EQ(prefs->writes, (std::vector<std::string>{"LastTimeKey", "StaminaBar"}));
+    EXPECT_EQ(prefs->GetString("LastTimeKey"), Now);
+}
+
+TEST_F(GameModelTest, PassLevelMovesNowLevelIndexBeforeStoring) {
+    prefs->Seed("PassLevel", 3);
+    GameModel& game = Start().GetModel<GameModel>();
+    int storedWhenNowLevelMoved = -1;
+    game.NowLevelIndex.Register([&](int) { storedWhenNowLevelMoved = prefs->GetInt("PassLevel"); });
+    game.PassLevel = 4;
+    EXPECT_EQ(game.NowLevelIndex.Value(), 4);
+    EXPECT_EQ(storedWhenNowLevelMoved, 3);
+    EXPECT_EQ(prefs->GetInt("PassLevel"), 4);
+}
+
+TEST_F(GameModelTest, EveryPersistedValueWritesItsKey) {
+    GameModel& game = Start().GetModel<GameModel>();
+    game.Coin = 77;
+    game.ConsecutiveDays = 5;
+    game.HeroIndex = 1;
+    game.LastSignDay = "2026-12-22 00:00:00";
+    game.GetItem = "icon_Coins#100"; // not persisted
+    EXPECT_EQ(prefs->writes, (std::vector<std::string>{"Coin", "ConsecutiveDays", "HeroIndex", "LastSignDay"}));
+    EXPECT_EQ(prefs->GetInt("Coin"), 77);
+    EXPECT_EQ(prefs->GetInt("ConsecutiveDays"), 5);
+    EXPECT_EQ(prefs->GetInt("HeroIndex"), 1);
+    EXPECT_EQ(prefs->GetString("LastSignDay"), "2026-12-22 00:00:00");
+}
+
+TEST_F(GameModelTest, SignedTodayOnlyForTodaysDate) {
+    struct Case {
+        const char* lastSignDay;
+        bool signedToday;
+    };
+    const Case cases[] = {
+        {"2026-12-22 00:00:00", true},   // today at midnight
+        {"2026-12-21 00:00:00", false},  // yesterday
+        {"2026-12-23 00:00:00", false},  // the device clock was set back
+        {"2026-12-22", false},           // does not parse
+        {"yesterday", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastSignDay);
+        DataArchitecture::ResetForTests();
+        prefs->Seed("LastSignDay", std::string(c.lastSignDay));
+        EXPECT_EQ(Start().GetModel<GameModel>().HasSignedToday.Value(), c.signedToday);
+    }
+}
+
+} // namespace zc::test
