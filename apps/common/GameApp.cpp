@@ -21,7 +21,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
+#include "game/ads/ADControlTamsel.h"
 #include "game/frame/Clock.h"
+#include "game/frame/DeveloperModelScript.h"
 #include "game/frame/Context.h"
 #include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"
@@ -29,10 +31,22 @@
 #include "game/system/MonsterSystem.h"
 #include "game/system/PlayerSystem.h"
 #include "game/tools/LocalizationText.h"
+#include "game/tools/ServicesComponents.h"
 #include "game/frame/GameLauncher.h"
 #include "game/frame/UISystem.h"
 
 namespace zc {
+
+namespace {
+
+// The developer panel is always there in debug builds, and with --dev in release ones.
+#ifdef NDEBUG
+constexpr bool DevBuild = false;
+#else
+constexpr bool DevBuild = true;
+#endif
+
+} // namespace
 
 std::string DefaultAssetsDir() {
 #ifdef ZC_DEFAULT_ASSETS_DIR
@@ -62,7 +76,10 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
     Audio::Init(!headless); // before any sound source exists
     RegisterAllComponents();
     scene_ = std::make_unique<Scene>();
+    ADControlTamsel::UseProvider(MakeAdProvider(options.ads, options.prefsDir));
     BuildRoots();
+    scene_->CreateGameObject("ADControlTamsel").AddComponent<ADControlTamsel>();
+    if (options.dev || DevBuild) scene_->CreateGameObject("DeveloperModelScript").AddComponent<DeveloperModelScript>();
     // The first lookup loads progress and configuration before the first frame.
     if (const auto& problem = Context::Interface().GetModel<ConfigModel>().LoadError()) {
         error = "cannot start: " + *problem;
@@ -79,6 +96,7 @@ void RegisterAllComponents() {
     RegisterRenderComponents();
     RegisterUiComponents();
     LocalizationText::Reflect();
+    RegisterServicesComponents();
     RegisterAnimComponents();
 }
 
