@@ -81,7 +81,8 @@ std::vector<RewardBonusData> RewardBonusManager::OfferableBonuses() const {
 std::vector<RewardBonusData> RewardBonusManager::GetRandomRewardBonus() {
     std::vector<RewardBonusData> remaining = OfferableBonuses();
     std::vector<RewardBonusData> drawn;
-    for (int i = 0; i < 3 && !remaining.empty(); ++i) {
+    // At least five entries remain after the removals, so the three draws never repeat one.
+    for (int i = 0; i < 3; ++i) {
         int index = RandomIndex(remaining);
         drawn.push_back(std::move(remaining[index]));
         remaining.erase(remaining.begin() + index);

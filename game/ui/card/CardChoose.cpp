@@ -67,7 +67,6 @@ void CardChoose::DealCards() {
 }
 
 WeaponOption CardChoose::RandomUpgradeWeapon(const std::vector<RewardBonusData>& list, int index) {
-    if (index < 0 || index >= int(list.size())) return {};
     const RewardBonusData& entry = list[index];
     std::function<void(int)> apply = entry.UAction;
     if (entry.Values.empty()) {
