@@ -22,6 +22,7 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/ADControlTamsel.h"
+#include "game/battle/BattleComponents.h"
 #include "game/frame/Clock.h"
 #include "game/frame/DeveloperModelScript.h"
 #include "game/frame/Context.h"
@@ -98,6 +99,7 @@ void RegisterAllComponents() {
     LocalizationText::Reflect();
     RegisterServicesComponents();
     RegisterAnimComponents();
+    RegisterBattleComponents();
 }
 
 void GameApp::BuildRoots() {

@@ -166,7 +166,9 @@ void BroadPhase::QueryRay(glm::vec2 origin, glm::vec2 direction, float maxDistan
     for (int32_t x = cells.x0; x <= cells.x1; ++x) {
         float left = std::max(span.min.x, x * cellSize_), right = std::min(span.max.x, (x + 1) * cellSize_);
         float y0 = span.min.y, y1 = span.max.y;
-        if (direction.x != 0) {
+        // A steep ray crosses at most two columns; clipping its rows there would divide a
+        // rounding error in x by a tiny slope and lose the ray, so it takes the whole span.
+        if (std::fabs(direction.x) > 1e-3f) {
             float ya = from.y + (left - from.x) / direction.x * direction.y;
             float yb = from.y + (right - from.x) / direction.x * direction.y;
             y0 = std::max(span.min.y, std::min(ya, yb));

@@ -1,13 +1,115 @@
-// Registered in the context in its place; its behaviour is built with the battle.
+// Reusable scene objects: projectiles, explosions and water drops (one pool told
+// apart by name and component kind), blood effects and floating damage texts,
+// plus the notice that a rewarded advertisement failed to load. Objects are
+// never destroyed: a user frees one by deactivating it.
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Architecture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Tween.h"
 
 namespace zc {
 
-class ObjectPool : public ISystem {
-protected:
-    void OnInit() override {}
+/// Objects of one pooled name (or text kind) in creation order, with the inactive ones
+/// kept in an ordered set, so a request finds the first free one without a scan.
+class PoolFreeList {
+  public:
+    /// Appends a new object (in use) and returns its place in creation order.
+    size_t Add(GameObjectRef object);
+    void MarkFree(size_t index) { free_.insert(index); }
+    void MarkBusy(size_t index) { free_.erase(index); }
+    /// The first inactive object that passes `fits`, in creation order; marked busy.
+    template <class Fits> GameObject* TakeFirst(Fits&& fits);
+    /// The first object ever added that still exists, active or not.
+    GameObject* Oldest() const;
+    size_t FreeCount() const { return free_.size(); }
+
+  private:
+    std::vector<GameObjectRef> objects_;
+    std::set<size_t> free_;
 };
+
+/// Put on every pooled object: tells its free list when the object is freed or taken.
+class PoolMember : public Component {
+  public:
+    std::weak_ptr<PoolFreeList> list;
+    size_t index = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+class ObjectPool : public ISystem {
+  public:
+    /// Every floating text ever created with its kind, in creation order.
+    std::vector<std::pair<GameObjectRef, std::string>> Tmp_TextPool;
+    /// Every projectile, explosion and water drop ever created, in creation order.
+    std::vector<GameObjectRef> BulletPool;
+    std::vector<GameObjectRef> BloodPool;
+    GameObjectRef father; ///< the object tagged "InstantiateObj"
+    GameObjectRef adFail; ///< the advertisement-failure notice, once shown
+    TweenHandle adfild;   ///< the notice's running rise
+
+    /// Above this many texts of all kinds, the oldest text of the asked kind is reused while showing.
+    static constexpr size_t TextCeiling = 1000;
+
+    /// An active object named `name` carrying a K, at pos with rotation angle: the first free one,
+    /// else a new instance of "Prefab/WeaponBullet/<name>". Null only when that template is broken.
+    template <class K> GameObject* GetBullet(const std::string& name, glm::vec3 pos, glm::quat angle) {
+        return GetBulletWith(name, pos, angle,
+                             [](const GameObject& o) { return o.GetComponent<K>() != nullptr; });
+    }
+    /// An active blood effect at pos.
+    GameObject* GetBloodObjPool(glm::vec3 pos);
+    /// Shows `text` as a floating text of kind textName ("Hp_isCritical", "Hp_notCritical") rising from pos.
+    GameObject* GetTmpText(glm::vec3 pos, const std::string& text, const std::string& textName);
+    /// Shows the "Ad failed to load" notice, restarting its rise when it is already showing.
+    void GetADText();
+    /// Frees every floating text and every projectile (blood effects are left alone).
+    void HideAllCreate();
+
+  protected:
+    void OnInit() override;
+
+  private:
+    using KindCheck = bool (*)(const GameObject&);
+    GameObject* GetBulletWith(const std::string& name, glm::vec3 pos, glm::quat angle, KindCheck fits);
+    /// The group object named `name` below `father`, created on first need.
+    Transform* Group(const std::string& name);
+    /// Enrols a new object in a free list (and gives it its PoolMember).
+    static void Enrol(GameObject& object, const std::shared_ptr<PoolFreeList>& list);
+    static std::shared_ptr<PoolFreeList>&
+    ListFor(std::unordered_map<std::string, std::shared_ptr<PoolFreeList>>& lists, const std::string& key);
+    void ShowText(GameObject& text, glm::vec3 pos, const std::string& label);
+
+    std::unordered_map<std::string, std::shared_ptr<PoolFreeList>> bulletLists_; // by name
+    std::unordered_map<std::string, std::shared_ptr<PoolFreeList>> textLists_;   // by kind
+    std::shared_ptr<PoolFreeList> bloodList_ = std::make_shared<PoolFreeList>();
+};
+
+template <class Fits> GameObject* PoolFreeList::TakeFirst(Fits&& fits) {
+    for (auto it = free_.begin(); it != free_.end();) {
+        GameObject* object = objects_[*it].Get();
+        if (!object || object->ActiveSelf()) {
+            it = free_.erase(it); // gone, or switched on by someone else
+            continue;
+        }
+        if (fits(*object)) {
+            free_.erase(it);
+            return object;
+        }
+        ++it;
+    }
+    return nullptr;
+}
 
 } // namespace zc

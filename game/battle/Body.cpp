@@ -1,0 +1,61 @@
+// Segment health: hits with bonuses and critical hits, squash, death.
+#include "game/battle/Body.h"
+
+#include <string>
+
+#include "engine/core/Random.h"
+#include "game/battle/RoundHalfEven.h"
+#include "game/model/FightModel.h"
+#include "game/system/AudioSystem.h"
+#include "game/system/ObjectPool.h"
+#include "game/system/PlayerSystem.h"
+
+namespace zc {
+
+void Body::Init(float health, std::function<void()> action) {
+    currentHealth = health;
+    destroyAction = std::move(action);
+    dead_ = false;
+}
+
+void Body::TakeDamage(float damage) {
+    // The segment stays in the scene until the end of the frame: a later hit in that frame
+    // must neither run the destroy action again nor count the enemy twice.
+    if (dead_) return;
+    auto& fight = GetModel<FightModel>();
+    auto& player = GetSystem<PlayerSystem>();
+    float r = Random::Value();
+    bool critical = (player.Crt() + fight.AddCrt.Value()) / 100 >= r;
+    float value = damage + damage * fight.AddAtk.Value() / 100;
+    if (critical) value += value * (player.CrtDamage() + fight.AddCrtDamage.Value()) / 100;
+    if (!tween.IsActive() && type == EnemyType::Normal) Squash();
+    std::string shown = std::to_string(static_cast<long long>(RoundHalfEven(value)));
+    GetSystem<ObjectPool>().GetTmpText(GetTransform().Position(), shown,
+                                       critical ? "Hp_isCritical" : "Hp_notCritical");
+    currentHealth -= value;
+    if (currentHealth <= 0) {
+        Die();
+        tween.Kill();
+    }
+}
+
+void Body::Squash() {
+    tween = TweenScale(GetTransform(), glm::vec3(0.95f), 0.2f)
+                .SetLoops(2, LoopType::Yoyo)
+                .SetUpdate(true)
+                .OnComplete([self = ComponentRef<Body>(this)] {
+                    if (Body* body = self.Get()) body->tween = {};
+                });
+}
+
+void Body::Die() {
+    dead_ = true;
+    if (type == EnemyType::Normal) {
+        GetSystem<ObjectPool>().GetBloodObjPool(GetTransform().Position());
+    } else {
+        GetSystem<AudioSystem>().OnPlaySoundEffect("Die_normal");
+    }
+    if (destroyAction) destroyAction();
+}
+
+} // namespace zc

@@ -1,0 +1,33 @@
+// The bar above a head or boss and its strike on the hero. A head strikes at its
+// attack animation's "strike" event; a boss when the path controller says so.
+#pragma once
+
+#include "game/battle/EnemyType.h"
+#include "game/frame/BaseController.h"
+
+namespace zc {
+
+class Slider;
+class TextRenderer;
+
+class EnemyAttack : public BaseController {
+  public:
+    bool isBoss = false;
+    ComponentRef<Slider> Hp;
+    ComponentRef<TextRenderer> hp_text; ///< the bar's caption
+    EnemyType type = EnemyType::Normal; ///< selects the strike sound
+
+    /// One strike on the hero; nothing while the shield is up.
+    void Attack();
+
+    void Update() override;
+    bool OnAnimationEvent(std::string_view name) override;
+
+  private:
+    void ShowBar(float value, float max);
+};
+
+/// The strike sound of an enemy kind.
+const char* StrikeSound(EnemyType type);
+
+} // namespace zc

@@ -1,0 +1,270 @@
+// Waves, chain movement, bosses and the win.
+#include "game/battle/SplineBlockController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/SplinePath.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Slider.h"
+#include "game/battle/Body.h"
+#include "game/battle/EnemyAttack.h"
+#include "game/battle/MoveTowards.h"
+#include "game/battle/PathFacing.h"
+#include "game/frame/UISystem.h"
+#include "game/model/FightModel.h"
+#include "game/model/GameModel.h"
+#include "game/system/AudioSystem.h"
+#include "game/system/MonsterSystem.h"
+
+namespace zc {
+
+namespace {
+
+SkeletonAnimation* SkeletonOf(GameObject& object) {
+    return object.GetComponentInChildren<SkeletonAnimation>(true);
+}
+
+} // namespace
+
+int SplineBlockController::WaveCount(int levelIndex) {
+    return std::clamp(3 * (levelIndex / 2), 3, 21);
+}
+
+int SplineBlockController::TotalEnemies(int waves, int countPerWave) {
+    int total = 0;
+    for (int w = 1; w <= waves; ++w)
+        total += countPerWave * (w - 1) + 10 + (w % 3 == 0 ? 1 : 0);
+    return total;
+}
+
+void SplineBlockController::Start() {
+    waveCount = WaveCount(GetModel<GameModel>().NowLevelIndex.Value());
+    all = TotalEnemies(waveCount, GetSystem<MonsterSystem>().Count());
+    StartCoroutine(SpawnBlocksSequentially());
+}
+
+void SplineBlockController::GetEnemyHarm() {
+    auto& fight = GetModel<FightModel>();
+    auto& monsters = GetSystem<MonsterSystem>();
+    fight.BossAtk.Set(monsters.DamageBoss());
+    fight.EnemyAtk.Set(monsters.Damage() * static_cast<float>(blockOrder.size()));
+}
+
+Coroutine SplineBlockController::SpawnBlocksSequentially() {
+    co_await Wait::Until([this] { return !boss; });
+    auto& fight = GetModel<FightModel>();
+    auto& monsters = GetSystem<MonsterSystem>();
+    fight.EnemyAtkMax.Set(0);
+    CreateIsEnd = false;
+    GetSystem<UISystem>().PushMe("WaveCountTip", 0);
+    GetSystem<AudioSystem>().OnPlayOnceSoundEffect("EnemyShow");
+    blockCount = monsters.Count() * (fight.NowWave.Value() - 1) + 10;
+    for (int i = 0; i < blockCount; ++i) {
+        GameObject* member = SpawnMember(i == 0 ? blockPrefab_Head : blockPrefab_Body);
+        if (!member) continue; // a broken template, already logged
+        GameObjectRef ref = member->Ref();
+        if (i == 0) {
+            LM_Head = ref;
+        } else {
+            member->SetName("Body" + std::to_string(i));
+            if (auto* sprite = member->GetComponentInChildren<SpriteRenderer>(true))
+                sprite->sortingOrder = blockCount - i;
+            if (auto* body = member->GetComponent<Body>()) {
+                body->Init(monsters.Hp(), [self = ComponentRef<SplineBlockController>(this), ref] {
+                    if (auto* controller = self.Get()) controller->DestroyBlock(ref);
+                });
+            }
+        }
+        blockDictionary[ref] = MovingBlock{ref, 0};
+        blockOrder.push_back(ref);
+        fight.EnemyAtkMax.Set(fight.EnemyAtkMax.Value() + monsters.Damage());
+        if (blockOrder.size() >= 2) co_await Wait::Until([this, ref] { return SpawnedMemberClear(ref); });
+        co_await Wait::NextFrame();
+    }
+    CreateIsEnd = true;
+    if (fight.NowWave.Value() % 3 == 0) CreateBoss();
+    // Every body may already have died while the chain was still coming out.
+    if (blockOrder.size() == 1) SendLoneHeadToDie();
+}
+
+bool SplineBlockController::SpawnedMemberClear(GameObjectRef member) const {
+    auto it = std::find(blockOrder.begin(), blockOrder.end(), member);
+    if (it == blockOrder.end() || it == blockOrder.begin()) return true;
+    const SplinePath* path = spline.Get();
+    auto before = blockDictionary.find(*(it - 1));
+    if (!path || before == blockDictionary.end()) return true;
+    return glm::distance(path->Position(before->second.t), path->Position(0)) > spacing;
+}
+
+GameObject* SplineBlockController::SpawnMember(const std::string& prefab) {
+    GameObject* home = parent.Get();
+    GameObject* member = Instantiate(prefab, home ? &home->GetTransform() : &GetTransform());
+    if (!member) return nullptr;
+    member->GetTransform().SetLocalPosition({0, 0, 0});
+    member->GetTransform().SetLocalScale({1, 1, 1});
+    return member;
+}
+
+void SplineBlockController::CreateBoss() {
+    if (blockPrefab_Boss.empty()) return;
+    int pick = Random::Range(0, static_cast<int>(blockPrefab_Boss.size()));
+    GameObject* object = SpawnMember(blockPrefab_Boss[pick]);
+    if (!object) return;
+    object->SetName("Boss");
+    GameObjectRef ref = object->Ref();
+    boss = std::make_pair(ref, MovingBlock{ref, 0});
+    if (auto* body = object->GetComponent<Body>()) {
+        body->Init(GetSystem<MonsterSystem>().HpBoss(),
+                   [self = ComponentRef<SplineBlockController>(this), ref] {
+                       if (auto* controller = self.Get()) controller->DestroyBlock(ref);
+                   });
+    }
+    if (auto* skeleton = SkeletonOf(*object)) skeleton->State().SetAnimation(0, "move", true);
+}
+
+void SplineBlockController::Update() {
+    float dt = Time::DeltaTime();
+    MoveChain(dt);
+    if (boss) MoveBoss(dt);
+    GetEnemyHarm();
+}
+
+void SplineBlockController::MoveChain(float dt) {
+    const SplinePath* path = spline.Get();
+    if (!path || path->Length() <= 0) return;
+    float length = path->Length();
+    float before = 0; // t of the member ahead, already moved in this frame
+    for (const GameObjectRef& ref : blockOrder) {
+        auto it = blockDictionary.find(ref);
+        if (it == blockDictionary.end()) continue;
+        MovingBlock& block = it->second;
+        float t = block.t;
+        if (ref == LM_Head) {
+            t += moveSpeed * dt / length;
+            if (std::fabs(t - 1) < 0.01f) {
+                if (auto* animator = ref.Get() ? ref->GetComponentInChildren<Animator>(true) : nullptr) {
+                    animator->SetTrigger("pp");
+                }
+            }
+        } else {
+            t = std::min(t + upMoveSpeed * dt / length, before - spacing / length);
+        }
+        block.t = std::clamp(t, 0.0f, 1.0f);
+        before = block.t;
+        Drive(block, *path, dt);
+    }
+}
+
+void SplineBlockController::MoveBoss(float dt) {
+    const SplinePath* path = spline_Boss.Get();
+    GameObject* object = boss->first.Get();
+    if (!path || !object || path->Length() <= 0) return;
+    MovingBlock& block = boss->second;
+    float t = block.t + moveSpeed * dt / path->Length();
+    if (std::fabs(t - 1) < 0.01f && !isplayAni) {
+        isplayAni = true;
+        if (auto* skeleton = SkeletonOf(*object)) {
+            AnimationState& state = skeleton->State();
+            state.SetAnimation(0, "atk", false);
+            state.ClearCompleteListeners();
+            state.AddCompleteListener([self = ComponentRef<SplineBlockController>(this)](TrackEntry&) {
+                if (auto* controller = self.Get()) controller->OnAnimationComplete();
+            });
+        }
+    }
+    block.t = std::clamp(t, 0.0f, 1.0f);
+    Drive(block, *path, dt);
+}
+
+void SplineBlockController::Drive(MovingBlock& block, const SplinePath& path, float dt) {
+    GameObject* object = block.transform.Get();
+    if (!object) return;
+    Transform& t = object->GetTransform();
+    t.SetPosition(MoveTowards(t.Position(), path.Position(block.t), dt));
+    t.SetRotation(PathFacing(path.Tangent(block.t)));
+}
+
+void SplineBlockController::OnAnimationComplete() {
+    if (!boss) return;
+    isplayAni = false;
+    if (GameObject* object = boss->first.Get()) {
+        if (auto* attack = object->GetComponent<EnemyAttack>()) attack->Attack();
+    }
+}
+
+void SplineBlockController::RemoveMember(GameObjectRef obj) {
+    std::erase(blockOrder, obj);
+    blockDictionary.erase(obj);
+}
+
+void SplineBlockController::DestroyBlock(GameObjectRef obj) {
+    ++destroyAll;
+    GameObject* object = obj.Get();
+    if (!object) return;
+    if (object->Name().find("Body") != std::string::npos) {
+        RemoveMember(obj);
+        Destroy(object);
+        if (blockOrder.size() == 1 && CreateIsEnd) SendLoneHeadToDie();
+        GetEnemyHarm();
+        return;
+    }
+    boss.reset();
+    if (auto* bar = object->GetComponentInChildren<Slider>(true)) bar->GetGameObject().SetActive(false);
+    Destroy(object->GetComponent<Body>());
+    Destroy(object->GetComponent<EnemyAttack>());
+    auto finish = [self = ComponentRef<SplineBlockController>(this), obj] {
+        auto* controller = self.Get();
+        if (!controller) return;
+        controller->ExitGame();
+        controller->isplayAni = false;
+        Destroy(obj.Get());
+    };
+    SkeletonAnimation* skeleton = SkeletonOf(*object);
+    if (!skeleton) return finish();
+    skeleton->State().SetAnimation(0, "died", false)->SetOnComplete([finish](TrackEntry&) { finish(); });
+}
+
+void SplineBlockController::SendLoneHeadToDie() {
+    GameObject* head = blockOrder.front().Get();
+    if (!head) return;
+    Destroy(head->GetComponent<EnemyAttack>());
+    if (auto* bar = head->GetComponentInChildren<Slider>(true)) bar->GetGameObject().SetActive(false);
+    if (auto* animator = head->GetComponentInChildren<Animator>(true)) animator->SetTrigger("die");
+}
+
+void SplineBlockController::DestroyQC() {
+    if (!blockOrder.empty()) Destroy(blockOrder.front().Get());
+    blockOrder.clear();
+    blockDictionary.clear();
+    ++destroyAll;
+    GetSystem<AudioSystem>().OnPlaySoundEffect("Die_normal");
+    auto& fight = GetModel<FightModel>();
+    fight.NowWave.Set(fight.NowWave.Value() + 1);
+    if (waveCount >= fight.NowWave.Value()) StartCoroutine(SpawnBlocksSequentially());
+    ExitGame();
+}
+
+void SplineBlockController::ExitGame() {
+    auto& fight = GetModel<FightModel>();
+    float progress = all > 0 ? static_cast<float>(destroyAll) / static_cast<float>(all) : 1.0f;
+    fight.StreamProgressForLevel.Set(std::clamp(progress, 0.0f, 1.0f));
+    if (fight.NowWave.Value() < waveCount || destroyAll < all || !blockOrder.empty() || boss || isend) return;
+    isend = true;
+    blockOrder.clear();
+    blockDictionary.clear();
+    auto& ui = GetSystem<UISystem>();
+    ui.PopAll();
+    ui.PushMe("TopMessage", 1);
+    ui.PushMe("MainMenu", 0);
+    ui.PushMe("Win", 1);
+    if (GameObject* level = fight.LevelGameObject.Value().Get()) Destroy(level);
+}
+
+} // namespace zc

@@ -1,0 +1,78 @@
+// The enemy side of a battle: waves of segment chains spawned at the start of a
+// path and moved along it, a boss on a second path after every third wave, the
+// chain's attack values, the end of each wave and the win.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "game/frame/BaseController.h"
+
+namespace zc {
+
+class SplinePath;
+
+class SplineBlockController : public BaseController {
+  public:
+    /// A member's path state: the object it drives and its parameter on its path.
+    struct MovingBlock {
+        GameObjectRef transform;
+        float t = 0;
+    };
+
+    // Set in the level template.
+    ComponentRef<SplinePath> spline;
+    std::string blockPrefab_Head;
+    std::string blockPrefab_Body;
+    ComponentRef<SplinePath> spline_Boss;
+    std::vector<std::string> blockPrefab_Boss;
+    GameObjectRef parent;
+    float spacing = 2;      ///< path distance a body keeps behind the member before it
+    float moveSpeed = 0.2f; ///< head and boss, world units per second
+    float upMoveSpeed = 2;  ///< a body closing up, world units per second
+
+    // State.
+    GameObjectRef LM_Head;
+    std::vector<GameObjectRef> blockOrder; ///< head first, then bodies in spawn order
+    std::unordered_map<GameObjectRef, MovingBlock> blockDictionary;
+    std::optional<std::pair<GameObjectRef, MovingBlock>> boss;
+    int waveCount = 0;
+    int blockCount = 0;
+    int all = 0;
+    int destroyAll = 0;
+    bool isend = false;
+    bool CreateIsEnd = false;
+    bool isplayAni = false;
+
+    /// Waves of a level: 3 x (index div 2), within [3, 21].
+    static int WaveCount(int levelIndex);
+    /// Every chain member of every wave plus one boss per third wave.
+    static int TotalEnemies(int waves, int countPerWave);
+
+    /// BossAtk and EnemyAtk (segment damage x members alive) from the monster stats.
+    void GetEnemyHarm();
+    /// Ends the current wave; called when the head's death animation ends.
+    void DestroyQC();
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    Coroutine SpawnBlocksSequentially();
+    bool SpawnedMemberClear(GameObjectRef member) const;
+    GameObject* SpawnMember(const std::string& prefab);
+    void CreateBoss();
+    void MoveChain(float dt);
+    void MoveBoss(float dt);
+    void Drive(MovingBlock& block, const SplinePath& path, float dt);
+    void OnAnimationComplete();
+    void DestroyBlock(GameObjectRef obj);
+    void SendLoneHeadToDie();
+    void ExitGame();
+    void RemoveMember(GameObjectRef obj);
+};
+
+} // namespace zc

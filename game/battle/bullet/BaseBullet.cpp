@@ -1,0 +1,37 @@
+// Homing flight shared by bullets and rocket shells.
+#include "game/battle/bullet/BaseBullet.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Time.h"
+#include "game/battle/MoveTowards.h"
+
+namespace zc {
+
+namespace {
+constexpr float Speed = 5;
+constexpr float MissDistance = 0.1f;
+constexpr float HitDistance = 0.01f;
+} // namespace
+
+void BaseBullet::Init(GameObject* newTarget) {
+    target = newTarget;
+    if (newTarget) vec3 = newTarget->GetTransform().Position();
+}
+
+BaseBullet::Flight BaseBullet::Fly(bool& openCol) {
+    Transform& t = GetTransform();
+    float step = Speed * Time::DeltaTime();
+    GameObject* aim = target.Get();
+    if (!aim) {
+        openCol = true;
+        t.SetPosition(MoveTowards(t.Position(), vec3, step));
+        return glm::distance(t.Position(), vec3) < MissDistance ? Flight::ReachedPoint : Flight::Flying;
+    }
+    openCol = false;
+    glm::vec3 goal = aim->GetTransform().Position();
+    t.SetPosition(MoveTowards(t.Position(), goal, step));
+    return glm::distance(t.Position(), goal) < HitDistance ? Flight::ReachedTarget : Flight::Flying;
+}
+
+} // namespace zc

@@ -1,0 +1,26 @@
+// The base of every weapon projectile: what it flies at and where that stood
+// when it was fired, and the homing flight that bullets and shells share.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "game/frame/BaseController.h"
+
+namespace zc {
+
+class BaseBullet : public BaseController {
+  public:
+    GameObjectRef target;
+    glm::vec3 vec3{0, 0, 0}; ///< the target's position at the moment of firing
+
+    /// Called by the weapon right after taking the projectile from the pool.
+    virtual void Init(GameObject* newTarget);
+
+  protected:
+    enum class Flight { Flying, ReachedPoint, ReachedTarget };
+    /// One frame of homing at 5 units/s: toward the target, or toward vec3 once it is gone
+    /// (openCol tells which). Distances are 3D.
+    Flight Fly(bool& openCol);
+};
+
+} // namespace zc

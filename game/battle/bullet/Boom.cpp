@@ -1,0 +1,37 @@
+// Explosion.
+#include "game/battle/bullet/Boom.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "game/battle/RoundHalfEven.h"
+#include "game/battle/bullet/PooledEffect.h"
+#include "game/battle/bullet/Strike.h"
+#include "game/system/AudioSystem.h"
+#include "game/system/PlayerSystem.h"
+
+namespace zc {
+
+namespace {
+constexpr int MaxStruck = 3;
+} // namespace
+
+void Boom::OnEnable() {
+    ReplayEffect(GetGameObject());
+    if (PhysicsWorld* world = SyncedPhysicsWorld()) {
+        glm::vec3 p = GetTransform().Position();
+        float damage = RoundHalfEven(2 * GetSystem<PlayerSystem>().Damage());
+        StrikeBodies(world->OverlapCircleAll({p.x, p.y}, radius, layerMask), MaxStruck, damage);
+    }
+    GetSystem<AudioSystem>().OnPlaySoundEffect("Boom");
+}
+
+void Boom::AniEnd() {
+    GetGameObject().SetActive(false);
+}
+
+bool Boom::OnAnimationEvent(std::string_view name) {
+    if (!IsEffectEnd(name)) return false;
+    AniEnd();
+    return true;
+}
+
+} // namespace zc

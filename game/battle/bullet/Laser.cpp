@@ -1,0 +1,42 @@
+// Laser.
+#include "game/battle/bullet/Laser.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "game/battle/RoundHalfEven.h"
+#include "game/battle/bullet/PooledEffect.h"
+#include "game/battle/bullet/Strike.h"
+#include "game/system/PlayerSystem.h"
+
+namespace zc {
+
+namespace {
+constexpr int MaxStruck = 5;
+constexpr float Reach = 100;
+} // namespace
+
+void Laser::OnEnable() {
+    ReplayEffect(GetGameObject());
+    PhysicsWorld* world = SyncedPhysicsWorld();
+    if (!world) return;
+    Transform& t = GetTransform();
+    glm::vec3 p = t.Position();
+    glm::vec3 dir = t.Right();
+    if (dir.x == 0 && dir.y == 0) return; // turned out of the plane: no line to strike along
+    std::vector<Collider2D*> hit;
+    for (const RaycastHit2D& h : world->RaycastAll({p.x, p.y}, {dir.x, dir.y}, Reach, layerMask)) {
+        hit.push_back(h.collider);
+    }
+    StrikeBodies(hit, MaxStruck, RoundHalfEven(0.7f * GetSystem<PlayerSystem>().Damage()));
+}
+
+void Laser::AniEnd() {
+    GetGameObject().SetActive(false);
+}
+
+bool Laser::OnAnimationEvent(std::string_view name) {
+    if (!IsEffectEnd(name)) return false;
+    AniEnd();
+    return true;
+}
+
+} // namespace zc

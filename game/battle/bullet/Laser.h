@@ -1,0 +1,22 @@
+// A laser: strikes up to five segments along its muzzle's direction each time the
+// pool hands it out, and frees itself when its animation ends.
+#pragma once
+
+#include <cstdint>
+
+#include "game/battle/bullet/BaseBullet.h"
+
+namespace zc {
+
+class Laser : public BaseBullet {
+  public:
+    int32_t layerMask = -1; ///< layers its ray hits
+
+    /// Frees the laser; called at the end of its animation.
+    void AniEnd();
+
+    void OnEnable() override;
+    bool OnAnimationEvent(std::string_view name) override;
+};
+
+} // namespace zc

@@ -1,0 +1,184 @@
+// The chain on its path: waves, spawning, spacing, the end of the path, bosses and the win.
+#include "game/battle/SplineBlockController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/SplinePath.h"
+#include "game/battle/EnemyAttack.h"
+#include "tests/game/battle/BattleFixture.h"
+
+namespace zc::test {
+namespace {
+
+TEST(SplineBlockController, WaveCountFollowsLevelIndex) {
+    struct Case {
+        int level;
+        int waves;
+    };
+    for (Case c :
+         {Case{0, 3}, {1, 3}, {2, 3}, {3, 3}, {4, 6}, {5, 6}, {6, 9}, {13, 18}, {14, 21}, {100, 21}}) {
+        EXPECT_EQ(SplineBlockController::WaveCount(c.level), c.waves) << "level " << c.level;
+    }
+}
+
+TEST(SplineBlockController, TotalCountsEveryMemberAndOneBossPerThirdWave) {
+    struct Case {
+        int waves;
+        int count;
+        int total;
+    };
+    for (Case c : {Case{3, 0, 31}, {3, 2, 37}, {6, 1, 10 * 6 + 15 + 2}, {21, 0, 21 * 10 + 7}}) {
+        EXPECT_EQ(SplineBlockController::TotalEnemies(c.waves, c.count), c.total)
+            << c.waves << " x " << c.count;
+    }
+}
+
+class ChainTest : public BattleFixture {
+  protected:
+    float Length(SplineBlockController& c) { return c.spline->Length(); }
+    float T(SplineBlockController& c, size_t k) { return c.blockDictionary.at(c.blockOrder[k]).t; }
+    bool Spawned(SplineBlockController& c) { return c.CreateIsEnd; }
+};
+
+TEST_F(ChainTest, FirstWaveSpawnsHeadAndNineBodiesWithAttackValues) {
+    auto& chain = StartLevel(0);
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain); }));
+    ASSERT_EQ(chain.blockOrder.size(), 10u);
+    EXPECT_EQ(chain.blockOrder[0], chain.LM_Head);
+    EXPECT_EQ(chain.blockOrder[1]->Name(), "Body1");
+    EXPECT_EQ(chain.blockOrder[9]->Name(), "Body9");
+    EXPECT_EQ(chain.blockDictionary.size(), 10u);
+    EXPECT_EQ(chain.waveCount, 3);
+    EXPECT_EQ(chain.all, SplineBlockController::TotalEnemies(3, Monsters().Count()));
+    EXPECT_FLOAT_EQ(Fight().EnemyAtkMax.Value(), Monsters().Damage() * 10);
+    EXPECT_FLOAT_EQ(Fight().EnemyAtk.Value(), Monsters().Damage() * 10);
+    EXPECT_FLOAT_EQ(chain.blockOrder[3]->GetComponent<Body>()->currentHealth, Monsters().Hp());
+
+    GameObjectRef second = chain.blockOrder[2], fifth = chain.blockOrder[5];
+    second->GetComponent<Body>()->TakeDamage(1e9f);
+    fifth->GetComponent<Body>()->TakeDamage(1e9f);
+    EXPECT_FLOAT_EQ(Fight().EnemyAtk.Value(), Monsters().Damage() * 8);
+    EXPECT_FLOAT_EQ(Fight().EnemyAtkMax.Value(), Monsters().Damage() * 10);
+    Frames(1);
+    EXPECT_FALSE(second.IsAlive());
+    EXPECT_FALSE(fifth.IsAlive());
+}
+
+TEST_F(ChainTest, BodiesKeepSpacingAndCloseGaps) {
+    auto& chain = StartLevel(0);
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain); }));
+    float gap = chain.spacing / Length(chain);
+    for (size_t k = 1; k < chain.blockOrder.size(); ++k)
+        EXPECT_GE(T(chain, k - 1) - T(chain, k), gap - 1e-5f) << k;
+
+    GameObjectRef fourth = chain.blockOrder[4];
+    fourth->GetComponent<Body>()->TakeDamage(1e9f);
+    ASSERT_EQ(chain.blockOrder.size(), 9u);
+    EXPECT_NEAR(T(chain, 3) - T(chain, 4), 2 * gap, 0.02f); // the hole, before anyone moved
+    Frames(60);
+    for (size_t k = 1; k < chain.blockOrder.size(); ++k)
+        EXPECT_NEAR(T(chain, k - 1) - T(chain, k), gap, 1e-4f) << k;
+}
+
+TEST_F(ChainTest, HeadStopsAtTheEndAndStrikesThroughItsAnimation) {
+    auto& chain = StartLevel(0, 40, 80);
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain) && T(chain, 0) == 1.0f; }));
+    Frames(100);
+    float gap = chain.spacing / Length(chain);
+    EXPECT_EQ(T(chain, 0), 1.0f);
+    for (size_t k = 1; k < chain.blockOrder.size(); ++k)
+        EXPECT_NEAR(T(chain, k), 1 - k * gap, 1e-4f) << k;
+
+    float full = Fight().Hp.Value();
+    float strike = std::min(Fight().EnemyAtk.Value(), Player().Hp() / 2);
+    ASSERT_TRUE(RunUntil([&] { return Fight().Hp.Value() < full; }, 200));
+    EXPECT_FLOAT_EQ(Fight().Hp.Value(), full - strike);
+    ASSERT_TRUE(RunUntil([&] { return Fight().Hp.Value() < full - strike; }, 200)); // and again
+}
+
+TEST_F(ChainTest, HitsAfterDeathCountOnce) {
+    auto& chain = StartLevel(0);
+    ASSERT_TRUE(RunUntil([&] { return chain.blockOrder.size() >= 3; }));
+    Body& body = *chain.blockOrder[1]->GetComponent<Body>();
+    body.TakeDamage(1e9f);
+    body.TakeDamage(1e9f);
+    EXPECT_EQ(chain.destroyAll, 1);
+    EXPECT_EQ(chain.blockOrder.size(), 2u);
+}
+
+TEST_F(ChainTest, LoneHeadDiesWhenSpawningEndsAfterItsLastBody) {
+    auto& chain = StartLevel(0);
+    // Every body dies the frame it appears, so the last one goes before spawning has ended.
+    ASSERT_TRUE(RunUntil([&] {
+        KillAllBodies();
+        return Spawned(chain);
+    }));
+    EXPECT_EQ(chain.blockOrder.size(), 1u);
+    GameObjectRef head = chain.LM_Head;
+    ASSERT_TRUE(head.IsAlive());
+    EXPECT_EQ(head->GetComponent<EnemyAttack>(), nullptr);
+    ASSERT_TRUE(
+        RunUntil([&] { return Fight().NowWave.Value() == 2; }, 200)); // the death animation ran DestroyQC
+    EXPECT_EQ(chain.destroyAll, 10);
+    ASSERT_TRUE(RunUntil([&] { return chain.blockOrder.size() == 1; }, 50));
+    EXPECT_NE(chain.LM_Head, head); // wave 2 has begun
+}
+
+TEST_F(ChainTest, WavesGrowByCountAndTheThirdBringsABoss) {
+    auto& chain = StartLevel(0);
+    std::vector<int> spawned;
+    for (int wave = 1; wave <= 3; ++wave) {
+        ASSERT_TRUE(RunUntil([&] { return !Spawned(chain); })) << wave; // the new run has begun
+        ASSERT_TRUE(RunUntil([&] { return Spawned(chain); })) << wave;
+        spawned.push_back(chain.blockCount);
+        if (wave == 3) break;
+        ASSERT_TRUE(RunUntil([&] {
+            KillAllBodies();
+            return Fight().NowWave.Value() == wave + 1;
+        })) << wave;
+    }
+    int count = Monsters().Count();
+    EXPECT_EQ(spawned, (std::vector<int>{10, count + 10, 2 * count + 10}));
+    ASSERT_TRUE(chain.boss.has_value());
+    GameObject* boss = chain.boss->first.Get();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->Name(), "Boss");
+    EXPECT_FLOAT_EQ(boss->GetComponent<Body>()->currentHealth, Monsters().HpBoss());
+}
+
+TEST_F(ChainTest, BossAtTheEndStrikesOncePerAttackAnimation) {
+    // Slow enough that a frame's step stays within the end tolerance of the short boss path.
+    auto& chain = StartLevel(0, 6, 12);
+    Fight().NowWave.Set(3); // straight to the boss wave
+    ASSERT_TRUE(RunUntil([&] { return chain.boss && chain.boss->second.t == 1.0f; }));
+    scene->Destroy(chain.LM_Head->GetComponent<EnemyAttack>()); // only the boss strikes here
+    Fight().Hp.Set(1e6f);                                       // survive many strikes
+    int strikes = 0;
+    float last = Fight().Hp.Value();
+    for (int i = 0; i < 250; ++i) { // 5 s: the attack lasts 1 s, so about 5 strikes
+        Frames(1);
+        if (Fight().Hp.Value() < last) {
+            EXPECT_FLOAT_EQ(last - Fight().Hp.Value(), Monsters().DamageBoss());
+            ++strikes;
+        }
+        last = Fight().Hp.Value();
+    }
+    EXPECT_GE(strikes, 4);
+    EXPECT_LE(strikes, 6);
+}
+
+TEST_F(ChainTest, KillingEverythingWinsAndDestroysTheLevel) {
+    auto& chain = StartLevel(0);
+    GameObjectRef levelRef = level->Ref();
+    ComponentRef<SplineBlockController> controller(&chain);
+    bool won = RunUntil([&] {
+        if (levelRef.IsAlive()) KillAllBodies();
+        return !levelRef.IsAlive();
+    });
+    ASSERT_TRUE(won);
+    EXPECT_FALSE(controller);
+    EXPECT_FLOAT_EQ(Fight().StreamProgressForLevel.Value(), 1.0f);
+    EXPECT_EQ(Fight().NowWave.Value(), 4);
+}
+
+} // namespace
+} // namespace zc::test
