@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "engine/anim/AnimRegistration.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -12,27 +11,22 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/FilePrefs.h"
 #include "engine/platform/Prefs.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/ADControlTamsel.h"
-#include "game/battle/BattleComponents.h"
 #include "game/frame/Clock.h"
 #include "game/frame/DeveloperModelScript.h"
 #include "game/frame/Context.h"
+#include "game/frame/GameComponents.h"
 #include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 #include "game/system/MonsterSystem.h"
 #include "game/system/PlayerSystem.h"
-#include "game/tools/LocalizationText.h"
-#include "game/tools/ServicesComponents.h"
 #include "game/frame/GameLauncher.h"
 #include "game/frame/UISystem.h"
 
@@ -87,19 +81,6 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
         return false;
     }
     return true;
-}
-
-void RegisterAllComponents() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    RegisterPhysicsComponents();
-    RegisterRenderComponents();
-    RegisterUiComponents();
-    LocalizationText::Reflect();
-    RegisterServicesComponents();
-    RegisterAnimComponents();
-    RegisterBattleComponents();
 }
 
 void GameApp::BuildRoots() {

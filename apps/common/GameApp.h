@@ -13,9 +13,6 @@ namespace zc {
 
 class Renderer;
 
-/// Every module's components and fields, registered with the template loader once.
-void RegisterAllComponents();
-
 class GameApp {
 public:
     /// Builds the scene and the context. False with a message when start-up

@@ -8,21 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimRegistration.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiComponents.h"
-#include "game/battle/BattleComponents.h"
+#include "game/frame/GameComponents.h"
 #include "game/battle/Body.h"
 #include "game/battle/SplineBlockController.h"
 #include "game/frame/Context.h"
@@ -32,7 +28,6 @@
 #include "game/system/MonsterSystem.h"
 #include "game/system/ObjectPool.h"
 #include "game/system/PlayerSystem.h"
-#include "game/tools/LocalizationText.h"
 
 namespace zc::test {
 
@@ -45,12 +40,7 @@ class BattleFixture : public ::testing::Test {
         TemplateLoader::ClearCache();
         Prefs::Install(std::make_unique<MemoryPrefs>());
         Audio::Init(false);
-        RegisterPhysicsComponents();
-        RegisterRenderComponents();
-        RegisterUiComponents();
-        RegisterAnimComponents();
-        RegisterBattleComponents();
-        LocalizationText::Reflect();
+        RegisterAllComponents();
         Random::Seed(20261222);
         Time::SetTimeScale(1);
         scene = std::make_unique<Scene>();

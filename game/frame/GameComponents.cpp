@@ -1,0 +1,24 @@
+// One place that knows every module's registration function.
+#include "game/frame/GameComponents.h"
+
+#include "engine/anim/AnimRegistration.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
+#include "game/battle/BattleComponents.h"
+#include "game/tools/LocalizationText.h"
+#include "game/tools/ServicesComponents.h"
+
+namespace zc {
+
+void RegisterAllComponents() {
+    RegisterPhysicsComponents();
+    RegisterRenderComponents();
+    RegisterUiComponents();
+    RegisterAnimComponents();
+    LocalizationText::Reflect();
+    RegisterServicesComponents();
+    RegisterBattleComponents();
+}
+
+} // namespace zc
