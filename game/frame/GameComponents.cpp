@@ -8,6 +8,7 @@
 #include "game/battle/BattleComponents.h"
 #include "game/tools/LocalizationText.h"
 #include "game/tools/ServicesComponents.h"
+#include "game/ui/OutcomeComponents.h"
 
 namespace zc {
 
@@ -19,6 +20,7 @@ void RegisterAllComponents() {
     LocalizationText::Reflect();
     RegisterServicesComponents();
     RegisterBattleComponents();
+    RegisterOutcomeComponents();
 }
 
 } // namespace zc

@@ -8,20 +8,16 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/UiComponents.h"
 #include "game/ads/ScriptedAdProvider.h"
+#include "game/frame/GameComponents.h"
 #include "game/frame/UISystem.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 #include "game/system/ObjectPool.h"
 #include "game/system/PlayerSystem.h"
 #include "game/tools/GameSceneFixture.h"
-#include "game/tools/LocalizationText.h"
-#include "game/tools/ServicesComponents.h"
 #include "game/tools/TextFormat.h"
-#include "game/ui/OutcomeComponents.h"
 
 namespace zc::test {
 
@@ -30,11 +26,7 @@ protected:
     OutcomeFixture() {
         Prefs::Install(std::make_unique<MemoryPrefs>());
         TemplateLoader::ClearCache();
-        RegisterRenderComponents();
-        RegisterUiComponents();
-        RegisterServicesComponents();
-        LocalizationText::Reflect();
-        RegisterOutcomeComponents();
+        RegisterAllComponents();
         Random::Seed(20261222);
         Time::SetTimeScale(1);
         ads = &InstallScriptedAds();
