@@ -24,7 +24,9 @@ constexpr int FirstWeaponIndex = 5;
 FightModel& Fight() { return Context::Interface().GetModel<FightModel>(); }
 float MaxHp() { return Context::Interface().GetSystem<PlayerSystem>().Hp(); }
 
-std::string LangText(int id) { return Context::Interface().GetModel<ConfigModel>().GetLangs(id).value_or(""); }
+std::string LangText(int id) {
+    return Context::Interface().GetModel<ConfigModel>().GetLangs(id).value_or("");
+}
 
 RewardBonusData Stat(float priority, const char* icon, const char* title, std::vector<int> values, int langId,
                      Observable<float> FightModel::*field) {
@@ -92,7 +94,8 @@ std::vector<RewardBonusData> RewardBonusManager::GetRandomRewardBonus() {
 
 std::vector<float> RewardBonusManager::CreateWeights(const std::vector<RewardBonusData>& list) {
     std::vector<float> weights;
-    for (size_t i = 0; i < list.size(); ++i) weights.push_back(float(std::pow(double(i + 1), double(list[i].Priority))));
+    for (size_t i = 0; i < list.size(); ++i)
+        weights.push_back(float(std::pow(double(i + 1), double(list[i].Priority))));
     return weights;
 }
 

@@ -102,7 +102,9 @@ void CardChoose::Choose(int k) {
     GetSystem<UISystem>().PopMe();
 }
 
-void CardChoose::RequestGetAll() { ShowRewardedFor(*this, &CardChoose::GetAll, &CardChoose::Failed, "CardChoose"); }
+void CardChoose::RequestGetAll() {
+    ShowRewardedFor(*this, &CardChoose::GetAll, &CardChoose::Failed, "CardChoose");
+}
 
 void CardChoose::GetAll(bool, const std::string&) {
     for (WeaponOption* option : Options()) {
@@ -144,8 +146,12 @@ void CardChoose::RefreshButtons() {
     }
 }
 
-std::array<CardItem*, 3> CardChoose::Cards() const { return {card_1Btn.Get(), card_2Btn.Get(), card_3Btn.Get()}; }
+std::array<CardItem*, 3> CardChoose::Cards() const {
+    return {card_1Btn.Get(), card_2Btn.Get(), card_3Btn.Get()};
+}
 
-std::array<WeaponOption*, 3> CardChoose::Options() { return {&card_1BtnAction, &card_2BtnAction, &card_3BtnAction}; }
+std::array<WeaponOption*, 3> CardChoose::Options() {
+    return {&card_1BtnAction, &card_2BtnAction, &card_3BtnAction};
+}
 
 } // namespace zc

@@ -49,7 +49,8 @@ void Defeat::Show() {
 
 void Defeat::OnExit() {
     TurnOff_Animation();
-    ADControlTamsel::LogLevel(Advertiser(), "Level", std::to_string(GetModel<GameModel>().NowLevelIndex.Value()));
+    ADControlTamsel::LogLevel(Advertiser(), "Level",
+                              std::to_string(GetModel<GameModel>().NowLevelIndex.Value()));
 }
 
 float Defeat::NormalizeAngle(float angle) {

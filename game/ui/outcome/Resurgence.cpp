@@ -15,14 +15,16 @@ namespace zc {
 void Resurgence::Init() {
     if (BasicButton* close = Closebtn.Get()) close->AddListener([this] { Decline(); });
     if (BasicButton* revive = ResurgenceBtn.Get()) {
-        revive->AddListener([this] { ShowRewardedFor(*this, &Resurgence::Resurgences, &Resurgence::Errors, "Revive"); });
+        revive->AddListener(
+            [this] { ShowRewardedFor(*this, &Resurgence::Resurgences, &Resurgence::Errors, "Revive"); });
     }
 }
 
 void Resurgence::OnShow() {
     Time::SetTimeScale(0);
     int left = int(GetModel<FightModel>().ReviveCount.Value());
-    if (zc::Text* label = CountText.Get()) label->SetText(TextFormat("Revive\n(<size=70%>{0}/3</size>)", {left}));
+    if (zc::Text* label = CountText.Get())
+        label->SetText(TextFormat("Revive\n(<size=70%>{0}/3</size>)", {left}));
     ShowInFront();
     TurnOn_Animation();
     ADControlTamsel::theNext();

@@ -12,7 +12,8 @@ namespace zc {
 
 void Reward::Init() {
     if (Image* icon = item_Image.Get()) iconScale_ = icon->GetTransform().LocalScale();
-    ListenWithInitValue(GetModel<GameModel>().GetItem, [this](const std::string& value) { UpdateItem(value); });
+    ListenWithInitValue(GetModel<GameModel>().GetItem,
+                        [this](const std::string& value) { UpdateItem(value); });
     if (BasicButton* twice = DoubleBtn.Get()) {
         twice->AddListener([this] { ShowRewardedFor(*this, &Reward::Double, &Reward::Errors, "Reward"); });
     }
@@ -25,7 +26,9 @@ void Reward::OnShow() {
     if (Image* icon = item_Image.Get()) {
         Transform& transform = icon->GetTransform();
         transform.SetLocalScale(iconScale_);
-        TweenScale(transform, iconScale_ * PulseScale, PulseSeconds).SetLoops(2, LoopType::Yoyo).SetUpdate(true);
+        TweenScale(transform, iconScale_ * PulseScale, PulseSeconds)
+            .SetLoops(2, LoopType::Yoyo)
+            .SetUpdate(true);
     }
 }
 

@@ -23,7 +23,8 @@ std::optional<RewardText> RewardText::Parse(std::string_view text) {
     const std::string& digits = fields[1];
     int value = 0;
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty()) reward.amount = value;
+    if (error == std::errc() && end == digits.data() + digits.size() && !digits.empty())
+        reward.amount = value;
     return reward;
 }
 

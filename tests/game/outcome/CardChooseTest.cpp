@@ -20,8 +20,8 @@ struct Bonuses {
     }
     /// How many of them differ.
     int Changed(const Bonuses& o) const {
-        return (hp != o.hp) + (atk != o.atk) + (crt != o.crt) + (crtDamage != o.crtDamage) + (atkSpeed != o.atkSpeed) +
-               (bullets != o.bullets) + (weapon != o.weapon);
+        return (hp != o.hp) + (atk != o.atk) + (crt != o.crt) + (crtDamage != o.crtDamage) +
+               (atkSpeed != o.atkSpeed) + (bullets != o.bullets) + (weapon != o.weapon);
     }
 };
 
@@ -32,7 +32,9 @@ protected:
         EXPECT_NE(panel, nullptr);
         return *panel;
     }
-    std::array<CardItem*, 3> Cards(CardChoose& p) { return {p.card_1Btn.Get(), p.card_2Btn.Get(), p.card_3Btn.Get()}; }
+    std::array<CardItem*, 3> Cards(CardChoose& p) {
+        return {p.card_1Btn.Get(), p.card_2Btn.Get(), p.card_3Btn.Get()};
+    }
     bool IsOpen() { return Panels().Top() && Panels().StackNames().back() == "Card"; }
 };
 
@@ -95,7 +97,8 @@ TEST_F(CardChooseTest, ReplacesCountDownAndHideTheButtonAfterThree) {
 TEST_F(CardChooseTest, FailedOrUnfinishedVideosChangeNothing) {
     CardChoose& panel = Open();
     RunFrames(40);
-    std::string dealt = panel.card_1BtnAction.content + panel.card_2BtnAction.content + panel.card_3BtnAction.content;
+    std::string dealt =
+        panel.card_1BtnAction.content + panel.card_2BtnAction.content + panel.card_3BtnAction.content;
 
     ads->videoStatus = false; // shown, closed early
     Tap(panel.getallBtn.Get()->GetGameObject());
@@ -108,7 +111,8 @@ TEST_F(CardChooseTest, FailedOrUnfinishedVideosChangeNothing) {
     EXPECT_TRUE(NoticeShown());
     EXPECT_EQ(Fight().CheckAllCount.Value(), 1);
     EXPECT_EQ(Fight().RefreshCount.Value(), 3);
-    EXPECT_EQ(panel.card_1BtnAction.content + panel.card_2BtnAction.content + panel.card_3BtnAction.content, dealt);
+    EXPECT_EQ(panel.card_1BtnAction.content + panel.card_2BtnAction.content + panel.card_3BtnAction.content,
+              dealt);
     EXPECT_TRUE(IsOpen());
 }
 
@@ -145,7 +149,8 @@ TEST_F(CardChooseTest, TierChancesAndTheFourValueWeightChange) {
 
 TEST_F(CardChooseTest, OptionsShowTheRolledValueAndWeaponsTheLegendaryCard) {
     CardChoose& panel = Open();
-    std::vector<RewardBonusData> table = Context::Interface().GetSystem<RewardBonusManager>().RewardBonusDatas();
+    std::vector<RewardBonusData> table =
+        Context::Interface().GetSystem<RewardBonusManager>().RewardBonusDatas();
     WeaponOption weapon = panel.RandomUpgradeWeapon(table, 6);
     EXPECT_EQ(weapon.Bg, "buff_bg3");
     EXPECT_EQ(weapon.content, table[6].Content);

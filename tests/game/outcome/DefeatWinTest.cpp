@@ -17,7 +17,9 @@ protected:
         Settle();
         return *panel;
     }
-    float NeedleAngle(Defeat& p) { return Defeat::NormalizeAngle(p.pointer.Get()->GetTransform().LocalEulerAngles().z); }
+    float NeedleAngle(Defeat& p) {
+        return Defeat::NormalizeAngle(p.pointer.Get()->GetTransform().LocalEulerAngles().z);
+    }
 };
 
 TEST(DefeatNeedle, ZonesOfAngles) {
@@ -25,8 +27,20 @@ TEST(DefeatNeedle, ZonesOfAngles) {
         float angle;
         int zone;
     };
-    for (Case c : std::vector<Case>{{89, 0}, {55, 0}, {20.5f, 0}, {20, -1}, {0, 1}, {-29, 1}, {-30, -1}, {-45, 2},
-                                    {-60, -1}, {-75, 3}, {-89.9f, 3}, {90, -1}, {-90, -1}, {120, -1}})
+    for (Case c : std::vector<Case>{{89, 0},
+                                    {55, 0},
+                                    {20.5f, 0},
+                                    {20, -1},
+                                    {0, 1},
+                                    {-29, 1},
+                                    {-30, -1},
+                                    {-45, 2},
+                                    {-60, -1},
+                                    {-75, 3},
+                                    {-89.9f, 3},
+                                    {90, -1},
+                                    {-90, -1},
+                                    {120, -1}})
         EXPECT_EQ(Defeat::NeedleZone(c.angle), c.zone) << c.angle;
     EXPECT_FLOAT_EQ(Defeat::NormalizeAngle(270), -90);
     EXPECT_FLOAT_EQ(Defeat::NormalizeAngle(-540), -180);
@@ -41,7 +55,8 @@ TEST_F(DefeatWinTest, TheNeedleSwingsAndTheLabelFollowsItsZone) {
         float z = NeedleAngle(panel);
         low = std::min(low, z), high = std::max(high, z);
         int zone = Defeat::NeedleZone(z);
-        if (zone >= 0) EXPECT_EQ(panel.CountText.Get()->text, TextFormat("+{0}", {int(panel.rewards[zone] * 100)}));
+        if (zone >= 0)
+            EXPECT_EQ(panel.CountText.Get()->text, TextFormat("+{0}", {int(panel.rewards[zone] * 100)}));
     }
     EXPECT_GT(high, 90);
     EXPECT_LT(high, 94) << "the turn takes effect one step late";
