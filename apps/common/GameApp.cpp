@@ -1,6 +1,7 @@
 // First scene, systems and the dump.
 #include "apps/common/GameApp.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/anim/AnimationSystem.h"
@@ -75,8 +76,12 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
     BuildRoots();
     scene_->CreateGameObject("ADControlTamsel").AddComponent<ADControlTamsel>();
     if (options.dev || DevBuild) scene_->CreateGameObject("DeveloperModelScript").AddComponent<DeveloperModelScript>();
-    // The first lookup loads progress and configuration before the first frame.
-    if (const auto& problem = Context::Interface().GetModel<ConfigModel>().LoadError()) {
+    // The first lookup loads progress, configuration and sound before the first frame.
+    auto started = std::chrono::steady_clock::now();
+    Context& context = Context::Interface();
+    auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
+    Log::Info("context ready in %.1f ms", took.count());
+    if (const auto& problem = context.GetModel<ConfigModel>().LoadError()) {
         error = "cannot start: " + *problem;
         return false;
     }

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "game/battle/Battle2Components.h"
 #include "game/battle/BattleComponents.h"
 #include "game/tools/LocalizationText.h"
 #include "game/tools/ServicesComponents.h"
@@ -20,6 +21,7 @@ void RegisterAllComponents() {
     LocalizationText::Reflect();
     RegisterServicesComponents();
     RegisterBattleComponents();
+    RegisterBattle2Components();
     RegisterOutcomeComponents();
 }
 

@@ -1,0 +1,98 @@
+// The hero on a real level: following the finger within 100 px of the edges at its
+// approach rate, and the water stream's interval under the stream-speed bonus.
+#include <gtest/gtest.h>
+
+#include "Battle2Fixture.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "game/battle/PlayerController.h"
+
+namespace zc::test {
+
+class PlayerControllerTest : public Battle2Fixture {
+  protected:
+    PlayerController& Hero() { return In<PlayerController>("Player/Hero"); }
+    float HeroX() { return Hero().GetGameObject().GetTransform().Position().x; }
+    /// World x of a screen x on the 1080 px reference screen (40 px a unit, centre 540).
+    static float WorldX(float screenX) { return (screenX - 540) / 40; }
+};
+
+TEST_F(PlayerControllerTest, FollowsTheFingerButStaysOffTheEdges) {
+    struct Case {
+        float finger;
+        float expected;
+    } cases[] = {{0, WorldX(100)},   {-300, WorldX(100)}, {100, WorldX(100)},
+                 {700, WorldX(700)}, {1080, WorldX(980)}, {1500, WorldX(980)}};
+    LoadLevel(1);
+    for (const Case& c : cases) {
+        Input::FeedPointerDown({c.finger, 900});
+        Frames(120);
+        EXPECT_NEAR(HeroX(), c.expected, 1e-3f) << c.finger;
+        Input::FeedPointerUp({c.finger, 900});
+        Frames(1);
+    }
+}
+
+TEST_F(PlayerControllerTest, ApproachesTheFingerAtTenTimesTheFrameTime) {
+    LoadLevel(1);
+    Frames(1);
+    float y = Hero().GetGameObject().GetTransform().Position().y;
+    Input::FeedPointerDown({940, 300}); // world x 10
+    Frames(1);
+    EXPECT_NEAR(HeroX(), 10 * FrameTime * 10, 1e-4f); // the frame the finger goes down moves too
+    Frames(1);
+    EXPECT_NEAR(HeroX(), 2 + 0.2f * (10 - 2), 1e-4f); // a fifth of the remaining gap each 0.02 s
+    EXPECT_FLOAT_EQ(Hero().GetGameObject().GetTransform().Position().y, y);
+
+    float before = HeroX();
+    Input::FeedPointerMove({100, 300});
+    Input::FeedPointerUp({100, 300});
+    Frames(1);
+    EXPECT_FLOAT_EQ(HeroX(), before); // the release frame does not move
+    Frames(10);
+    EXPECT_FLOAT_EQ(HeroX(), before);
+}
+
+TEST_F(PlayerControllerTest, StandsStillWhileTheGameIsPaused) {
+    LoadLevel(1);
+    Frames(1);
+    Input::FeedPointerDown({940, 300});
+    Time::SetTimeScale(0);
+    size_t drops = ActiveDrops().size();
+    Frames(50);
+    EXPECT_FLOAT_EQ(HeroX(), 0);
+    EXPECT_EQ(ActiveDrops().size(), drops);
+}
+
+TEST_F(PlayerControllerTest, StreamIntervalFollowsTheBonus) {
+    struct Case {
+        float bonus;
+        float interval;
+    } cases[] = {{-50, 0.4f}, {0, 0.4f}, {50, 0.3f}, {100, 0.2f}, {200, 0.2f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(PlayerController::StreamInterval(c.bonus), c.interval) << c.bonus;
+
+    LoadLevel(1);
+    Frames(1);
+    Fight().AddAtkSpeed = 200;
+    EXPECT_FLOAT_EQ(Hero().ind, 0.2f);
+    // Count the drops the hero releases in 4 s: a drop once the timer passes 0.2 s, on 0.02 s frames.
+    int released = 0;
+    std::vector<GameObjectRef> seen;
+    for (int frame = 0; frame < 200; ++frame) {
+        Frames(1);
+        for (Water* water : ActiveDrops()) {
+            GameObjectRef ref = water->GetGameObject().Ref();
+            if (std::find(seen.begin(), seen.end(), ref) == seen.end() && water->copy &&
+                water->GetGameObject().GetTransform().Position().y > -15.2f) {
+                seen.push_back(ref);
+                ++released;
+            }
+        }
+        std::erase_if(seen, [](const GameObjectRef& r) { return !r.Get() || !r.Get()->ActiveSelf(); });
+    }
+    EXPECT_GE(released, 18);
+    EXPECT_LE(released, 20);
+    EXPECT_FLOAT_EQ(In<SkeletonAnimation>("Player/Hero/Rig").State().TimeScale(), 5);
+}
+
+} // namespace zc::test
