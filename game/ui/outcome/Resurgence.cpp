@@ -2,12 +2,12 @@
 #include "game/ui/outcome/Resurgence.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
 #include "game/ads/ADControlTamsel.h"
 #include "game/frame/UISystem.h"
 #include "game/model/FightModel.h"
 #include "game/system/PlayerSystem.h"
 #include "game/tools/TextFormat.h"
+#include "game/ui/outcome/BattleEnd.h"
 #include "game/ui/reward/PanelAds.h"
 
 namespace zc {
@@ -61,14 +61,7 @@ void Resurgence::Errors() {
     ShowClose(true);
 }
 
-void Resurgence::Decline() {
-    UISystem& ui = GetSystem<UISystem>();
-    ui.PopAll();
-    ui.PushMe("TopMessage", 1);
-    ui.PushMe("MainMenu", 0);
-    ui.PushMe("Defeat", 1);
-    if (GameObject* level = GetModel<FightModel>().LevelGameObject.Value().Get()) Destroy(level);
-}
+void Resurgence::Decline() { EndBattleInDefeat(); }
 
 void Resurgence::ShowClose(bool shown) {
     if (BasicButton* close = Closebtn.Get()) close->GetGameObject().SetActive(shown);
