@@ -19,7 +19,7 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
-    return std::ranges::find(set_, name) != set_.end();
+    return std::find(set_.begin(), set_.end(), name) != set_.end();
 }
 
 const std::string& Animator::CurrentState() const {

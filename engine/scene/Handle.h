@@ -68,6 +68,6 @@ private:
 template <>
 struct std::hash<zc::GameObjectRef> {
     size_t operator()(const zc::GameObjectRef& ref) const noexcept {
-        return (static_cast<size_t>(ref.Id().index) << 32) ^ ref.Id().generation;
+        return static_cast<size_t>((static_cast<uint64_t>(ref.Id().index) << 32) ^ ref.Id().generation);
     }
 };

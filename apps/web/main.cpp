@@ -1,0 +1,124 @@
+// zindlecrawl in the browser: the shared GameApp on the web platform, plus the
+// page's window.zindlecrawl hooks (ready, dump, layout, frames, audio).
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <emscripten/emscripten.h>
+
+#include "apps/common/AppOptions.h"
+#include "apps/common/GameApp.h"
+#include "apps/web/PageLayout.h"
+#include "engine/core/Time.h"
+#include "engine/platform/web/WebPlatform.h"
+#include "engine/platform/web/WebPrefs.h"
+#include "engine/render/Renderer.h"
+#include "game/frame/Context.h"
+#include "game/frame/UISystem.h"
+
+using namespace zc;
+
+namespace {
+
+struct WebGame {
+    WebPlatform platform;
+    GameApp app;
+    bool started = false;
+    int menuSinceFrame = -1; // the first frame the main menu was on top, -1 while it is not
+    std::string text;        // keeps the last answer to the page alive until the next call
+};
+
+WebGame& Game() {
+    static WebGame* game = new WebGame(); // lives as long as the page
+    return *game;
+}
+
+bool MainMenuOnTop() {
+    auto& panels = Context::Interface().GetSystem<UISystem>();
+    BaseUI* top = panels.Top();
+    std::vector<std::string> names = panels.StackNames();
+    return top && !names.empty() && names.back() == "MainMenu" && top->GetGameObject().ActiveInHierarchy();
+}
+
+void Frame(float seconds) {
+    WebGame& game = Game();
+    game.app.Frame(seconds);
+    if (!MainMenuOnTop())
+        game.menuSinceFrame = -1;
+    else if (game.menuSinceFrame < 0)
+        game.menuSinceFrame = Time::FrameCount();
+}
+
+void ShowError(const std::string& message) {
+    std::fprintf(stderr, "zindlecrawl: %s\n", message.c_str());
+    EM_ASM(
+        {
+            if (Module.showError) Module.showError(UTF8ToString($0));
+        },
+        message.c_str());
+}
+
+const char* Answer(std::string text) {
+    Game().text = std::move(text);
+    return Game().text.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+/// 1 once the main menu is on top and has been drawn, so its buttons take presses.
+EMSCRIPTEN_KEEPALIVE int zc_ready() {
+    const WebGame& game = Game();
+    return game.started && game.menuSinceFrame >= 0 && Time::FrameCount() > game.menuSinceFrame;
+}
+
+/// The JSON text of the sim's dump.
+EMSCRIPTEN_KEEPALIVE const char* zc_dump() {
+    return Answer(Game().started ? Game().app.Dump().dump() : "null");
+}
+
+/// The JSON text of every active UI object's path and box in page pixels.
+EMSCRIPTEN_KEEPALIVE const char* zc_layout() {
+    WebGame& game = Game();
+    if (!game.started) return "[]";
+    return Answer(
+        PageLayout(game.app.GetScene(), [&](glm::vec2 p) { return game.platform.ScreenToPage(p); }).dump());
+}
+
+/// Frames the game has run since start.
+EMSCRIPTEN_KEEPALIVE int zc_frame_count() {
+    return Time::FrameCount();
+}
+
+/// {"state": "running", "suspended", "closed" or "none", "playing": sources playing now}.
+EMSCRIPTEN_KEEPALIVE const char* zc_audio_state() {
+    nlohmann::json audio = {{"state", WebPlatform::AudioState()}, {"playing", WebPlatform::PlayingSounds()}};
+    return Answer(audio.dump());
+}
+
+} // extern "C"
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        ShowError(error);
+        return 2;
+    }
+    if (options.assets.empty()) options.assets = "/assets"; // the file packager's mount point
+    WebGame& game = Game();
+    if (!game.platform.Open({}, &error)) {
+        ShowError(error);
+        return 1;
+    }
+    Prefs::Install(std::make_unique<WebPrefs>()); // after Open: its messages reach the console
+    if (!game.app.Start(options, false, error)) {
+        ShowError(error);
+        return 1;
+    }
+    if (!game.app.GetRenderer().AttachGl()) ShowError("no WebGL renderer; drawing nothing");
+    game.started = true;
+    game.platform.Run(Frame);
+    return 0;
+}

@@ -1,0 +1,277 @@
+// The browser test: the web build in headless Chromium with a phone viewport and
+// touch. Loads the page, checks the main menu, enters level 1 through the start
+// button found in the game's own layout, plays with touch drags, reloads, and
+// reports load time, frame rate and download size.
+//
+//   node game.test.mjs URL BUILD_DIR      (scripts/web-test runs it)
+import { chromium } from 'playwright-core';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const [url = 'http://127.0.0.1:8080/', buildDir = path.join(here, '../../build/web/web')] = process.argv.slice(2);
+const assetsDir = path.join(here, '../../assets');
+const artifacts = path.join(here, 'artifacts');
+const minFps = Number(process.env.ZC_WEB_MIN_FPS || 30);
+const phone = { viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
+
+// Content that other parts of the game bring; until it exists those steps are reported as missing.
+const hasMenu = fs.existsSync(path.join(assetsDir, 'Prefab/UI/MainMenu.json'));
+const hasLevel = fs.existsSync(path.join(assetsDir, 'Prefab/Word/Level0.json'));
+
+const results = [];
+let failed = false;
+function check(name, ok, detail = '') {
+  results.push(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+  if (!ok) failed = true;
+}
+function missing(name, why) { results.push(`skip ${name}: ${why}`); }
+
+function chromiumPath() {
+  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+}
+
+function launch(userDataDir) {
+  const args = ['--headless', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  // Playwright passes the fresh, empty --user-data-dir itself.
+  return chromium.launchPersistentContext(userDataDir, { executablePath: chromiumPath(), args, ...phone });
+}
+
+// Console errors, except reports of templates that are not in assets/ yet (content still being built).
+function watchErrors(page, errors) {
+  page.on('console', (m) => {
+    if (m.type() !== 'error') return;
+    const absent = /(Prefab\/[^:' ]+?)(\.json)?(: file not found| could not be instantiated)/.exec(m.text());
+    if (absent && !fs.existsSync(path.join(assetsDir, absent[1] + '.json'))) return;
+    errors.push(m.text());
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+}
+
+const game = {
+  dump: (page) => page.evaluate(() => JSON.parse(window.zindlecrawl.dump())),
+  layout: (page) => page.evaluate(() => JSON.parse(window.zindlecrawl.layout())),
+  audio: (page) => page.evaluate(() => JSON.parse(window.zindlecrawl.audio())),
+  frames: (page) => page.evaluate(() => [window.zindlecrawl.frames(), performance.now()]),
+};
+
+// The first value under a key anywhere in the dump (the models' sections hold them).
+function findValue(json, key) {
+  if (json === null || typeof json !== 'object') return undefined;
+  if (key in json) return json[key];
+  for (const v of Object.values(json)) {
+    const found = findValue(v, key);
+    if (found !== undefined) return found;
+  }
+  return undefined;
+}
+
+// Browsers hold sound back until a gesture: the first touch must start it.
+async function firstTouchStartsSound(page, at) {
+  const before = await game.audio(page);
+  await page.touchscreen.tap(at.x, at.y);
+  let after = before;
+  for (let i = 0; i < 30 && after.state !== 'running'; ++i) {
+    await page.waitForTimeout(100);
+    after = await game.audio(page);
+  }
+  // Headless Chromium may run sound before any gesture; phones do not: then the state goes suspended -> running.
+  check('the first touch starts the sound', after.state === 'running', `${before.state} -> ${after.state}`);
+  return after;
+}
+
+// The game's own frame counter over the page's clock while action runs.
+async function framesPerSecond(page, action) {
+  const [frames0, t0] = await game.frames(page);
+  await action();
+  const [frames1, t1] = await game.frames(page);
+  return ((frames1 - frames0) * 1000) / (t1 - t0);
+}
+
+function checkFps(fps, while_) {
+  check(`at least ${minFps} frames per second`, fps >= minFps, `${fps.toFixed(1)} fps ${while_}`);
+}
+
+// The page's clock starts at navigation; the waits poll once a frame.
+const sinceNavigation = (page) => page.evaluate(() => Math.round(performance.now()));
+
+async function waitRunning(page) {
+  await page.waitForFunction(() => window.zindlecrawl && window.Module && Module._zc_frame_count
+    && window.zindlecrawl.frames() > 2, null, { timeout: 30000 });
+}
+
+// Colour buckets of a PNG, counted by the browser's own decoder.
+async function colourStats(page, png) {
+  return page.evaluate(async (b64) => {
+    const bytes = Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(bitmap, 0, 0);
+    const data = ctx.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const buckets = new Map();
+    let bright = 0;
+    for (let i = 0; i < data.length; i += 16) {
+      const [r, g, b] = [data[i], data[i + 1], data[i + 2]];
+      const key = (r >> 5) << 6 | (g >> 5) << 3 | (b >> 5);
+      buckets.set(key, (buckets.get(key) || 0) + 1);
+      if (Math.max(r, g, b) - Math.min(r, g, b) > 100 && Math.max(r, g, b) > 160) bright++;
+    }
+    const total = data.length / 16;
+    const shares = [...buckets.values()].map((n) => n / total).sort((a, b) => b - a);
+    return { colours: shares.filter((s) => s >= 0.01).length, top: shares[0], bright: bright / total };
+  }, png.toString('base64'));
+}
+
+// CRC-32 (IEEE) of a text, as the save file's checksum.
+function crc32(text) {
+  let crc = ~0;
+  for (const byte of Buffer.from(text, 'utf8')) {
+    crc ^= byte;
+    for (let k = 0; k < 8; ++k) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return ((~crc) >>> 0).toString(16).padStart(8, '0');
+}
+
+// Progress stored in localStorage is read at start; a damaged item is kept aside and the game starts afresh.
+async function storedProgress(page) {
+  const item = 'zindlecrawl.prefs';
+  const values = { Coin: { i: 1234 } };
+  const saved = JSON.stringify({ version: 1, checksum: crc32(JSON.stringify({ values, version: 1 })), values });
+  const reloadWith = async (text) => {
+    await page.evaluate(([k, v]) => localStorage.setItem(k, v), [item, text]);
+    await page.reload();
+    await waitRunning(page);
+    return findValue(await game.dump(page), 'Coin');
+  };
+  const coins = await reloadWith(saved);
+  check('stored progress is read at start', coins === 1234, `Coin ${coins}`);
+  const damaged = saved.replace('1234', '1235');
+  const afresh = await reloadWith(damaged);
+  const aside = await page.evaluate((k) => localStorage.getItem(k + '.damaged'), item);
+  check('damaged stored progress is kept aside, the game starts afresh', afresh === 0 && aside === damaged,
+    `Coin ${afresh}, kept aside: ${aside === damaged}`);
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await waitRunning(page);
+}
+
+// A touch drag through the DevTools protocol (Playwright's touchscreen only taps).
+async function touchDrag(page, cdp, from, to, seconds) {
+  const steps = Math.max(2, Math.round(seconds * 30));
+  const point = (t) => [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0) });
+  for (let i = 1; i <= steps; ++i) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(i / steps) });
+    await page.waitForTimeout((seconds * 1000) / steps);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+function downloadSizes() {
+  const rows = [];
+  let raw = 0, gz = 0;
+  for (const file of ['zindlecrawl.wasm', 'zindlecrawl.js', 'zindlecrawl.data', 'index.html']) {
+    const bytes = fs.readFileSync(path.join(buildDir, file));
+    const packed = zlib.gzipSync(bytes, { level: 9 }).length;
+    raw += bytes.length; gz += packed;
+    rows.push(`${file} ${(bytes.length / 1e6).toFixed(2)} MB raw, ${(packed / 1e6).toFixed(2)} MB gzip`);
+  }
+  rows.push(`total ${(raw / 1e6).toFixed(2)} MB raw, ${(gz / 1e6).toFixed(2)} MB gzip`);
+  return { rows, gz };
+}
+
+const errors = [];
+
+async function run() {
+  fs.mkdirSync(artifacts, { recursive: true });
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zindlecrawl-chromium-'));
+  const context = await launch(userDataDir);
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    watchErrors(page, errors);
+
+    await page.goto(url);
+    await waitRunning(page);
+    check('the page runs the game', true, `first frames ${await sinceNavigation(page)} ms after navigation`);
+    const layout = await game.layout(page);
+    const canvas = layout.find((o) => o.path === 'UpCanvas_0');
+    check('the UI canvas fills the phone screen', !!canvas && canvas.width === 412 && canvas.height === 915,
+      canvas ? `${canvas.width} x ${canvas.height}` : 'no UpCanvas_0');
+
+    if (!hasMenu) {
+      missing('main menu, level entry, play, reload', 'assets/Prefab/UI/MainMenu.json is not in main yet');
+      await page.screenshot({ path: path.join(artifacts, 'start.png') });
+      checkFps(await framesPerSecond(page, () => page.waitForTimeout(3000)), 'idle');
+      await firstTouchStartsSound(page, { x: 206, y: 458 });
+    } else {
+      await page.waitForFunction(() => window.zindlecrawl.ready(), null, { timeout: 30000 });
+      check('main menu interactive', true, `${await sinceNavigation(page)} ms after navigation`);
+      const png = await page.screenshot({ path: path.join(artifacts, 'main-menu.png') });
+      const colours = await colourStats(page, png);
+      check('the main menu is drawn in the art\'s bright colours', colours.colours >= 4 && colours.top < 0.9
+        && colours.bright > 0.02, JSON.stringify(colours));
+      await playLevel(page);
+    }
+    await storedProgress(page);
+  } finally {
+    await context.close();
+    fs.rmSync(userDataDir, { recursive: true, force: true });
+  }
+}
+
+async function playLevel(page) {
+  const before = await game.dump(page);
+  const start = (await game.layout(page)).find((o) => /MainMenu\/(.*\/)?StartGameBtn$/.test(o.path))
+    || (await game.layout(page)).find((o) => /MainMenu\/.*Start/i.test(o.path));
+  if (!start) return check('start button in the layout', false, 'no MainMenu/.../StartGameBtn');
+  // The first touch of the run: the menu music chosen before it must play once sound starts.
+  const sound = await firstTouchStartsSound(page, { x: start.x + start.width / 2, y: start.y + start.height / 2 });
+  check('the music switched before the first touch plays', sound.playing >= 1, JSON.stringify(sound));
+  if (!hasLevel) return missing('level 1 play', 'assets/Prefab/Word/Level0.json is not in main yet');
+
+  await page.waitForFunction(() => JSON.parse(window.zindlecrawl.dump()).panels.includes('GamingSetting'),
+    null, { timeout: 10000 });
+  check('the start button enters level 1', true);
+  const staminaBefore = findValue(before, 'StaminaBar');
+  const ammoBefore = findValue(await game.dump(page), 'BulletCount') ?? 0;
+
+  const cdp = await page.context().newCDPSession(page);
+  const fps = await framesPerSecond(page, async () => {
+    for (let i = 0; i < 3; ++i) {
+      await touchDrag(page, cdp, { x: 100, y: 800 }, { x: 312, y: 800 }, 1);
+      await touchDrag(page, cdp, { x: 312, y: 800 }, { x: 100, y: 800 }, 1);
+    }
+  });
+  const played = await game.dump(page);
+  const ammo = findValue(played, 'BulletCount');
+  check('touch drags raise the ammunition', typeof ammo === 'number' && ammo > ammoBefore, `${ammoBefore} -> ${ammo}`);
+  checkFps(fps, 'playing level 1 with touch drags');
+
+  const staminaPlayed = findValue(played, 'StaminaBar');
+  await page.reload();
+  await page.waitForFunction(() => window.zindlecrawl && window.Module && Module._zc_ready
+    && window.zindlecrawl.ready(), null, { timeout: 30000 });
+  const staminaReloaded = findValue(await game.dump(page), 'StaminaBar');
+  check('a reload keeps the stamina spent', typeof staminaPlayed === 'number' && staminaReloaded === staminaPlayed
+    && staminaPlayed < staminaBefore, `${staminaBefore} -> ${staminaPlayed} -> reload ${staminaReloaded}`);
+}
+
+try {
+  await run();
+} catch (e) {
+  check('the run finished', false, String(e && e.message ? e.message.split('\n')[0] : e));
+}
+// Also after a failed step: the errors often tell why.
+check('no console errors', errors.length === 0, errors.slice(0, 5).join(' | '));
+const sizes = downloadSizes();
+check('download at most 8 MB gzip', sizes.gz <= 8e6, sizes.rows.at(-1));
+console.log(results.join('\n'));
+console.log('download: ' + sizes.rows.join('; '));
+process.exit(failed ? 1 : 0);
