@@ -10,6 +10,7 @@
 #include "game/tools/LocalizationText.h"
 #include "game/tools/ServicesComponents.h"
 #include "game/ui/MetaComponents.h"
+#include "game/ui/OutcomeComponents.h"
 
 namespace zc {
 
@@ -23,6 +24,7 @@ void RegisterAllComponents() {
     RegisterBattleComponents();
     RegisterBattle2Components();
     RegisterMetaComponents();
+    RegisterOutcomeComponents();
 }
 
 } // namespace zc

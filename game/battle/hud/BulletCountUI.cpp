@@ -12,6 +12,7 @@
 #include "game/model/GameModel.h"
 #include "game/model/InitFightModel.h"
 #include "game/system/PlayerSystem.h"
+#include "game/ui/outcome/BattleEnd.h"
 
 namespace zc {
 
@@ -80,14 +81,7 @@ void BulletCountUI::OnHp(float value) {
         Defeat();
 }
 
-void BulletCountUI::Defeat() {
-    UISystem& ui = GetSystem<UISystem>();
-    ui.PopAll();
-    ui.PushMe("TopMessage", 1);
-    ui.PushMe("MainMenu", 0);
-    ui.PushMe("Defeat", 1);
-    if (GameObject* level = GetModel<FightModel>().LevelGameObject.Value().Get()) Destroy(level);
-}
+void BulletCountUI::Defeat() { EndBattleInDefeat(); }
 
 void BulletCountUI::OnShield(float value) {
     GameObject* shield = ShieldObj.Get();
