@@ -6,6 +6,7 @@
 #include "apps/common/ContentCheck.h"
 #include "apps/common/GameApp.h"
 #include "apps/common/ScriptRunner.h"
+#include "apps/sim/SimPlay.h"
 
 using namespace zc;
 
@@ -43,6 +44,7 @@ int RunCheck() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "play") return RunSimCommand(argc, argv);
     AppOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error) || options.positional.empty()) {
