@@ -1,5 +1,6 @@
 // The autoplay bot: steers the hero with the primary pointer, picks cards, answers revive offers.
 #include "apps/sim/SimPlay.h"
+#include "apps/sim/SimBench.h"
 
 #include <cmath>
 #include <cstdio>
@@ -106,6 +107,9 @@ int RunSimCommand(int argc, char** argv) {
     // Our own options first; the rest go to the common parser.
     PlayDef def;
     bool json = false;
+    int frames = 600;
+    bool bench = argc > 1 && std::string(argv[1]) == "bench";
+    if (bench) def.level = 19;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
@@ -113,6 +117,7 @@ int RunSimCommand(int argc, char** argv) {
         if (word == "--level" && hasValue) def.level = std::atoi(argv[++i]);
         else if (word == "--hero" && hasValue) def.hero = std::atoi(argv[++i]);
         else if (word == "--revives" && hasValue) def.revives = std::string(argv[++i]) == "all";
+        else if (word == "--frames" && hasValue) frames = std::atoi(argv[++i]);
         else if (word == "--json") json = true;
         else rest.push_back(argv[i]);
     }
@@ -127,7 +132,7 @@ int RunSimCommand(int argc, char** argv) {
         std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
         return 1;
     }
-    nlohmann::json outcome = PlayBattle(app, def);
+    nlohmann::json outcome = bench ? BenchBattle(app, def.level, frames) : PlayBattle(app, def);
     if (json) std::cout << outcome.dump() << "\n";
     else
         for (auto& [key, value] : outcome.items()) std::cout << key << ": " << value << "\n";

@@ -44,7 +44,7 @@ int RunCheck() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "play") return RunSimCommand(argc, argv);
+    if (argc > 1 && (std::string(argv[1]) == "play" || std::string(argv[1]) == "bench")) return RunSimCommand(argc, argv);
     AppOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error) || options.positional.empty()) {
