@@ -147,37 +147,37 @@ private:
         if (!value.is_array()) return Fail(node.where, "'components' expects an array");
         for (size_t i = 0; i < value.size() && !problems_.Stop(); ++i) {
             const json& entry = value[i];
-            ComponentSpec spec;
-            spec.where = Join(node.where, "components[" + std::to_string(i) + "]");
+            ComponentSpec plan;
+            plan.where = Join(node.where, "components[" + std::to_string(i) + "]");
             if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-                Fail(spec.where, "a component must be an object with a \"type\" text");
+                Fail(plan.where, "a component must be an object with a \"type\" text");
                 continue;
             }
-            spec.type = entry["type"].get<std::string>();
-            spec.where += " (" + spec.type + ")";
-            const ComponentType* type = ComponentRegistry::Find(spec.type);
+            plan.type = entry["type"].get<std::string>();
+            plan.where += " (" + plan.type + ")";
+            const ComponentType* type = ComponentRegistry::Find(plan.type);
             if (!type) {
-                Fail(spec.where, "unknown component type '" + spec.type + "' (not registered)");
+                Fail(plan.where, "unknown component type '" + plan.type + "' (not registered)");
                 continue;
             }
-            ParseComponentKeys(entry, *type, spec);
-            node.components.push_back(std::move(spec));
+            ParseComponentKeys(entry, *type, plan);
+            node.components.push_back(std::move(plan));
         }
     }
 
-    void ParseComponentKeys(const json& entry, const ComponentType& type, ComponentSpec& spec) {
+    void ParseComponentKeys(const json& entry, const ComponentType& type, ComponentSpec& plan) {
         for (const auto& [key, v] : entry.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
-                if (!v.is_boolean()) Fail(spec.where, "'enabled' expects true or false");
-                else spec.enabled = v.get<bool>();
+                if (!v.is_boolean()) Fail(plan.where, "'enabled' expects true or false");
+                else plan.enabled = v.get<bool>();
                 continue;
             }
             if (!type.FindField(key)) {
-                Fail(spec.where, "unknown field '" + key + "'");
+                Fail(plan.where, "unknown field '" + key + "'");
                 continue;
             }
-            spec.fields[key] = v;
+            plan.fields[key] = v;
         }
     }
 
@@ -294,21 +294,21 @@ private:
     }
 
     void AddComponents(const TemplateFile& file, const NodeSpec& node, GameObject& object, GameObject* scope) {
-        for (const ComponentSpec& spec : node.components) {
+        for (const ComponentSpec& plan : node.components) {
             if (problems_.Stop()) return;
-            const ComponentType* type = ComponentRegistry::Find(spec.type);
+            const ComponentType* type = ComponentRegistry::Find(plan.type);
             if (!type) {
-                problems_.Add(file.file, spec.where, "component type is no longer registered");
+                problems_.Add(file.file, plan.where, "component type is no longer registered");
                 continue;
             }
             Component& component = type->add(object);
-            if (!spec.enabled) component.SetEnabled(false);
+            if (!plan.enabled) component.SetEnabled(false);
             FieldContext ctx;
-            for (const auto& [key, value] : spec.fields.items()) {
+            for (const auto& [key, value] : plan.fields.items()) {
                 if (problems_.Stop()) break;
-                if (!type->ApplyField(component, key, value, ctx)) problems_.Add(file.file, spec.where, ctx.Error());
+                if (!type->ApplyField(component, key, value, ctx)) problems_.Add(file.file, plan.where, ctx.Error());
             }
-            Defer(file, spec.where, scope, ctx);
+            Defer(file, plan.where, scope, ctx);
         }
     }
 
@@ -347,15 +347,15 @@ public:
 
     void Walk(const TemplateFile& file, const NodeSpec& node) {
         if (node.nested && visited_.insert(node.nested->path).second) Walk(*node.nested, node.nested->root);
-        for (const ComponentSpec& spec : node.components) {
-            const ComponentType* type = ComponentRegistry::Find(spec.type);
-            for (const auto& [key, value] : spec.fields.items()) {
+        for (const ComponentSpec& plan : node.components) {
+            const ComponentType* type = ComponentRegistry::Find(plan.type);
+            for (const auto& [key, value] : plan.fields.items()) {
                 const FieldInfo* field = type ? type->FindField(key) : nullptr;
                 if (!field || field->assetKind.empty()) continue;
                 if (value.is_array()) {
-                    for (const json& element : value) Check(file, spec.where, key, field->assetKind, element);
+                    for (const json& element : value) Check(file, plan.where, key, field->assetKind, element);
                 } else {
-                    Check(file, spec.where, key, field->assetKind, value);
+                    Check(file, plan.where, key, field->assetKind, value);
                 }
             }
         }

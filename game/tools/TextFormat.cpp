@@ -44,11 +44,11 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view inside) {
     auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), placeholder.index);
     if (number.empty() || error != std::errc() || end != number.data() + number.size()) return std::nullopt;
     if (colon == std::string_view::npos) return placeholder;
-    std::string_view spec = inside.substr(colon + 1);
-    if (spec.empty() || (spec[0] != 'D' && spec[0] != 'd')) return std::nullopt;
-    if (spec.size() == 1) return placeholder; // "D" alone: no padding
-    auto [specEnd, specError] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), placeholder.digits);
-    if (specError != std::errc() || specEnd != spec.data() + spec.size()) return std::nullopt;
+    std::string_view format = inside.substr(colon + 1);
+    if (format.empty() || (format[0] != 'D' && format[0] != 'd')) return std::nullopt;
+    if (format.size() == 1) return placeholder; // "D" alone: no padding
+    auto [specEnd, specError] = std::from_chars(format.data() + 1, format.data() + format.size(), placeholder.digits);
+    if (specError != std::errc() || specEnd != format.data() + format.size()) return std::nullopt;
     if (placeholder.digits < 0 || placeholder.digits > MaxPadDigits) return std::nullopt;
     return placeholder;
 }

@@ -242,16 +242,29 @@ async function playLevel(page) {
   const staminaBefore = findValue(before, 'StaminaBar');
   const ammoBefore = findValue(await game.dump(page), 'BulletCount') ?? 0;
 
+  // The weapons spend ammunition as soon as it comes in, so the count is sampled in the
+  // page all through the play and its highest value compared with the start.
+  await page.evaluate(() => {
+    window.zcAmmoPeak = 0;
+    window.zcAmmoSampler = setInterval(() => {
+      const fight = JSON.parse(window.zindlecrawl.dump()).FightModel;
+      if (fight) window.zcAmmoPeak = Math.max(window.zcAmmoPeak, fight.BulletCount);
+    }, 50);
+  });
   const cdp = await page.context().newCDPSession(page);
   const fps = await framesPerSecond(page, async () => {
     for (let i = 0; i < 3; ++i) {
       await touchDrag(page, cdp, { x: 100, y: 800 }, { x: 312, y: 800 }, 1);
-      await touchDrag(page, cdp, { x: 312, y: 800 }, { x: 100, y: 800 }, 1);
+      await touchDrag(page, cdp, { x: 312, y: 800 }, { x: 206, y: 800 }, 1);
     }
+    await page.waitForTimeout(2000); // the hero over the middle gates, which lead to the recovery strip
   });
   const played = await game.dump(page);
-  const ammo = findValue(played, 'BulletCount');
-  check('touch drags raise the ammunition', typeof ammo === 'number' && ammo > ammoBefore, `${ammoBefore} -> ${ammo}`);
+  const ammo = await page.evaluate(() => {
+    clearInterval(window.zcAmmoSampler);
+    return window.zcAmmoPeak;
+  });
+  check('touch drags raise the ammunition', typeof ammo === 'number' && ammo > ammoBefore, `${ammoBefore} -> peak ${ammo}`);
   checkFps(fps, 'playing level 1 with touch drags');
 
   const staminaPlayed = findValue(played, 'StaminaBar');

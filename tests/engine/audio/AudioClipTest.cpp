@@ -21,20 +21,20 @@ using test::WavSpec;
 
 TEST(AudioClip, DecodesPcmWav) {
     struct Case {
-        WavSpec spec;
+        WavSpec wav;
         float length;
     };
     for (const Case& c : {Case{{.channels = 1, .sampleRate = 8000, .frames = 4000}, 0.5f},
                           Case{{.channels = 2, .sampleRate = 44100, .frames = 44100}, 1.0f}}) {
         std::string error;
-        AudioClipPtr clip = AudioClip::FromWav("Tick", MakeWav(c.spec), &error);
+        AudioClipPtr clip = AudioClip::FromWav("Tick", MakeWav(c.wav), &error);
         ASSERT_TRUE(clip) << error;
         EXPECT_EQ(clip->Name(), "Tick");
-        EXPECT_EQ(clip->Channels(), c.spec.channels);
-        EXPECT_EQ(clip->SampleRate(), c.spec.sampleRate);
+        EXPECT_EQ(clip->Channels(), c.wav.channels);
+        EXPECT_EQ(clip->SampleRate(), c.wav.sampleRate);
         EXPECT_FLOAT_EQ(clip->Length(), c.length);
         EXPECT_FALSE(clip->IsStreamed());
-        EXPECT_EQ(clip->Samples().size(), size_t(c.spec.frames * c.spec.channels));
+        EXPECT_EQ(clip->Samples().size(), size_t(c.wav.frames * c.wav.channels));
     }
 }
 

@@ -26,19 +26,19 @@ inline void PutLe(std::string& out, uint32_t value, int bytes) {
 }
 
 /// A RIFF/WAVE file of a quiet saw wave with the given layout.
-inline std::string MakeWav(const WavSpec& spec) {
-    uint32_t blockAlign = uint32_t(spec.channels * spec.bitsPerSample / 8);
-    uint32_t dataBytes = blockAlign * uint32_t(spec.frames);
+inline std::string MakeWav(const WavSpec& wav) {
+    uint32_t blockAlign = uint32_t(wav.channels * wav.bitsPerSample / 8);
+    uint32_t dataBytes = blockAlign * uint32_t(wav.frames);
     std::string out = "RIFF";
     PutLe(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
     PutLe(out, 16, 4);
-    PutLe(out, uint32_t(spec.formatTag), 2);
-    PutLe(out, uint32_t(spec.channels), 2);
-    PutLe(out, uint32_t(spec.sampleRate), 4);
-    PutLe(out, uint32_t(spec.sampleRate) * blockAlign, 4);
+    PutLe(out, uint32_t(wav.formatTag), 2);
+    PutLe(out, uint32_t(wav.channels), 2);
+    PutLe(out, uint32_t(wav.sampleRate), 4);
+    PutLe(out, uint32_t(wav.sampleRate) * blockAlign, 4);
     PutLe(out, blockAlign, 2);
-    PutLe(out, uint32_t(spec.bitsPerSample), 2);
+    PutLe(out, uint32_t(wav.bitsPerSample), 2);
     out += "data";
     PutLe(out, dataBytes, 4);
     for (uint32_t i = 0; i < dataBytes; ++i)
