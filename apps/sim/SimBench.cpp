@@ -1,5 +1,6 @@
 // Frame cost of a full battle: every weapon on and the water stream at its fastest.
 #include "apps/sim/SimBench.h"
+#include "apps/sim/SimPlay.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,22 +36,29 @@ nlohmann::json BenchBattle(GameApp& app, int level, int frames) {
 
     std::vector<double> costs;
     costs.reserve(frames);
-    for (int i = 0; i < frames; ++i) {
+    int shots = 0, lastBullets = fight.BulletCount.Value();
+    // Measured while the level stands: a won battle ends the run early.
+    for (int i = 0; i < frames && fight.LevelGameObject.Value().Get(); ++i) {
+        fight.Hp = 1e9f; // the hero stays alive so every frame is a full battle frame
+        TakeOfferedCard(1.0f);
         auto start = std::chrono::steady_clock::now();
         app.Frame(frameTime);
         costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        shots += std::max(0, lastBullets - fight.BulletCount.Value());
+        lastBullets = fight.BulletCount.Value();
     }
     Input::FeedPointerUp(ReferenceToScreen({540, 1500}));
     double total = std::accumulate(costs.begin(), costs.end(), 0.0);
     std::vector<double> sorted = costs;
     std::sort(sorted.begin(), sorted.end());
     auto at = [&](double share) { return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(share * (sorted.size() - 1))]; };
-    return {{"frames", frames},
+    return {{"frames", costs.size()},
+            {"shots", shots},
             {"mean_ms", sorted.empty() ? 0.0 : total / sorted.size()},
             {"p50_ms", at(0.5)},
             {"p99_ms", at(0.99)},
             {"max_ms", at(1.0)},
-            {"sim_seconds_per_wall_second", total > 0 ? frames * frameTime / (total / 1000.0) : 0.0}};
+            {"sim_seconds_per_wall_second", total > 0 ? costs.size() * frameTime / (total / 1000.0) : 0.0}};
 }
 
 } // namespace zc

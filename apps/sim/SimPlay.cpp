@@ -49,6 +49,14 @@ float SteerX(float seconds) { return 540.0f + 380.0f * std::sin(seconds * 0.7f);
 
 } // namespace
 
+bool TakeOfferedCard(float hpShare) {
+    if (TopPanel() != "Card") return false;
+    auto* panel = dynamic_cast<CardChoose*>(Context::Interface().GetSystem<UISystem>().Find("Card"));
+    if (!panel || !panel->card_1BtnAction.action) return false;
+    panel->Choose(PickCard(*panel, hpShare));
+    return true;
+}
+
 nlohmann::json PlayBattle(GameApp& app, const PlayDef& def) {
     Context& context = Context::Interface();
     GameModel& game = context.GetModel<GameModel>();
@@ -74,10 +82,7 @@ nlohmann::json PlayBattle(GameApp& app, const PlayDef& def) {
         }
         UISystem& ui = context.GetSystem<UISystem>();
         if (top == "Card") {
-            if (auto* panel = dynamic_cast<CardChoose*>(ui.Find("Card")); panel && panel->card_1BtnAction.action) {
-                panel->Choose(PickCard(*panel, fight.Hp.Value() / fullHp));
-                ++cards;
-            }
+            if (TakeOfferedCard(fight.Hp.Value() / fullHp)) ++cards;
         } else if (top == "Resurgence") {
             if (auto* panel = dynamic_cast<Resurgence*>(ui.Find("Resurgence"))) {
                 if (def.revives) panel->Resurgences(true, {});

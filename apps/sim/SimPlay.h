@@ -19,6 +19,9 @@ struct PlayDef {
 /// The result: result, waves, progress, seconds, shots, cards, coins.
 nlohmann::json PlayBattle(GameApp& app, const PlayDef& def);
 
+/// When the card panel is on top with its cards dealt, takes the card worth most now; true if it did.
+bool TakeOfferedCard(float hpShare);
+
 /// Runs "play" / "bench" from the command line; returns the exit code.
 int RunSimCommand(int argc, char** argv);
 
