@@ -14,19 +14,13 @@
 #include "game/frame/Context.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
-#include "game/ui/LevelEntry.h"
 
 namespace zc {
 
 nlohmann::json BenchBattle(GameApp& app, int level, int frames) {
     constexpr float frameTime = 1.0f / 60.0f;
     Context& context = Context::Interface();
-    GameModel& game = context.GetModel<GameModel>();
-    game.PassLevel = level;
-    game.NowLevelIndex = level;
-    game.StaminaBar = 100;
-    LevelEntry::Enter();
-    app.Frame(frameTime);
+    EnterLevel(app, level, context.GetModel<GameModel>().HeroIndex.Value());
     FightModel& fight = context.GetModel<FightModel>();
     if (auto* hud = app.GetScene().FindObjectOfType<BulletCountUI>())
         for (int kind = 0; kind < 4; ++kind) hud->ReturnWeapon(kind);

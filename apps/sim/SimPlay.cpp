@@ -49,6 +49,16 @@ float SteerX(float seconds) { return 540.0f + 380.0f * std::sin(seconds * 0.7f);
 
 } // namespace
 
+void EnterLevel(GameApp& app, int level, int hero) {
+    GameModel& game = Context::Interface().GetModel<GameModel>();
+    game.PassLevel = level;
+    game.NowLevelIndex = level;
+    game.HeroIndex = hero;
+    game.StaminaBar = 100;
+    LevelEntry::Enter();
+    app.Frame(FrameTime);
+}
+
 bool TakeOfferedCard(float hpShare) {
     if (TopPanel() != "Card") return false;
     auto* panel = dynamic_cast<CardChoose*>(Context::Interface().GetSystem<UISystem>().Find("Card"));
@@ -61,13 +71,8 @@ nlohmann::json PlayBattle(GameApp& app, const PlayDef& def) {
     Context& context = Context::Interface();
     GameModel& game = context.GetModel<GameModel>();
     FightModel& fight = context.GetModel<FightModel>();
-    game.PassLevel = def.level;
-    game.NowLevelIndex = def.level;
-    game.HeroIndex = def.hero;
-    game.StaminaBar = 100;
     int coinsBefore = game.Coin.Value();
-    LevelEntry::Enter();
-    app.Frame(FrameTime);
+    EnterLevel(app, def.level, def.hero);
 
     int shots = 0, cards = 0, lastBullets = fight.BulletCount.Value();
     float fullHp = std::max(1.0f, fight.Hp.Value());

@@ -19,6 +19,9 @@ struct PlayDef {
 /// The result: result, waves, progress, seconds, shots, cards, coins.
 nlohmann::json PlayBattle(GameApp& app, const PlayDef& def);
 
+/// Unlocks level and hero in the saves, enters the level and steps one frame.
+void EnterLevel(GameApp& app, int level, int hero);
+
 /// When the card panel is on top with its cards dealt, takes the card worth most now; true if it did.
 bool TakeOfferedCard(float hpShare);
 
