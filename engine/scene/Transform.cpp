@@ -40,12 +40,19 @@ glm::vec3 QuatToEuler(glm::quat q) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-glm::mat4 Transform::LocalToWorld() const {
+void Transform::MarkSubtreeStale() {
+    worldStale_ = true;
+    for (Transform* child : children_) child->MarkWorldStale();
+}
+
+const glm::mat4& Transform::RefreshWorld() const {
     glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                       glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    world_ = parent_ ? parent_->LocalToWorld() * local : local;
+    worldStale_ = false;
+    return world_;
 }
 
 glm::vec3 Transform::Position() const {
@@ -53,13 +60,13 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(glm::vec3 position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(glm::quat rotation) {
-    localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
@@ -73,12 +80,13 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(WorldToLocal() * glm::vec4(world, 1));
 }
 
-void Transform::Rotate(glm::vec3 degrees) { localRotation_ = localRotation_ * EulerToQuat(degrees); }
+void Transform::Rotate(glm::vec3 degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    MarkWorldStale();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -89,11 +97,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1);
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+        MarkWorldStale();
     }
     owner_->GetScene().RefreshActivity(*owner_);
 }
