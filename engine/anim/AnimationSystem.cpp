@@ -11,9 +11,9 @@ void AnimationSystem::OnAnimate(Scene& scene) {
     animators_.clear();
     skeletons_.clear();
     scene.ForEachActiveComponent([this](Component& c) {
-        if (auto* animator = dynamic_cast<Animator*>(&c)) {
+        if (auto* animator = ComponentCast<Animator>(&c)) {
             animators_.push_back(animator);
-        } else if (auto* skeleton = dynamic_cast<SkeletonInstance*>(&c)) {
+        } else if (auto* skeleton = ComponentCast<SkeletonInstance>(&c)) {
             skeletons_.push_back(skeleton);
         }
     });

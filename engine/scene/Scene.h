@@ -59,7 +59,7 @@ public:
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_) {
             if (!IsFindable(*c, includeInactive)) continue;
-            if (auto* typed = dynamic_cast<T*>(c)) return typed;
+            if (auto* typed = ComponentCast<T>(c)) return typed;
         }
         return nullptr;
     }
@@ -67,7 +67,7 @@ public:
         std::vector<T*> out;
         for (Component* c : components_) {
             if (!IsFindable(*c, includeInactive)) continue;
-            if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+            if (auto* typed = ComponentCast<T>(c)) out.push_back(typed);
         }
         return out;
     }

@@ -17,8 +17,8 @@ namespace {
 /// marks the world drawables (sprites, rigs) that stand under a canvas.
 void RefreshLayout(Transform& t) {
     for (const auto& c : t.GetGameObject().Components()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(c.get())) rect->Refresh();
-        else if (auto* drawable = dynamic_cast<Drawable*>(c.get())) drawable->MarkOnCanvas();
+        if (auto* rect = ComponentCast<RectTransform>(c.get())) rect->Refresh();
+        else if (auto* drawable = ComponentCast<Drawable>(c.get())) drawable->MarkOnCanvas();
     }
     for (Transform* child : t.Children()) RefreshLayout(*child);
 }
@@ -41,8 +41,8 @@ void DrawTree(Transform& t, const Transform& canvas, QuadBatch& batch) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) g->EmitUi(batch);
-        else if (auto* d = dynamic_cast<Drawable*>(c.get())) DrawOnCanvas(*d, canvas, batch);
+        if (auto* g = ComponentCast<Graphic>(c.get())) g->EmitUi(batch);
+        else if (auto* d = ComponentCast<Drawable>(c.get())) DrawOnCanvas(*d, canvas, batch);
     }
     for (Transform* child : t.Children()) DrawTree(*child, canvas, batch);
 }
@@ -55,7 +55,7 @@ GameObject* HitTree(Transform& t, glm::vec2 screen) {
         if (GameObject* hit = HitTree(**it, screen)) return hit;
     }
     for (const auto& c : object.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = ComponentCast<Graphic>(c.get());
         if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(screen)) return &object;
     }
     return nullptr;
@@ -64,7 +64,7 @@ GameObject* HitTree(Transform& t, glm::vec2 screen) {
 std::vector<IPointerHandler*> HandlersOf(GameObject& object) {
     std::vector<IPointerHandler*> out;
     for (const auto& c : object.Components()) {
-        auto* h = dynamic_cast<IPointerHandler*>(c.get());
+        auto* h = ComponentCast<IPointerHandler>(c.get());
         if (h && c->IsActiveAndEnabled()) out.push_back(h);
     }
     return out;
