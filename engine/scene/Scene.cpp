@@ -69,6 +69,7 @@ GameObject* Scene::Resolve(ObjectId id) const {
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    ++componentsVersion_;
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
         return;
@@ -229,6 +230,7 @@ void Scene::ReleaseRemoved() {
     if (deadObjects_.empty() && deadComponents_.empty()) return;
     auto removed = [](Component* c) { return c->removed_; };
     std::erase_if(components_, removed);
+    ++componentsVersion_;
     std::erase_if(pendingStart_, removed);
     std::erase_if(pendingAwake_, removed);
     deadComponents_.clear();

@@ -87,6 +87,13 @@ public:
         }
     }
 
+    /// Calls fn on every component the scene holds, active or not, in creation order.
+    template <class Fn> void ForEachComponent(Fn&& fn) const {
+        for (Component* c : components_) fn(*c);
+    }
+    /// Changes whenever components are added to the scene or released from it.
+    uint64_t ComponentsVersion() const { return componentsVersion_; }
+
     /// One whole frame that took realDelta seconds of real time.
     void Frame(float realDelta);
     /// Tells every active component that the application gained or lost focus.
@@ -160,6 +167,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     size_t liveObjects_ = 0;
     std::vector<Component*> components_;
+    uint64_t componentsVersion_ = 1;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     std::vector<GameObjectRef> destroyQueue_;
