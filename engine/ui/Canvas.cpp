@@ -29,8 +29,9 @@ glm::vec2 Canvas::Size() {
     return glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / ScaleFactor();
 }
 
-std::vector<Canvas*> Canvas::Sorted() {
-    std::vector<Canvas*> out;
+const std::vector<Canvas*>& Canvas::Sorted() {
+    static std::vector<Canvas*> out; // kept: the UI system asks every frame
+    out.clear();
     for (Canvas* c : EnabledCanvases()) {
         const Transform* parent = c->GetTransform().Parent();
         if (!parent || !parent->GetGameObject().GetComponentInParent<Canvas>()) out.push_back(c);

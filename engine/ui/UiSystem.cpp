@@ -110,7 +110,7 @@ UiSystem::UiSystem(Renderer* renderer) {
 }
 
 GameObject* UiSystem::Raycast(glm::vec2 screen) const {
-    std::vector<Canvas*> canvases = Canvas::Sorted();
+    const std::vector<Canvas*> canvases = Canvas::Sorted(); // copied: hit tests run only on presses and releases
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (GameObject* hit = HitTree((*it)->GetTransform(), screen)) return hit;
     }
