@@ -111,15 +111,17 @@ void PhysicsWorld::MoveBodies(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // The first in-play body of each object (stable sort: registry order among equals).
+    // The first in-play body of each object: sorted by object, then registry order.
     bodyOf_.clear();
     for (const Rigidbody2D* body : bodies_) {
-        if (InPlay(*body)) bodyOf_.push_back({&body->GetGameObject(), body});
+        if (InPlay(*body)) bodyOf_.push_back({&body->GetGameObject(), body, static_cast<uint32_t>(bodyOf_.size())});
     }
-    std::stable_sort(bodyOf_.begin(), bodyOf_.end(), [](const BodyOf& a, const BodyOf& b) { return a.object < b.object; });
+    std::sort(bodyOf_.begin(), bodyOf_.end(), [](const BodyOf& a, const BodyOf& b) {
+        return a.object != b.object ? std::less<>{}(a.object, b.object) : a.order < b.order;
+    });
     auto bodyOn = [this](const GameObject* object) -> const Rigidbody2D* {
         auto it = std::lower_bound(bodyOf_.begin(), bodyOf_.end(), object,
-                                   [](const BodyOf& entry, const GameObject* key) { return entry.object < key; });
+                                   [](const BodyOf& entry, const GameObject* key) { return std::less<>{}(entry.object, key); });
         return it != bodyOf_.end() && it->object == object ? it->body : nullptr;
     };
     proxies_.clear();

@@ -82,6 +82,7 @@ private:
     struct BodyOf {
         const GameObject* object;
         const Rigidbody2D* body;
+        uint32_t order; // in the registry
     };
     struct Touching {
         PairKey key;

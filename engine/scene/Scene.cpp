@@ -126,9 +126,13 @@ void Scene::RefreshActivity(GameObject& object) {
         }
     }
     if (!changed) return;
-    // A listener above may have re-parented or destroyed children: walk a copy.
-    std::vector<Transform*> children = object.transform_.children_;
-    for (Transform* child : children) RefreshActivity(child->GetGameObject());
+    // A listener above may have re-parented or destroyed children: walk a snapshot. The
+    // snapshots share one stack; nested calls push above this one and pop before returning.
+    const size_t begin = activityStack_.size();
+    activityStack_.insert(activityStack_.end(), object.transform_.children_.begin(), object.transform_.children_.end());
+    const size_t end = activityStack_.size();
+    for (size_t i = begin; i < end; ++i) RefreshActivity(activityStack_[i]->GetGameObject());
+    activityStack_.resize(begin);
 }
 
 void Scene::ComponentEnabledChanged(Component& component) {

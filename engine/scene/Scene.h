@@ -170,6 +170,7 @@ private:
     uint64_t componentsVersion_ = 1;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
+    std::vector<Transform*> activityStack_; // RefreshActivity's snapshots of children
     std::vector<GameObjectRef> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;

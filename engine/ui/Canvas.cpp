@@ -36,7 +36,9 @@ const std::vector<Canvas*>& Canvas::Sorted() {
         const Transform* parent = c->GetTransform().Parent();
         if (!parent || !parent->GetGameObject().GetComponentInParent<Canvas>()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable, and unlike stable_sort it needs no buffer (a handful of canvases).
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j) std::swap(out[j], out[j - 1]);
     return out;
 }
 
