@@ -24,22 +24,26 @@ public:
 
     // Local values, relative to the parent.
     glm::vec3 LocalPosition() const { return localPosition_; }
+    // Setting the value already held keeps the cache: many set the same value every frame.
     void SetLocalPosition(glm::vec3 position) {
+        bool same = position == localPosition_;
         localPosition_ = position;
-        MarkWorldStale();
+        if (!same) MarkWorldStale();
     }
     glm::quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(glm::quat rotation) {
+        bool same = rotation == localRotation_;
         localRotation_ = rotation;
-        MarkWorldStale();
+        if (!same) MarkWorldStale();
     }
     /// Degrees; the rotation order is z, then x, then y (the usual one of component engines).
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(glm::vec3 scale) {
+        bool same = scale == localScale_;
         localScale_ = scale;
-        MarkWorldStale();
+        if (!same) MarkWorldStale();
     }
 
     // World values.
