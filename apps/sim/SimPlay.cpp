@@ -44,6 +44,8 @@ constexpr float FrameTime = 1.0f / 60.0f;
 constexpr int LookFrames = 48;
 /// Reference-screen height the finger steers at: over the hero, clear of the HUD's buttons.
 constexpr float SteerY = 1500;
+/// Frames between two looks at the gates: a player's glance, and the gate scan is not free.
+constexpr int GlanceFrames = 6;
 /// Revive taps that find no video before the bot gives up and declines.
 constexpr int ReviveTries = 3;
 /// Frames allowed for closing the outcome panels after the battle.
@@ -131,6 +133,7 @@ class Autoplay {
     std::string lastTop_;
     int looked_ = 0;       ///< frames the current panel has been looked at
     float lane_ = 0;       ///< world x the stream is held at
+    int glance_ = 0;       ///< steering frames so far
     float fullHp_ = 1;
     int reviveTries_ = 0;
     int shots_ = 0, cards_ = 0, enemies_ = 0, lastAmmo_ = 0;
@@ -143,6 +146,7 @@ nlohmann::json Autoplay::Run() {
     int coinsBefore = game.Coin.Value();
     fullHp_ = std::max(1.0f, Context::Interface().GetSystem<PlayerSystem>().Hp());
     lastAmmo_ = fight_.BulletCount.Value();
+    float revivesBefore = fight_.ReviveCount.Value();
     int limit = def_.frameLimit + ClosingFrames;
     for (int frame = 0; frame < limit; ++frame) {
         if (result_.empty() && frame >= def_.frameLimit) {
@@ -152,7 +156,8 @@ nlohmann::json Autoplay::Run() {
         if (!finger_.FinishTap()) Act();
         if (!result_.empty() && TopPanel() == "MainMenu") break;
         app_.Frame(FrameTime);
-        if (auto* path = app_.GetScene().FindObjectOfType<SplineBlockController>()) enemies_ = path->destroyAll;
+        if (GameObject* level = fight_.LevelGameObject.Value().Get())
+            if (auto* path = level->GetComponent<SplineBlockController>()) enemies_ = path->destroyAll;
         int ammo = fight_.BulletCount.Value();
         if (ammo < lastAmmo_) shots_ += lastAmmo_ - ammo;
         lastAmmo_ = ammo;
@@ -169,12 +174,14 @@ nlohmann::json Autoplay::Run() {
             {"seconds", seconds_},
             {"shots", shots_},
             {"cards", cards_},
+            {"revives", int(revivesBefore - fight_.ReviveCount.Value())},
             {"coins", game.Coin.Value() - coinsBefore}};
 }
 
 void Autoplay::Act() {
     std::string top = TopPanel();
     if (top != lastTop_) looked_ = 0;
+    if (lastTop_ == "Card" && top != "Card") ++cards_; // a card was taken
     lastTop_ = top;
     ++looked_;
     // A simulated advertisement covers everything: wait out its countdown and close it.
@@ -197,9 +204,11 @@ void Autoplay::Steer() {
     auto worldX = [camera](float screenX) { return camera->ScreenToWorldPoint({screenX, 0, 0}).x; };
     float minX = worldX(PlayerController::EdgeMargin);
     float maxX = worldX(float(Screen::Width()) - PlayerController::EdgeMargin);
-    LaneWorth worth;
-    worth.ammo = AmmoWeight(fight_.BulletCount.Value());
-    lane_ = ChooseLane(ReadGates(app_.GetScene()), minX, maxX, std::clamp(lane_, minX, maxX), worth);
+    if (glance_++ % GlanceFrames == 0) {
+        LaneWorth worth;
+        worth.ammo = AmmoWeight(fight_.BulletCount.Value());
+        lane_ = ChooseLane(ReadGates(app_.GetScene()), minX, maxX, std::clamp(lane_, minX, maxX), worth);
+    }
     glm::vec3 screen = camera->WorldToScreenPoint({lane_, 0, 0});
     finger_.Hold({screen.x, ReferenceToScreen({0, SteerY}).y});
     seconds_ += FrameTime;
@@ -212,7 +221,7 @@ void Autoplay::AnswerCard() {
     int pick = PickCard(DealtOptions(*panel), fight_.Hp.Value() / fullHp_, fight_.BulletCount.Value());
     const ComponentRef<CardItem>* buttons[] = {&panel->card_1Btn, &panel->card_2Btn, &panel->card_3Btn};
     CardItem* card = buttons[pick]->Get();
-    if (card && TapButton(&card->GetGameObject())) ++cards_;
+    if (card) TapButton(&card->GetGameObject());
 }
 
 void Autoplay::AnswerRevive() {
