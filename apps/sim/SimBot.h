@@ -18,7 +18,7 @@ struct GateView {
 /// What a drop is worth where it ends, in units of ammunition.
 struct LaneWorth {
     float ammo = 1;        ///< one drop reaching the recovery strip
-    float card = 40;       ///< one card from a treasure gate
+    float card = 80;       ///< one card from a treasure gate
     float unlock = 60;     ///< the unlock gate's weapon
     float horizon = 40;    ///< releases an opened barrier keeps paying for
 };
