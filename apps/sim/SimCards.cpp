@@ -11,6 +11,7 @@
 #include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"
 #include "game/system/PlayerSystem.h"
+#include "game/ui/card/CardChoose.h"
 #include "game/ui/card/WeaponOption.h"
 
 namespace zc {
@@ -86,6 +87,10 @@ float CardWorth(const CardRead& card, float hpShare, int ammo) {
     case CardKind::Unknown: return 0;
     }
     return 0;
+}
+
+std::array<const WeaponOption*, 3> DealtOptions(const CardChoose& panel) {
+    return {&panel.card_1BtnAction, &panel.card_2BtnAction, &panel.card_3BtnAction};
 }
 
 int PickCard(const std::array<const WeaponOption*, 3>& options, float hpShare, int ammo) {

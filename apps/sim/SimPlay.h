@@ -9,6 +9,9 @@ namespace zc {
 
 class GameApp;
 
+/// Seconds of one sim frame.
+inline constexpr float PlayFrameTime = 1.0f / 60.0f;
+
 struct PlayDef {
     int level = 0;
     int hero = 0;
@@ -23,6 +26,9 @@ struct PlayDef {
 /// The result: result, level, hero, hero_level, seed, waves, enemies, progress, seconds, shots,
 /// cards, coins.
 nlohmann::json PlayBattle(GameApp& app, const PlayDef& def);
+
+/// The name of the open panel on top, empty when none is open.
+std::string TopPanel();
 
 /// Unlocks level and hero in the saves, enters the level and steps one frame.
 void EnterLevel(GameApp& app, int level, int hero);

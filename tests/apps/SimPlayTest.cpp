@@ -1,4 +1,5 @@
 // The autoplay bot against the real levels, headless: whole short battles, its lane choice and its card reading.
+#include "apps/sim/SimAutoplay.h"
 #include "apps/sim/SimBot.h"
 #include "apps/sim/SimCards.h"
 #include "apps/sim/SimPlay.h"
@@ -13,6 +14,7 @@
 #include "game/frame/UISystem.h"
 #include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"
+#include "game/system/PlayerSystem.h"
 #include "game/system/RewardBonusManager.h"
 #include "game/tools/TextFormat.h"
 #include "game/ui/card/WeaponOption.h"
@@ -38,6 +40,14 @@ template <class Run> auto WithGame(uint64_t seed, Run run) {
 /// Ten seconds of level 0, then the bot gives up and closes the outcome panels.
 constexpr PlayDef ShortBattle{.level = 0, .frameLimit = 600, .seed = 7};
 
+TEST(SimPlay, EntersTheBattleWithItsOwnPanelOnTop) {
+    WithGame(1, [](GameApp& app) {
+        EnterLevel(app, 0, 0);
+        EXPECT_EQ(TopPanel(), "GamingSetting");
+        return 0;
+    });
+}
+
 // The second battle in the same game is the first one again: nothing of the first is left over.
 TEST(SimPlay, BattlesInARowPlayAlikeAndEndAtTheMainMenu) {
     WithGame(1, [](GameApp& app) {
@@ -54,6 +64,33 @@ TEST(SimPlay, BattlesInARowPlayAlikeAndEndAtTheMainMenu) {
         EXPECT_GT(first["cards"].get<int>(), 0) << "a tapped card closes the card panel";
         return 0;
     });
+}
+
+// The hero falls a second into level 0: with revives the bot watches the simulated video and
+// plays on at full health; without, it declines and the battle ends at the main menu.
+TEST(SimPlay, AnswersTheReviveOfferByTapping) {
+    for (bool revives : {true, false}) {
+        WithGame(1, [&](GameApp& app) {
+            FightModel& fight = Context::Interface().GetModel<FightModel>();
+            EnterLevel(app, 0, 0);
+            Autoplay bot(app, {.level = 0, .revives = revives});
+            for (int frame = 0; frame < 60; ++frame) bot.Step();
+            fight.Hp = 0;
+            auto revived = [&] { return fight.ReviveCount.Value() < 3 && TopPanel() == "GamingSetting"; };
+            for (int frame = 0; frame < 60 * 30 && bot.Step() && !revived(); ++frame) {
+            }
+            if (revives) {
+                EXPECT_TRUE(revived()) << "top: " << TopPanel();
+                EXPECT_EQ(fight.Hp.Value(), Context::Interface().GetSystem<PlayerSystem>().Hp());
+                EXPECT_EQ(bot.Result()["revives"], 1);
+            } else {
+                EXPECT_EQ(TopPanel(), "MainMenu");
+                EXPECT_EQ(bot.Result()["result"], "defeat");
+                EXPECT_EQ(fight.ReviveCount.Value(), 3);
+            }
+            return 0;
+        });
+    }
 }
 
 TEST(SimBot, ReadsTheGatesOfTheRealLevel) {
@@ -92,9 +129,9 @@ TEST(SimBot, ChoosesTheLaneAGoodPlayerWould) {
          {Gate(K::Multiplier, -6, -16.8f, 2), Gate(K::Barrier, 5, -16.6f, 5000), Gate(K::Multiplier, 5, -20, 3), strip},
          1, 0},
         {"ammunition while the stock is empty",
-         {Gate(K::Multiplier, 6, -16.8f, 2), Gate(K::Treasure, -6, -19.4f, 30, 2), strip}, 1, 0},
+         {Gate(K::Multiplier, 6, -16.8f, 2), Gate(K::Treasure, -6, -19.4f, 50, 2), strip}, 1, 0},
         {"the chest once the stock is full",
-         {Gate(K::Multiplier, 6, -16.8f, 2), Gate(K::Treasure, -6, -19.4f, 30, 2), strip}, 0.1f, 1},
+         {Gate(K::Multiplier, 6, -16.8f, 2), Gate(K::Treasure, -6, -19.4f, 50, 2), strip}, 0.1f, 1},
     };
     for (const Case& c : cases) {
         LaneWorth worth;
