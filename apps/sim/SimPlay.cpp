@@ -17,7 +17,9 @@
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 #include "game/ui/LevelEntry.h"
+#include "game/system/PlayerSystem.h"
 #include "game/ui/card/CardChoose.h"
+#include "game/ui/outcome/Win.h"
 
 namespace zc {
 
@@ -59,6 +61,20 @@ nlohmann::json PlayBattle(GameApp& app, const PlayDef& def) {
     return bot.Result();
 }
 
+namespace {
+
+/// What is wrong with the play options, or empty.
+std::string PlayOptionError(const PlayDef& def, const std::string& revives) {
+    if (def.level < 0 || def.level > Win::LastLevel)
+        return "--level expects 0 to " + std::to_string(Win::LastLevel);
+    if (def.heroLevel < 1 || def.heroLevel > PlayerSystem::MaxHeroLevel)
+        return "--hero-level expects 1 to " + std::to_string(PlayerSystem::MaxHeroLevel);
+    if (revives != "none" && revives != "all") return "--revives expects none or all, not '" + revives + "'";
+    return {};
+}
+
+} // namespace
+
 int RunSimCommand(int argc, char** argv) {
     // Our own options first; the rest go to the common parser.
     PlayDef def;
@@ -66,6 +82,7 @@ int RunSimCommand(int argc, char** argv) {
     int frames = 600;
     bool bench = argc > 1 && std::string(argv[1]) == "bench";
     if (bench) def.level = 19;
+    std::string revives = "none";
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
@@ -73,14 +90,15 @@ int RunSimCommand(int argc, char** argv) {
         if (word == "--level" && hasValue) def.level = std::atoi(argv[++i]);
         else if (word == "--hero" && hasValue) def.hero = std::atoi(argv[++i]);
         else if (word == "--hero-level" && hasValue) def.heroLevel = std::atoi(argv[++i]);
-        else if (word == "--revives" && hasValue) def.revives = std::string(argv[++i]) == "all";
+        else if (word == "--revives" && hasValue) revives = argv[++i];
         else if (word == "--frames" && hasValue) frames = std::atoi(argv[++i]);
         else if (word == "--json") json = true;
         else rest.push_back(argv[i]);
     }
+    def.revives = revives == "all";
     AppOptions options;
-    std::string error;
-    if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), options, error)) {
+    std::string error = PlayOptionError(def, revives);
+    if (!error.empty() || !ParseOptions(static_cast<int>(rest.size()), rest.data(), options, error)) {
         std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
         return 2;
     }
