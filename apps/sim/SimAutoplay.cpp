@@ -65,8 +65,10 @@ bool Finger::FinishTap() {
 }
 
 void Finger::Hold(glm::vec2 screen) {
-    if (down_) Input::FeedPointerMove(screen);
-    else Input::FeedPointerDown(screen);
+    if (down_)
+        Input::FeedPointerMove(screen);
+    else
+        Input::FeedPointerDown(screen);
     down_ = true;
     at_ = screen;
 }
@@ -147,15 +149,22 @@ void Autoplay::Act() {
     // A simulated advertisement covers everything: wait out its countdown and close it.
     if (GameObject* overlay = app_.GetScene().Find("AdOverlay")) {
         const AdOverlay* ad = overlay->GetComponent<AdOverlay>();
-        if (ad && ad->Remaining() <= 0) TapButton(app_.GetScene().Find("AdOverlay/CloseBtn"));
-        else finger_.Lift();
+        if (ad && ad->Remaining() <= 0)
+            TapButton(app_.GetScene().Find("AdOverlay/CloseBtn"));
+        else
+            finger_.Lift();
         return;
     }
-    if (top == "Card") AnswerCard();
-    else if (top == "Resurgence") AnswerRevive();
-    else if (top == "Win" || top == "Defeat" || top == "Reward") CloseOutcome(top);
-    else if (result_.empty() && fight_.LevelGameObject.Value().Get()) Steer();
-    else finger_.Lift();
+    if (top == "Card")
+        AnswerCard();
+    else if (top == "Resurgence")
+        AnswerRevive();
+    else if (top == "Win" || top == "Defeat" || top == "Reward")
+        CloseOutcome(top);
+    else if (result_.empty() && fight_.LevelGameObject.Value().Get())
+        Steer();
+    else
+        finger_.Lift();
 }
 
 void Autoplay::Steer() {
@@ -178,7 +187,8 @@ void Autoplay::AnswerCard() {
     auto* panel = OpenPanel<CardChoose>("Card");
     if (!panel || !panel->card_1BtnAction.action || looked_ < LookFrames) return finger_.Lift();
     int pick = PickCard(DealtOptions(*panel), fight_.Hp.Value() / fullHp_, fight_.BulletCount.Value());
-    const std::array<CardItem*, 3> cards{panel->card_1Btn.Get(), panel->card_2Btn.Get(), panel->card_3Btn.Get()};
+    const std::array<CardItem*, 3> cards{panel->card_1Btn.Get(), panel->card_2Btn.Get(),
+                                         panel->card_3Btn.Get()};
     if (cards[pick]) TapButton(&cards[pick]->GetGameObject());
 }
 

@@ -8,7 +8,18 @@ namespace zc {
 class CardChoose;
 struct WeaponOption;
 
-enum class CardKind { Recovery, Attack, CritChance, CritDamage, AttackSpeed, Resupply, Weapon2, Weapon3, Weapon4, Unknown };
+enum class CardKind {
+    Recovery,
+    Attack,
+    CritChance,
+    CritDamage,
+    AttackSpeed,
+    Resupply,
+    Weapon2,
+    Weapon3,
+    Weapon4,
+    Unknown
+};
 
 /// A dealt card as the player reads it: what it does and the number on it.
 struct CardRead {

@@ -16,8 +16,8 @@
 #include "game/frame/UISystem.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
-#include "game/ui/LevelEntry.h"
 #include "game/system/PlayerSystem.h"
+#include "game/ui/LevelEntry.h"
 #include "game/ui/card/CardChoose.h"
 #include "game/ui/outcome/Win.h"
 
@@ -87,13 +87,20 @@ int RunSimCommand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string word = argv[i];
         bool hasValue = i + 1 < argc;
-        if (word == "--level" && hasValue) def.level = std::atoi(argv[++i]);
-        else if (word == "--hero" && hasValue) def.hero = std::atoi(argv[++i]);
-        else if (word == "--hero-level" && hasValue) def.heroLevel = std::atoi(argv[++i]);
-        else if (word == "--revives" && hasValue) revives = argv[++i];
-        else if (word == "--frames" && hasValue) frames = std::atoi(argv[++i]);
-        else if (word == "--json") json = true;
-        else rest.push_back(argv[i]);
+        if (word == "--level" && hasValue)
+            def.level = std::atoi(argv[++i]);
+        else if (word == "--hero" && hasValue)
+            def.hero = std::atoi(argv[++i]);
+        else if (word == "--hero-level" && hasValue)
+            def.heroLevel = std::atoi(argv[++i]);
+        else if (word == "--revives" && hasValue)
+            revives = argv[++i];
+        else if (word == "--frames" && hasValue)
+            frames = std::atoi(argv[++i]);
+        else if (word == "--json")
+            json = true;
+        else
+            rest.push_back(argv[i]);
     }
     def.revives = revives == "all";
     AppOptions options;
@@ -109,9 +116,11 @@ int RunSimCommand(int argc, char** argv) {
         return 1;
     }
     nlohmann::json outcome = bench ? BenchBattle(app, def.level, frames) : PlayBattle(app, def);
-    if (json) std::cout << outcome.dump() << "\n";
+    if (json)
+        std::cout << outcome.dump() << "\n";
     else
-        for (auto& [key, value] : outcome.items()) std::cout << key << ": " << value << "\n";
+        for (auto& [key, value] : outcome.items())
+            std::cout << key << ": " << value << "\n";
     return 0;
 }
 

@@ -1,9 +1,10 @@
-// The autoplay bot against the real levels, headless: whole short battles, its lane choice and its card reading.
+// The autoplay bot against the real levels, headless: whole short battles, its lane choice and its card
+// reading.
+#include "apps/sim/SimPlay.h"
 #include "apps/sim/SimAutoplay.h"
+#include "apps/sim/SimBench.h"
 #include "apps/sim/SimBot.h"
 #include "apps/sim/SimCards.h"
-#include "apps/sim/SimPlay.h"
-#include "apps/sim/SimBench.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,8 @@ TEST(SimPlay, AnswersTheReviveOfferByTapping) {
             FightModel& fight = Context::Interface().GetModel<FightModel>();
             EnterLevel(app, 0, 0);
             Autoplay bot(app, {.level = 0, .revives = revives});
-            for (int frame = 0; frame < 60; ++frame) bot.Step();
+            for (int frame = 0; frame < 60; ++frame)
+                bot.Step();
             fight.Hp = 0;
             auto revived = [&] { return fight.ReviveCount.Value() < 3 && TopPanel() == "GamingSetting"; };
             for (int frame = 0; frame < 60 * 30 && bot.Step() && !revived(); ++frame) {
@@ -99,8 +101,10 @@ TEST(SimBot, ReadsTheGatesOfTheRealLevel) {
         return ReadGates(app.GetScene());
     });
     ASSERT_EQ(gates.size(), 6u); // x2, barrier 12 over x3, chest, crate, recovery strip
-    for (size_t i = 1; i < gates.size(); ++i) EXPECT_GE(gates[i - 1].top, gates[i].top);
-    auto barrier = std::find_if(gates.begin(), gates.end(), [](auto& g) { return g.kind == GateView::Kind::Barrier; });
+    for (size_t i = 1; i < gates.size(); ++i)
+        EXPECT_GE(gates[i - 1].top, gates[i].top);
+    auto barrier =
+        std::find_if(gates.begin(), gates.end(), [](auto& g) { return g.kind == GateView::Kind::Barrier; });
     ASSERT_NE(barrier, gates.end());
     EXPECT_EQ(barrier->value, 12);
     EXPECT_NEAR(barrier->left, 5 - 2.8f, 0.01f);
@@ -117,21 +121,35 @@ TEST(SimBot, ChoosesTheLaneAGoodPlayerWould) {
     struct Case {
         const char* name;
         std::vector<GateView> gates;
-        float ammo; // weight of one more drop of ammunition
+        float ammo;     // weight of one more drop of ammunition
         size_t through; // the gate the stream must fall through
     } cases[] = {
-        {"the weapon first", {Gate(K::Multiplier, 6, -16.8f, 3), Gate(K::Unlock, -6, -19.4f, 1, 2), strip}, 1, 1},
-        {"the larger multiplier", {Gate(K::Multiplier, -6, -16.8f, 2), Gate(K::Multiplier, 6, -16.8f, 3), strip}, 1, 1},
+        {"the weapon first",
+         {Gate(K::Multiplier, 6, -16.8f, 3), Gate(K::Unlock, -6, -19.4f, 1, 2), strip},
+         1,
+         1},
+        {"the larger multiplier",
+         {Gate(K::Multiplier, -6, -16.8f, 2), Gate(K::Multiplier, 6, -16.8f, 3), strip},
+         1,
+         1},
         {"a cheap barrier over x3",
-         {Gate(K::Multiplier, -6, -16.8f, 2), Gate(K::Barrier, 5, -16.6f, 12), Gate(K::Multiplier, 5, -20, 3), strip},
-         1, 1},
+         {Gate(K::Multiplier, -6, -16.8f, 2), Gate(K::Barrier, 5, -16.6f, 12), Gate(K::Multiplier, 5, -20, 3),
+          strip},
+         1,
+         1},
         {"not a barrier that never pays",
-         {Gate(K::Multiplier, -6, -16.8f, 2), Gate(K::Barrier, 5, -16.6f, 5000), Gate(K::Multiplier, 5, -20, 3), strip},
-         1, 0},
+         {Gate(K::Multiplier, -6, -16.8f, 2), Gate(K::Barrier, 5, -16.6f, 5000),
+          Gate(K::Multiplier, 5, -20, 3), strip},
+         1,
+         0},
         {"ammunition while the stock is empty",
-         {Gate(K::Multiplier, 6, -16.8f, 2), Gate(K::Treasure, -6, -19.4f, 50, 2), strip}, 1, 0},
+         {Gate(K::Multiplier, 6, -16.8f, 2), Gate(K::Treasure, -6, -19.4f, 50, 2), strip},
+         1,
+         0},
         {"the chest once the stock is full",
-         {Gate(K::Multiplier, 6, -16.8f, 2), Gate(K::Treasure, -6, -19.4f, 50, 2), strip}, 0.1f, 1},
+         {Gate(K::Multiplier, 6, -16.8f, 2), Gate(K::Treasure, -6, -19.4f, 50, 2), strip},
+         0.1f,
+         1},
     };
     for (const Case& c : cases) {
         LaneWorth worth;
@@ -149,9 +167,11 @@ TEST(SimCards, ReadsEveryCardOfTheBonusTableInBothLanguages) {
         for (int lang : {ConfigModel::Chinese, ConfigModel::English}) {
             config.LangIndex = lang;
             std::set<CardKind> kinds;
-            for (const RewardBonusData& entry : Context::Interface().GetSystem<RewardBonusManager>().RewardBonusDatas()) {
+            for (const RewardBonusData& entry :
+                 Context::Interface().GetSystem<RewardBonusManager>().RewardBonusDatas()) {
                 int value = entry.Values.empty() ? 0 : entry.Values.back();
-                CardRead card = ReadCard({entry.Ico, "buff_bg0", entry.TypeName, TextFormat(entry.Content, {value}), {}});
+                CardRead card =
+                    ReadCard({entry.Ico, "buff_bg0", entry.TypeName, TextFormat(entry.Content, {value}), {}});
                 EXPECT_NE(card.kind, CardKind::Unknown) << entry.Content;
                 EXPECT_EQ(card.value, value) << entry.Content;
                 kinds.insert(card.kind);
@@ -168,13 +188,17 @@ TEST(SimCards, TakesHealthWhenHurtAndPowerOtherwise) {
         auto option = [&](int textId, int value) {
             return WeaponOption{"", "", "", TextFormat(config.GetLangs(textId).value_or(""), {value}), {}};
         };
-        WeaponOption heal = option(2, 50), attack = option(3, 10), ammo = option(7, 50), shells = option(14, 0);
+        WeaponOption heal = option(2, 50), attack = option(3, 10), ammo = option(7, 50),
+                     shells = option(14, 0);
         struct Case {
             float hpShare;
             std::array<const WeaponOption*, 3> options;
             int expected;
-        } cases[] = {{0.3f, {&attack, &heal, &ammo}, 1}, {1.0f, {&heal, &attack, &ammo}, 1}, {1.0f, {&attack, &ammo, &shells}, 2}};
-        for (const Case& c : cases) EXPECT_EQ(PickCard(c.options, c.hpShare, 0), c.expected) << "health " << c.hpShare;
+        } cases[] = {{0.3f, {&attack, &heal, &ammo}, 1},
+                     {1.0f, {&heal, &attack, &ammo}, 1},
+                     {1.0f, {&attack, &ammo, &shells}, 2}};
+        for (const Case& c : cases)
+            EXPECT_EQ(PickCard(c.options, c.hpShare, 0), c.expected) << "health " << c.hpShare;
         return 0;
     });
 }
