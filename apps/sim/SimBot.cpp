@@ -20,7 +20,8 @@ namespace {
 /// A drop's radius plus the sideways scatter of a multiplier's copies: how far a lane reaches.
 constexpr float LaneReach = 0.45f;
 constexpr float LaneStep = 0.25f;
-/// Ammunition in stock at which one more drop of it is worth least.
+/// Stock over which one more drop of ammunition falls from worth 1 (empty) to nothing, held at
+/// LeastAmmoWeight: a full stock is spent no faster than the weapons fire.
 constexpr float FullStock = 120;
 constexpr float LeastAmmoWeight = 0.1f;
 /// How much better another lane must be before the hero moves there.
