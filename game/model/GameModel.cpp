@@ -1,4 +1,5 @@
-// Loading order, persistence listeners and the check-in date test of the progress model.
+// Loading order, persistence listeners, the stamina clock and the check-in date test of the
+// progress model.
 #include "game/model/GameModel.h"
 
 #include <algorithm>
@@ -59,7 +60,11 @@ void GameModel::OnInit() {
 
     KeepStaminaTimeAhead();
 
-    HasSignedToday = IsSignedOn(Clock::Today());
+    HasSignedToday = LoadSignData();
+}
+
+bool GameModel::LoadSignData() const {
+    return IsSignedOn(Clock::Today());
 }
 
 void GameModel::KeepStaminaTimeAhead() {

@@ -59,6 +59,8 @@ private:
     /// Raises the lead to how far the stored time lies ahead of the clock, up to MaxStaminaLead.
     void KeepStaminaTimeAhead();
     std::optional<int64_t> LastStaminaInstant() const;
+    /// True when the stored check-in date is today (or later).
+    bool LoadSignData() const;
 
     /// Seconds the stamina clock runs ahead of the device clock in this run (0..MaxStaminaLead).
     int64_t staminaLead_ = 0;
