@@ -65,9 +65,6 @@ nlohmann::json Summary(const FrameCosts& costs, int shots, float frameTime) {
 nlohmann::json BenchBattle(GameApp& app, int level, int frames) {
     constexpr float frameTime = 1.0f / 60.0f;
     Context& context = Context::Interface();
-    // The launcher starts in the first frame and opens the main menu: entering the level before
-    // that would leave the menu stacked over the battle for the whole run.
-    app.Frame(frameTime);
     EnterLevel(app, level, context.GetModel<GameModel>().HeroIndex.Value());
     FightModel& fight = context.GetModel<FightModel>();
     if (auto* hud = app.GetScene().FindObjectOfType<BulletCountUI>())
