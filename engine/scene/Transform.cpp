@@ -44,6 +44,7 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerT
 
 void Transform::MarkSubtreeStale() {
     worldStale_ = true;
+    inverseStale_ = true;
     for (Transform* child : children_) child->MarkWorldStale();
 }
 
@@ -53,6 +54,14 @@ const glm::mat4& Transform::RefreshWorld() const {
     world_ = parent_ ? parent_->LocalToWorld() * local : local;
     worldStale_ = false;
     return world_;
+}
+
+glm::mat4 Transform::WorldToLocal() const {
+    if (inverseStale_) {
+        worldInverse_ = glm::inverse(LocalToWorld());
+        inverseStale_ = false;
+    }
+    return worldInverse_;
 }
 
 glm::vec3 Transform::Position() const {

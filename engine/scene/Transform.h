@@ -55,7 +55,8 @@ public:
     void SetEulerAngles(glm::vec3 degrees);
     glm::vec3 LossyScale() const;
     glm::mat4 LocalToWorld() const { return worldStale_ ? RefreshWorld() : world_; }
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    /// Cached like LocalToWorld: children placed in world space (SetPosition) ask their parent for it.
+    glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
     /// The world directions of the local x and y axes.
@@ -98,7 +99,10 @@ private:
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};
     mutable glm::mat4 world_{1};
+    mutable glm::mat4 worldInverse_{1};
     mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true; // true whenever worldStale_ is
+
 };
 
 /// Euler degrees (z, then x, then y) to a rotation and back.
