@@ -49,8 +49,10 @@ void Transform::MarkSubtreeStale() {
 }
 
 const glm::mat4& Transform::RefreshWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
+    // translate * rotate * scale, written out: the rotation's columns scaled, the position last.
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+    local[3] = glm::vec4(localPosition_, 1);
     world_ = parent_ ? parent_->LocalToWorld() * local : local;
     worldStale_ = false;
     return world_;
