@@ -4,6 +4,7 @@ the gates and the player to Level0.json (whose chain belongs to the chain's test
 Each level is a path shape, a boss path, the chain's speeds and a gate layout. The hero,
 its HUD and each gate kind are nested templates (Prefab/Battle/...), so a level file holds
 only what makes the level itself. Run: /usr/bin/python3 tools/levels/generate.py
+(--check: change nothing, exit 1 if a template differs from what the script would write).
 """
 import json
 import math
@@ -216,25 +217,40 @@ LEVELS = {
 }
 
 
+def read_level(index):
+    """The level's template as it stands on disk, or None."""
+    path = os.path.join(ROOT, f"Level{index}.json")
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def keep_background(lvl, old):
+    """The background node belongs to the art: a hand-tuned one on disk survives regeneration."""
+    background = next((c for c in (old or {}).get("children", []) if c["name"] == "Background"), None)
+    if background is not None:
+        lvl["children"] = [background if c["name"] == "Background" else c for c in lvl["children"]]
+    return lvl
+
+
 def extend_level0():
     """Level 0 keeps its chain as the chain's own tests know it, squeezed below the HUD band, and
     gets the tutorial's gates and the player: one x2 to learn the stream, crate and chest apart."""
-    path = os.path.join(ROOT, "Level0.json")
-    with open(path, encoding="utf-8") as f:
-        lvl = json.load(f)
+    lvl = read_level(0)
     children = [c for c in lvl["children"] if c["name"] not in ("Gates", "Player")]
+    high = path_top(children)
     for node in children:
-        if node["name"] in ("ChainPath", "Enemies"):
-            squeeze(node)
+        if node["name"] in ("ChainPath", "Enemies") and high > TOP:  # once only: a second run keeps it
+            squeeze(node, high)
     children.append({"name": "Gates", "children": gate_nodes([(M, 0, 1, 2), (U, -6.5, 2), (T, 6.5, 2)])})
     children.append({"name": "Player", "template": "Prefab/Battle/Player"})
     lvl["children"] = children
-    jsonfmt.write(path, lvl)
+    return lvl
 
 
-def squeeze(node):
-    """Maps heights above TOP down into [BOTTOM, TOP], keeping the path's shape."""
-    high = 22.0
+def squeeze(node, high):
+    """Maps heights in [BOTTOM, high] down into [BOTTOM, TOP], keeping the path's shape."""
 
     def scale(y):
         return r(BOTTOM + (y - BOTTOM) * (TOP - BOTTOM) / (high - BOTTOM)) if y > BOTTOM else y
@@ -247,11 +263,33 @@ def squeeze(node):
         node["transform"]["position"] = [x, scale(y)]
 
 
-def main():
-    extend_level0()
+def path_top(children):
+    """The highest point of the chain's path in a level's children."""
+    chain = next(c for c in children if c["name"] == "ChainPath")
+    return max(y for component in chain["components"] for _, y in component.get("points", []))
+
+
+def templates():
+    """Every level template the script owns, by index."""
+    out = {0: extend_level0()}
     for index, (path, boss, speed, spacing, close_up, gates) in LEVELS.items():
-        jsonfmt.write(os.path.join(ROOT, f"Level{index}.json"), level(index, path, boss, speed, spacing, close_up, gates))
+        out[index] = keep_background(level(index, path, boss, speed, spacing, close_up, gates), read_level(index))
+    return out
+
+
+def main():
+    """Writes the templates; with --check only reports those that differ from what it would write."""
+    stale = []
+    for index, lvl in templates().items():
+        path = os.path.join(ROOT, f"Level{index}.json")
+        if "--check" not in sys.argv:
+            jsonfmt.write(path, lvl)
+        elif read_level(index) != lvl:
+            stale.append(path)
+    for path in stale:
+        print(f"{path} differs from tools/levels/generate.py; run it and commit the result")
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
