@@ -21,7 +21,6 @@
 #include "apps/sim/SimPlay.h"
 #include "engine/platform/Prefs.h"
 #include "game/frame/Context.h"
-#include "game/frame/StorageUtility.h"
 #include "game/model/ConfigModel.h"
 
 extern char** environ;
@@ -34,7 +33,7 @@ constexpr int MaxLevelIndex = 19;
 constexpr int MaxHeroLevel = 1000;
 constexpr int MaxSeeds = 10000;
 constexpr int MaxJobs = 64;
-constexpr const char* CsvHeader = "level,hero_level,seed,result,seconds,waves,progress,shots,cards,coins";
+constexpr const char* CsvHeader = "level,hero_level,seed,result,seconds,waves,enemies,progress,shots,cards,coins";
 
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
@@ -66,18 +65,12 @@ std::vector<std::string> SplitOn(const std::string& text, char separator) {
     return parts;
 }
 
-/// The hero level a battle is played with, through the same stored key the roster writes.
-void SetHeroLevel(int hero, int heroLevel) {
-    Context::Interface().GetUtility<StorageUtility>().SetInt("Characters_Level" + std::to_string(hero), heroLevel);
-}
-
 /// One battle in a freshly started game seeded with seed and empty saves, so that it plays exactly
 /// as `play` does from the command line, whatever the grid played before it.
 std::optional<BalanceRow> PlayOne(AppOptions options, const BalanceDef& def, int level, int heroLevel, int seed,
                                   std::string& error) {
     Context::ResetForTests();
     Prefs::Install(std::make_unique<MemoryPrefs>());
-    options.seed = static_cast<uint64_t>(seed);
     GameApp app;
     if (!app.Start(options, true, error)) return std::nullopt;
     int heroes = static_cast<int>(Context::Interface().GetModel<ConfigModel>().HeroPropertysData.size());
@@ -85,13 +78,13 @@ std::optional<BalanceRow> PlayOne(AppOptions options, const BalanceDef& def, int
         error = "--hero must be below " + std::to_string(heroes);
         return std::nullopt;
     }
-    SetHeroLevel(def.hero, heroLevel);
     nlohmann::json outcome = PlayBattle(app, PlayDef{.level = level, .hero = def.hero,
-                                                     .frameLimit = static_cast<int>(def.timeLimit * 60)});
+                                                     .frameLimit = static_cast<int>(def.timeLimit * 60),
+                                                     .heroLevel = heroLevel, .seed = static_cast<uint64_t>(seed)});
     app.Shutdown();
     return BalanceRow{.level = level, .heroLevel = heroLevel, .seed = seed, .result = outcome["result"],
                       .seconds = outcome["seconds"], .progress = outcome["progress"], .waves = outcome["waves"],
-                      .shots = outcome["shots"], .cards = outcome["cards"], .coins = outcome["coins"]};
+                      .enemies = outcome["enemies"], .shots = outcome["shots"], .cards = outcome["cards"], .coins = outcome["coins"]};
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -279,8 +272,8 @@ std::string BalanceCsv(const std::vector<BalanceRow>& rows) {
     std::string text = std::string(CsvHeader) + "\n";
     char line[256];
     for (const BalanceRow& row : rows) {
-        std::snprintf(line, sizeof line, "%d,%d,%d,%s,%.2f,%d,%.4f,%d,%d,%d\n", row.level, row.heroLevel, row.seed,
-                      row.result.c_str(), row.seconds, row.waves, row.progress, row.shots, row.cards, row.coins);
+        std::snprintf(line, sizeof line, "%d,%d,%d,%s,%.2f,%d,%d,%.4f,%d,%d,%d\n", row.level, row.heroLevel,
+                      row.seed, row.result.c_str(), row.seconds, row.waves, row.enemies, row.progress, row.shots, row.cards, row.coins);
         text += line;
     }
     return text;
@@ -292,13 +285,13 @@ bool ReadBalanceCsv(const std::string& text, std::vector<BalanceRow>& rows) {
     for (size_t i = 1; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
         std::vector<std::string> f = SplitOn(lines[i], ',');
-        if (f.size() != 10) return false;
+        if (f.size() != 11) return false;
         std::optional<int> n[] = {ParseInt(f[0]), ParseInt(f[1]), ParseInt(f[2]), ParseInt(f[5]),
-                                  ParseInt(f[7]),  ParseInt(f[8]), ParseInt(f[9])};
+                                  ParseInt(f[8]), ParseInt(f[9]), ParseInt(f[10]), ParseInt(f[6])};
         if (std::any_of(std::begin(n), std::end(n), [](const std::optional<int>& v) { return !v; })) return false;
         rows.push_back({.level = *n[0], .heroLevel = *n[1], .seed = *n[2], .result = f[3],
-                        .seconds = std::strtof(f[4].c_str(), nullptr), .progress = std::strtof(f[6].c_str(), nullptr),
-                        .waves = *n[3], .shots = *n[4], .cards = *n[5], .coins = *n[6]});
+                        .seconds = std::strtof(f[4].c_str(), nullptr), .progress = std::strtof(f[7].c_str(), nullptr),
+                        .waves = *n[3], .enemies = *n[7], .shots = *n[4], .cards = *n[5], .coins = *n[6]});
     }
     return true;
 }

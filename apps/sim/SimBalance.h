@@ -21,12 +21,12 @@ struct BalanceDef {
     std::vector<std::string> passOn;    ///< the common options (--assets ...) children get too
 };
 
-/// One battle of the grid.
+/// One battle of the grid (enemies: destroyed, bosses included).
 struct BalanceRow {
     int level = 0, heroLevel = 1, seed = 1;
     std::string result;
     float seconds = 0, progress = 0;
-    int waves = 0, shots = 0, cards = 0, coins = 0;
+    int waves = 0, enemies = 0, shots = 0, cards = 0, coins = 0;
 };
 
 /// Reads "0-19", "1,5,10" or a mix ("0-3,7") of whole numbers in [lo, hi]; nullopt with a message

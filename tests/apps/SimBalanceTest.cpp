@@ -110,7 +110,7 @@ TEST(SimBalance, TinyGridWritesCsvAndChart) {
     Context::ResetForTests();
 
     std::string csv = ReadText(out / "balance.csv");
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), "level,hero_level,seed,result,seconds,waves,progress,shots,cards,coins");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "level,hero_level,seed,result,seconds,waves,enemies,progress,shots,cards,coins");
     std::vector<BalanceRow> rows;
     ASSERT_TRUE(ReadBalanceCsv(csv, rows));
     ASSERT_EQ(rows.size(), 2u);
