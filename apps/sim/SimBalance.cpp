@@ -22,6 +22,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/frame/Context.h"
 #include "game/model/ConfigModel.h"
+#include "game/system/PlayerSystem.h"
 
 extern char** environ;
 
@@ -30,7 +31,6 @@ namespace zc {
 namespace {
 
 constexpr int MaxLevelIndex = 19;
-constexpr int MaxHeroLevel = 1000;
 constexpr int MaxSeeds = 10000;
 constexpr int MaxJobs = 64;
 constexpr const char* CsvHeader = "level,hero_level,seed,result,seconds,waves,enemies,progress,shots,cards,coins";
@@ -231,7 +231,7 @@ bool ParseBalanceArgs(const std::vector<std::string>& args, BalanceDef& def, std
         std::optional<std::vector<int>> list;
         std::optional<int> number;
         if (word == "--levels" && (list = ParseIntList(value, 0, MaxLevelIndex, error))) def.levels = *list;
-        else if (word == "--hero-levels" && (list = ParseIntList(value, 1, MaxHeroLevel, error))) def.heroLevels = *list;
+        else if (word == "--hero-levels" && (list = ParseIntList(value, 1, PlayerSystem::MaxHeroLevel, error))) def.heroLevels = *list;
         else if (word == "--seeds" && (number = ParseBounded(word, value, 1, MaxSeeds, error))) def.seeds = *number;
         else if (word == "--hero" && (number = ParseBounded(word, value, 0, 99, error))) def.hero = *number;
         else if (word == "--jobs" && (number = ParseBounded(word, value, 1, MaxJobs, error))) def.jobs = *number;
@@ -261,9 +261,8 @@ bool PlayBalanceGrid(const BalanceDef& def, const AppOptions& options, std::vect
                 std::optional<BalanceRow> row = PlayOne(options, def, level, heroLevel, seed, error);
                 if (!row) return false;
                 rows.push_back(*row);
-                if (def.shard < 0)
-                    std::fprintf(stderr, "balance: level %d hero level %d seed %d: %s in %.0f s\n", level, heroLevel,
-                                 seed, row->result.c_str(), row->seconds);
+                std::fprintf(stderr, "balance: level %d hero level %d seed %d: %s in %.0f s\n", level, heroLevel,
+                             seed, row->result.c_str(), row->seconds);
             }
     return true;
 }
