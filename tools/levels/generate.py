@@ -22,6 +22,9 @@ TOP, BOTTOM = 18.5, -4.0
 ENTRY_X = 14.5  # paths begin just off screen
 ROW1, ROW2 = -17.2, -20.4  # gate rows under the hero (who stands at y -15)
 RECOVERY_Y = -23.2
+# Balance: the chain's designed speeds climb from 1.0; the battle keeps only this share of the climb,
+# so the heads and bosses of the last levels leave a levelled hero time to thin each wave.
+SPEED_RAMP = 0.5
 
 
 def r(v):
@@ -144,6 +147,11 @@ def gate_nodes(gates):
     return nodes
 
 
+def paced(speed):
+    """The head's speed in the battle for a designed speed."""
+    return r(1.0 + (speed - 1.0) * SPEED_RAMP)
+
+
 def level(index, path, boss, speed, spacing, close_up, gates):
     start = path[0]
     return {
@@ -157,7 +165,7 @@ def level(index, path, boss, speed, spacing, close_up, gates):
             "blockPrefab_Boss": ["Prefab/Enemy/Boss1", "Prefab/Enemy/Boss2", "Prefab/Enemy/Boss3"],
             "parent": "@Enemies",
             "spacing": spacing,
-            "moveSpeed": speed,
+            "moveSpeed": paced(speed),
             "upMoveSpeed": close_up,
         }],
         "children": [
@@ -202,7 +210,7 @@ LEVELS = {
          [(M, -7, 1, 2), (M, 7, 1, 2), (B, 0, 1, 40), (M, 0, 2, 3), (T, -7.5, 2), (U, 7.5, 2)]),
     13: (serpentine(6, width=X_EDGE - 3, start_left=False, end_x=-4), boss_path("right", 7, 2), 1.55, 1.9, 4.0,
          [(M, -5, 1, 3), (B, 5, 1, 45), (M, 5, 2, 3), (T, -5, 2), (U, 10, 1)]),
-    14: (zigzag(8), boss_path("left", 11, 0), 1.6, 1.8, 4.0,
+    14: (zigzag(8), boss_path("left", 11, 0), 1.5, 1.8, 4.0,
          [(M, 0, 1, 2), (B, -7, 2, 45), (B, 7, 2, 45), (T, 0, 2), (U, -7, 1)]),
     15: (loops(5, start_left=False), boss_path("right", 9, -3), 1.65, 1.8, 4.2,
          [(B, -4, 1, 50), (B, 4, 1, 50), (M, -4, 2, 3), (M, 4, 2, 3), (T, -10, 2), (U, 10, 2)]),
@@ -210,7 +218,7 @@ LEVELS = {
          [(M, -7, 1, 2), (M, 0, 1, 2), (M, 7, 1, 3), (B, 7, 2, 60), (T, -3, 2), (U, -9.5, 2)]),
     17: (sine(4.0, amplitude=9), boss_path("right", 12, 0), 1.8, 1.7, 4.4,
          [(B, 0, 1, 60), (M, 0, 2, 3), (M, -7, 1, 2), (T, 7.5, 2), (T, -7.5, 2), (U, 7, 1)]),
-    18: (zigzag(2), boss_path("left", 13, 1), 1.4, 1.8, 4.0,
+    18: (zigzag(2), boss_path("left", 13, 1), 1.0, 1.8, 4.0,
          [(M, -6, 1, 3), (M, 6, 1, 3), (B, -6, 2, 70), (B, 6, 2, 70), (T, 0, 2), (U, 0, 1)]),
     19: (serpentine(8, width=X_EDGE - 1), boss_path("right", 10, 0), 2.0, 1.7, 4.6,
          [(B, -6, 1, 80), (M, -6, 2, 3), (M, 6, 1, 3), (B, 6, 2, 60), (T, 0, 2), (U, 0, 1)]),
