@@ -20,14 +20,16 @@ namespace {
 /// A drop's radius plus the sideways scatter of a multiplier's copies: how far a lane reaches.
 constexpr float LaneReach = 0.45f;
 constexpr float LaneStep = 0.25f;
-/// Ammunition in stock at which one more drop of it is worth least.
+/// Stock over which one more drop of ammunition falls from worth 1 (empty) to nothing, held at
+/// LeastAmmoWeight: a full stock is spent no faster than the weapons fire.
 constexpr float FullStock = 120;
 constexpr float LeastAmmoWeight = 0.1f;
 /// How much better another lane must be before the hero moves there.
 constexpr float SwitchMargin = 1.1f;
 
 template <class Gate>
-void AddGates(const Scene& scene, GateView::Kind kind, int (*value)(const Gate&), std::vector<GateView>& out) {
+void AddGates(const Scene& scene, GateView::Kind kind, int (*value)(const Gate&),
+              std::vector<GateView>& out) {
     for (Gate* gate : scene.FindObjectsOfType<Gate>()) {
         const auto* box = gate->GetGameObject().template GetComponent<BoxCollider2D>();
         if (!box) continue;
@@ -52,13 +54,17 @@ float Flow(const std::vector<const GateView*>& column, size_t from, float drops,
     for (size_t i = from; i < column.size() && drops > 0; ++i) {
         const GateView& gate = *column[i];
         switch (gate.kind) {
-        case GateView::Kind::Multiplier: drops += float(gate.value - 1); break;
+        case GateView::Kind::Multiplier:
+            drops += float(gate.value - 1);
+            break;
         case GateView::Kind::Unlock:
             value += worth.unlock; // it takes one drop and lets the rest pass
             drops -= 1;
             break;
-        case GateView::Kind::Treasure: return value + drops * worth.card / float(std::max(1, gate.value));
-        case GateView::Kind::Recovery: return value + drops * worth.ammo;
+        case GateView::Kind::Treasure:
+            return value + drops * worth.card / float(std::max(1, gate.value));
+        case GateView::Kind::Recovery:
+            return value + drops * worth.ammo;
         case GateView::Kind::Barrier: {
             if (plainBest < 0) return value; // swallowed for nothing
             float opened = Flow(column, i + 1, drops, worth, -1);
@@ -73,7 +79,8 @@ float Flow(const std::vector<const GateView*>& column, size_t from, float drops,
 /// A lane's worth at its worst spot across the drop's reach, so the chosen x is not on an edge.
 float RobustValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest) {
     float worst = LaneValue(gates, x, worth, plainBest);
-    for (float dx : {-LaneReach, LaneReach}) worst = std::min(worst, LaneValue(gates, x + dx, worth, plainBest));
+    for (float dx : {-LaneReach, LaneReach})
+        worst = std::min(worst, LaneValue(gates, x + dx, worth, plainBest));
     return worst;
 }
 
@@ -81,15 +88,19 @@ float RobustValue(const std::vector<GateView>& gates, float x, const LaneWorth& 
 
 std::vector<GateView> ReadGates(const Scene& scene) {
     std::vector<GateView> gates;
-    AddGates<BulletMultiplier>(scene, GateView::Kind::Multiplier, [](const BulletMultiplier& g) { return g.multiple; },
-                               gates);
-    AddGates<BulletRecoveryBottom>(scene, GateView::Kind::Barrier,
-                                   [](const BulletRecoveryBottom& g) { return g.NeedBulletCount; }, gates);
-    AddGates<BulletTreasure>(scene, GateView::Kind::Treasure, [](const BulletTreasure& g) { return g.NeedBulletCount; },
-                             gates);
-    AddGates<BulletUnlockWeapon>(scene, GateView::Kind::Unlock, [](const BulletUnlockWeapon&) { return 1; }, gates);
-    AddGates<BulletRecovery>(scene, GateView::Kind::Recovery, [](const BulletRecovery&) { return 1; }, gates);
-    std::stable_sort(gates.begin(), gates.end(), [](const GateView& a, const GateView& b) { return a.top > b.top; });
+    AddGates<BulletMultiplier>(
+        scene, GateView::Kind::Multiplier, [](const BulletMultiplier& g) { return g.multiple; }, gates);
+    AddGates<BulletRecoveryBottom>(
+        scene, GateView::Kind::Barrier, [](const BulletRecoveryBottom& g) { return g.NeedBulletCount; },
+        gates);
+    AddGates<BulletTreasure>(
+        scene, GateView::Kind::Treasure, [](const BulletTreasure& g) { return g.NeedBulletCount; }, gates);
+    AddGates<BulletUnlockWeapon>(
+        scene, GateView::Kind::Unlock, [](const BulletUnlockWeapon&) { return 1; }, gates);
+    AddGates<BulletRecovery>(
+        scene, GateView::Kind::Recovery, [](const BulletRecovery&) { return 1; }, gates);
+    std::stable_sort(gates.begin(), gates.end(),
+                     [](const GateView& a, const GateView& b) { return a.top > b.top; });
     return gates;
 }
 
@@ -97,11 +108,14 @@ float LaneValue(const std::vector<GateView>& gates, float x, const LaneWorth& wo
     return Flow(Column(gates, x), 0, 1, worth, plainBest);
 }
 
-float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current, const LaneWorth& worth) {
+float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                 const LaneWorth& worth) {
     std::vector<float> lanes;
-    for (float x = minX; x <= maxX + 1e-3f; x += LaneStep) lanes.push_back(x);
+    for (float x = minX; x <= maxX + 1e-3f; x += LaneStep)
+        lanes.push_back(x);
     float plainBest = 0;
-    for (float x : lanes) plainBest = std::max(plainBest, RobustValue(gates, x, worth, -1));
+    for (float x : lanes)
+        plainBest = std::max(plainBest, RobustValue(gates, x, worth, -1));
     float best = current, bestValue = RobustValue(gates, current, worth, plainBest) * SwitchMargin;
     for (float x : lanes) {
         float value = RobustValue(gates, x, worth, plainBest);

@@ -17,10 +17,10 @@ struct GateView {
 
 /// What a drop is worth where it ends, in units of ammunition.
 struct LaneWorth {
-    float ammo = 1;        ///< one drop reaching the recovery strip
-    float card = 12;       ///< one card from a treasure gate
-    float unlock = 60;     ///< the unlock gate's weapon
-    float horizon = 40;    ///< releases an opened barrier keeps paying for
+    float ammo = 1;     ///< one drop reaching the recovery strip
+    float card = 80;    ///< one card from a treasure gate
+    float unlock = 60;  ///< the unlock gate's weapon
+    float horizon = 40; ///< releases an opened barrier keeps paying for
 };
 
 /// Every active gate of the scene, highest first.
@@ -32,7 +32,8 @@ float LaneValue(const std::vector<GateView>& gates, float x, const LaneWorth& wo
 
 /// The lane worth holding the stream at, between minX and maxX; keeps current unless another
 /// is clearly better, so the hero does not wander between equal lanes.
-float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current, const LaneWorth& worth);
+float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                 const LaneWorth& worth);
 
 /// How much one more unit of ammunition matters with `ammo` in stock: 1 when empty, less as it fills.
 float AmmoWeight(int ammo);

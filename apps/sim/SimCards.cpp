@@ -11,6 +11,7 @@
 #include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"
 #include "game/system/PlayerSystem.h"
+#include "game/ui/card/CardChoose.h"
 #include "game/ui/card/WeaponOption.h"
 
 namespace zc {
@@ -19,9 +20,9 @@ namespace {
 
 /// The text id of each card's description in JsonData/Langs.
 constexpr std::pair<int, CardKind> CardTexts[] = {
-    {2, CardKind::Recovery},    {3, CardKind::Attack},   {4, CardKind::CritChance},
-    {5, CardKind::CritDamage},  {6, CardKind::AttackSpeed}, {7, CardKind::Resupply},
-    {14, CardKind::Weapon2},    {15, CardKind::Weapon3}, {16, CardKind::Weapon4}};
+    {2, CardKind::Recovery},   {3, CardKind::Attack},      {4, CardKind::CritChance},
+    {5, CardKind::CritDamage}, {6, CardKind::AttackSpeed}, {7, CardKind::Resupply},
+    {14, CardKind::Weapon2},   {15, CardKind::Weapon3},    {16, CardKind::Weapon4}};
 
 /// Weapons by what they add while ammunition is scarce: the shell and the laser hit several
 /// monsters per shot, the machine gun only spends ammunition faster.
@@ -52,7 +53,8 @@ CardRead ReadCard(const WeaponOption& option) {
     const ConfigModel& config = Context::Interface().GetModel<ConfigModel>();
     for (auto [id, kind] : CardTexts) {
         int value = 0;
-        if (std::optional<std::string> format = config.GetLangs(id); format && Matches(option.content, *format, value))
+        if (std::optional<std::string> format = config.GetLangs(id);
+            format && Matches(option.content, *format, value))
             return {kind, value};
     }
     return {};
@@ -72,20 +74,31 @@ float CardWorth(const CardRead& card, float hpShare, int ammo) {
         float healed = std::min(v, 100 * (1 - hpShare));
         return healed * (hpShare < 0.5f ? 1.5f : 0.25f);
     }
-    case CardKind::Attack: return 100 * v / (100 + fight.AddAtk.Value());
-    case CardKind::CritChance: return 100 * (v / 100 * critBonus) / critFactor;
-    case CardKind::CritDamage: return 100 * (chance * v / 100) / critFactor;
+    case CardKind::Attack:
+        return 100 * v / (100 + fight.AddAtk.Value());
+    case CardKind::CritChance:
+        return 100 * (v / 100 * critBonus) / critFactor;
+    case CardKind::CritDamage:
+        return 100 * (chance * v / 100) / critFactor;
     case CardKind::AttackSpeed: {
         float speed = fight.AddAtkSpeed.Value();
-        return 100 * (PlayerController::StreamInterval(speed) / PlayerController::StreamInterval(speed + v) - 1);
+        return 100 *
+               (PlayerController::StreamInterval(speed) / PlayerController::StreamInterval(speed + v) - 1);
     }
-    case CardKind::Resupply: return v / 10 * AmmoWeight(ammo);
+    case CardKind::Resupply:
+        return v / 10 * AmmoWeight(ammo);
     case CardKind::Weapon2:
     case CardKind::Weapon3:
-    case CardKind::Weapon4: return WeaponWorth(card.kind, ammo);
-    case CardKind::Unknown: return 0;
+    case CardKind::Weapon4:
+        return WeaponWorth(card.kind, ammo);
+    case CardKind::Unknown:
+        return 0;
     }
     return 0;
+}
+
+std::array<const WeaponOption*, 3> DealtOptions(const CardChoose& panel) {
+    return {&panel.card_1BtnAction, &panel.card_2BtnAction, &panel.card_3BtnAction};
 }
 
 int PickCard(const std::array<const WeaponOption*, 3>& options, float hpShare, int ammo) {
