@@ -33,7 +33,8 @@ namespace {
 constexpr int MaxLevelIndex = 19;
 constexpr int MaxSeeds = 10000;
 constexpr int MaxJobs = 64;
-constexpr const char* CsvHeader = "level,hero_level,seed,result,seconds,waves,enemies,progress,shots,cards,coins";
+constexpr const char* CsvHeader =
+    "level,hero_level,seed,result,seconds,waves,enemies,progress,shots,cards,coins";
 
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
@@ -53,22 +54,24 @@ std::optional<int> ParseBounded(const std::string& name, const std::string& text
 
 std::string JoinInts(const std::vector<int>& values) {
     std::string text;
-    for (int value : values) text += (text.empty() ? "" : ",") + std::to_string(value);
+    for (int value : values)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
     return text;
 }
 
 std::vector<std::string> SplitOn(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::stringstream stream(text);
-    for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
+    for (std::string part; std::getline(stream, part, separator);)
+        parts.push_back(part);
     if (!text.empty() && text.back() == separator) parts.emplace_back();
     return parts;
 }
 
 /// One battle in a freshly started game seeded with seed and empty saves, so that it plays exactly
 /// as `play` does from the command line, whatever the grid played before it.
-std::optional<BalanceRow> PlayOne(AppOptions options, const BalanceDef& def, int level, int heroLevel, int seed,
-                                  std::string& error) {
+std::optional<BalanceRow> PlayOne(AppOptions options, const BalanceDef& def, int level, int heroLevel,
+                                  int seed, std::string& error) {
     Context::ResetForTests();
     Prefs::Install(std::make_unique<MemoryPrefs>());
     GameApp app;
@@ -78,13 +81,23 @@ std::optional<BalanceRow> PlayOne(AppOptions options, const BalanceDef& def, int
         error = "--hero must be below " + std::to_string(heroes);
         return std::nullopt;
     }
-    nlohmann::json outcome = PlayBattle(app, PlayDef{.level = level, .hero = def.hero,
+    nlohmann::json outcome = PlayBattle(app, PlayDef{.level = level,
+                                                     .hero = def.hero,
                                                      .frameLimit = static_cast<int>(def.timeLimit * 60),
-                                                     .heroLevel = heroLevel, .seed = static_cast<uint64_t>(seed)});
+                                                     .heroLevel = heroLevel,
+                                                     .seed = static_cast<uint64_t>(seed)});
     app.Shutdown();
-    return BalanceRow{.level = level, .heroLevel = heroLevel, .seed = seed, .result = outcome["result"],
-                      .seconds = outcome["seconds"], .progress = outcome["progress"], .waves = outcome["waves"],
-                      .enemies = outcome["enemies"], .shots = outcome["shots"], .cards = outcome["cards"], .coins = outcome["coins"]};
+    return BalanceRow{.level = level,
+                      .heroLevel = heroLevel,
+                      .seed = seed,
+                      .result = outcome["result"],
+                      .seconds = outcome["seconds"],
+                      .progress = outcome["progress"],
+                      .waves = outcome["waves"],
+                      .enemies = outcome["enemies"],
+                      .shots = outcome["shots"],
+                      .cards = outcome["cards"],
+                      .coins = outcome["coins"]};
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -103,12 +116,15 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
 
 /// The command line of child k: the same grid, its shard, its own output folder.
 std::vector<std::string> ChildArgs(const BalanceDef& def, int shard, const std::filesystem::path& out) {
-    std::vector<std::string> args{"zindlecrawl-sim", "balance", "--levels", JoinInts(def.levels), "--hero-levels",
-                                  JoinInts(def.heroLevels), "--seeds", std::to_string(def.seeds),
-                                  "--hero", std::to_string(def.hero), "--time-limit",
-                                  std::to_string(static_cast<int>(def.timeLimit)), "--jobs",
-                                  std::to_string(def.jobs), "--shard", std::to_string(shard), "--out",
-                                  out.string()};
+    std::vector<std::string> args{"zindlecrawl-sim", "balance",
+                                  "--levels",        JoinInts(def.levels),
+                                  "--hero-levels",   JoinInts(def.heroLevels),
+                                  "--seeds",         std::to_string(def.seeds),
+                                  "--hero",          std::to_string(def.hero),
+                                  "--time-limit",    std::to_string(static_cast<int>(def.timeLimit)),
+                                  "--jobs",          std::to_string(def.jobs),
+                                  "--shard",         std::to_string(shard),
+                                  "--out",           out.string()};
     args.insert(args.end(), def.passOn.begin(), def.passOn.end());
     return args;
 }
@@ -116,7 +132,8 @@ std::vector<std::string> ChildArgs(const BalanceDef& def, int shard, const std::
 /// Starts program (a path, or a name looked up on PATH) with args (args[0] its name); -1 on failure.
 pid_t Spawn(const char* program, const std::vector<std::string>& args) {
     std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
     pid_t pid = -1;
     if (posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) != 0) return -1;
@@ -135,7 +152,8 @@ bool PlayInChildren(const BalanceDef& def, std::vector<BalanceRow>& rows, std::s
     for (int shard = 0; shard < def.jobs; ++shard)
         children.push_back(Spawn("/proc/self/exe", ChildArgs(def, shard, base / std::to_string(shard))));
     bool ok = true;
-    for (pid_t child : children) ok = Succeeded(child) && ok; // wait for every child, even after a failure
+    for (pid_t child : children)
+        ok = Succeeded(child) && ok; // wait for every child, even after a failure
     for (int shard = 0; ok && shard < def.jobs; ++shard) {
         std::string text;
         ok = ReadFile(base / std::to_string(shard) / "balance.csv", text) && ReadBalanceCsv(text, rows);
@@ -214,7 +232,8 @@ std::optional<std::vector<int>> ParseIntList(const std::string& text, int lo, in
 
 bool ParseBalanceArgs(const std::vector<std::string>& args, BalanceDef& def, std::string& error) {
     def.levels.clear();
-    for (int level = 0; level <= MaxLevelIndex; ++level) def.levels.push_back(level);
+    for (int level = 0; level <= MaxLevelIndex; ++level)
+        def.levels.push_back(level);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
         bool ours = word == "--levels" || word == "--hero-levels" || word == "--seeds" || word == "--hero" ||
@@ -230,17 +249,28 @@ bool ParseBalanceArgs(const std::vector<std::string>& args, BalanceDef& def, std
         const std::string& value = args[++i];
         std::optional<std::vector<int>> list;
         std::optional<int> number;
-        if (word == "--levels" && (list = ParseIntList(value, 0, MaxLevelIndex, error))) def.levels = *list;
-        else if (word == "--hero-levels" && (list = ParseIntList(value, 1, PlayerSystem::MaxHeroLevel, error))) def.heroLevels = *list;
-        else if (word == "--seeds" && (number = ParseBounded(word, value, 1, MaxSeeds, error))) def.seeds = *number;
-        else if (word == "--hero" && (number = ParseBounded(word, value, 0, 99, error))) def.hero = *number;
-        else if (word == "--jobs" && (number = ParseBounded(word, value, 1, MaxJobs, error))) def.jobs = *number;
-        else if (word == "--time-limit" && (number = ParseBounded(word, value, 1, 24 * 3600, error))) def.timeLimit = static_cast<float>(*number);
-        else if (word == "--shard" && (number = ParseBounded(word, value, 0, MaxJobs - 1, error))) def.shard = *number;
-        else if (word == "--out" && !value.empty()) def.out = value;
+        if (word == "--levels" && (list = ParseIntList(value, 0, MaxLevelIndex, error)))
+            def.levels = *list;
+        else if (word == "--hero-levels" &&
+                 (list = ParseIntList(value, 1, PlayerSystem::MaxHeroLevel, error)))
+            def.heroLevels = *list;
+        else if (word == "--seeds" && (number = ParseBounded(word, value, 1, MaxSeeds, error)))
+            def.seeds = *number;
+        else if (word == "--hero" && (number = ParseBounded(word, value, 0, 99, error)))
+            def.hero = *number;
+        else if (word == "--jobs" && (number = ParseBounded(word, value, 1, MaxJobs, error)))
+            def.jobs = *number;
+        else if (word == "--time-limit" && (number = ParseBounded(word, value, 1, 24 * 3600, error)))
+            def.timeLimit = static_cast<float>(*number);
+        else if (word == "--shard" && (number = ParseBounded(word, value, 0, MaxJobs - 1, error)))
+            def.shard = *number;
+        else if (word == "--out" && !value.empty())
+            def.out = value;
         else {
-            if (word == "--out") error = "--out needs a folder";
-            else if (word == "--levels" || word == "--hero-levels") error = word + ": " + error;
+            if (word == "--out")
+                error = "--out needs a folder";
+            else if (word == "--levels" || word == "--hero-levels")
+                error = word + ": " + error;
             return false;
         }
     }
@@ -261,8 +291,8 @@ bool PlayBalanceGrid(const BalanceDef& def, const AppOptions& options, std::vect
                 std::optional<BalanceRow> row = PlayOne(options, def, level, heroLevel, seed, error);
                 if (!row) return false;
                 rows.push_back(*row);
-                std::fprintf(stderr, "balance: level %d hero level %d seed %d: %s in %.0f s\n", level, heroLevel,
-                             seed, row->result.c_str(), row->seconds);
+                std::fprintf(stderr, "balance: level %d hero level %d seed %d: %s in %.0f s\n", level,
+                             heroLevel, seed, row->result.c_str(), row->seconds);
             }
     return true;
 }
@@ -272,7 +302,8 @@ std::string BalanceCsv(const std::vector<BalanceRow>& rows) {
     char line[256];
     for (const BalanceRow& row : rows) {
         std::snprintf(line, sizeof line, "%d,%d,%d,%s,%.2f,%d,%d,%.4f,%d,%d,%d\n", row.level, row.heroLevel,
-                      row.seed, row.result.c_str(), row.seconds, row.waves, row.enemies, row.progress, row.shots, row.cards, row.coins);
+                      row.seed, row.result.c_str(), row.seconds, row.waves, row.enemies, row.progress,
+                      row.shots, row.cards, row.coins);
         text += line;
     }
     return text;
@@ -285,12 +316,21 @@ bool ReadBalanceCsv(const std::string& text, std::vector<BalanceRow>& rows) {
         if (lines[i].empty()) continue;
         std::vector<std::string> f = SplitOn(lines[i], ',');
         if (f.size() != 11) return false;
-        std::optional<int> n[] = {ParseInt(f[0]), ParseInt(f[1]), ParseInt(f[2]), ParseInt(f[5]),
+        std::optional<int> n[] = {ParseInt(f[0]), ParseInt(f[1]), ParseInt(f[2]),  ParseInt(f[5]),
                                   ParseInt(f[8]), ParseInt(f[9]), ParseInt(f[10]), ParseInt(f[6])};
-        if (std::any_of(std::begin(n), std::end(n), [](const std::optional<int>& v) { return !v; })) return false;
-        rows.push_back({.level = *n[0], .heroLevel = *n[1], .seed = *n[2], .result = f[3],
-                        .seconds = std::strtof(f[4].c_str(), nullptr), .progress = std::strtof(f[7].c_str(), nullptr),
-                        .waves = *n[3], .enemies = *n[7], .shots = *n[4], .cards = *n[5], .coins = *n[6]});
+        if (std::any_of(std::begin(n), std::end(n), [](const std::optional<int>& v) { return !v; }))
+            return false;
+        rows.push_back({.level = *n[0],
+                        .heroLevel = *n[1],
+                        .seed = *n[2],
+                        .result = f[3],
+                        .seconds = std::strtof(f[4].c_str(), nullptr),
+                        .progress = std::strtof(f[7].c_str(), nullptr),
+                        .waves = *n[3],
+                        .enemies = *n[7],
+                        .shots = *n[4],
+                        .cards = *n[5],
+                        .coins = *n[6]});
     }
     return true;
 }
@@ -306,23 +346,27 @@ std::vector<BalanceCell> SummariseBalance(const std::vector<BalanceRow>& rows) {
         cell.meanSeconds += (row.seconds - cell.meanSeconds) / static_cast<float>(cell.battles);
     }
     std::vector<BalanceCell> list;
-    for (auto& [key, cell] : cells) list.push_back(cell);
+    for (auto& [key, cell] : cells)
+        list.push_back(cell);
     return list;
 }
 
 std::string BalanceTable(const std::vector<BalanceRow>& rows) {
     std::vector<BalanceCell> cells = SummariseBalance(rows);
     std::set<int> heroLevels;
-    for (const BalanceCell& cell : cells) heroLevels.insert(cell.heroLevel);
+    for (const BalanceCell& cell : cells)
+        heroLevels.insert(cell.heroLevel);
     std::string text = "level";
-    for (int heroLevel : heroLevels) text += "  hero " + std::to_string(heroLevel) + ": win  mean s";
+    for (int heroLevel : heroLevels)
+        text += "  hero " + std::to_string(heroLevel) + ": win  mean s";
     char field[64];
     for (size_t i = 0; i < cells.size(); ++i) {
         if (i == 0 || cells[i].level != cells[i - 1].level) {
             std::snprintf(field, sizeof field, "\n%5d", cells[i].level);
             text += field;
         }
-        std::snprintf(field, sizeof field, "  %13.0f%% %7.0f", 100.0f * cells[i].WinRate(), cells[i].meanSeconds);
+        std::snprintf(field, sizeof field, "  %13.0f%% %7.0f", 100.0f * cells[i].WinRate(),
+                      cells[i].meanSeconds);
         text += field;
     }
     return text + "\n";
@@ -337,8 +381,10 @@ int RunBalance(int argc, char** argv) {
         return 2;
     }
     std::vector<char*> rest{argv[0]};
-    for (std::string& word : def.passOn) rest.push_back(word.data());
-    if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), options, error) || !options.positional.empty()) {
+    for (std::string& word : def.passOn)
+        rest.push_back(word.data());
+    if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), options, error) ||
+        !options.positional.empty()) {
         std::fprintf(stderr, "zindlecrawl-sim balance: %s\n",
                      error.empty() ? ("unexpected '" + options.positional[0] + "'").c_str() : error.c_str());
         return 2;

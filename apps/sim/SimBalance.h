@@ -10,15 +10,15 @@ namespace zc {
 struct AppOptions;
 
 struct BalanceDef {
-    std::vector<int> levels;            ///< level indexes, 0-based
+    std::vector<int> levels; ///< level indexes, 0-based
     std::vector<int> heroLevels{1, 5, 10};
-    int seeds = 3;                      ///< each cell is played with seeds 1..seeds
+    int seeds = 3; ///< each cell is played with seeds 1..seeds
     int hero = 0;
-    int jobs = 1;                       ///< child processes sharing the grid
-    float timeLimit = 30 * 60;          ///< simulated seconds before a battle counts as a timeout
+    int jobs = 1;              ///< child processes sharing the grid
+    float timeLimit = 30 * 60; ///< simulated seconds before a battle counts as a timeout
     std::string out = "balance";
-    int shard = -1;                     ///< in a child: plays every jobs-th battle from this one, writes rows only
-    std::vector<std::string> passOn;    ///< the common options (--assets ...) children get too
+    int shard = -1; ///< in a child: plays every jobs-th battle from this one, writes rows only
+    std::vector<std::string> passOn; ///< the common options (--assets ...) children get too
 };
 
 /// One battle of the grid (enemies: destroyed, bosses included).

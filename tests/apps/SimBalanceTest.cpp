@@ -22,9 +22,21 @@ TEST(SimBalance, ParsesListsAndRangesStrictly) {
         {"1,5,10", {1, 5, 10}},
         {"0-2,7", {0, 1, 2, 7}},
         {"19", {19}},
-        {"", {}},      {"20", {}},  {"3-1", {}},   {"1,,2", {}}, {"1,1", {}},  {"0-2,1", {}},
-        {"a", {}},     {"1-", {}},  {"-1", {}},    {"1-2-3", {}}, {"2,", {}},  {" 1", {}},
-        {"1.5", {}},   {"0x3", {}}, {"99999999999", {}},
+        {"", {}},
+        {"20", {}},
+        {"3-1", {}},
+        {"1,,2", {}},
+        {"1,1", {}},
+        {"0-2,1", {}},
+        {"a", {}},
+        {"1-", {}},
+        {"-1", {}},
+        {"1-2-3", {}},
+        {"2,", {}},
+        {" 1", {}},
+        {"1.5", {}},
+        {"0x3", {}},
+        {"99999999999", {}},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -58,8 +70,8 @@ TEST(SimBalance, ParsesItsOptionsAndPassesTheRestOn) {
     EXPECT_EQ(defaults.levels.size(), 20u);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--seeds", "0"},  {"--seeds", "x"},      {"--seeds"},         {"--jobs", "65"},
-        {"--levels", "20"}, {"--hero-levels", "0"}, {"--out", ""},       {"--jobs", "2", "--shard", "2"},
+        {"--seeds", "0"},       {"--seeds", "x"},       {"--seeds"},   {"--jobs", "65"},
+        {"--levels", "20"},     {"--hero-levels", "0"}, {"--out", ""}, {"--jobs", "2", "--shard", "2"},
         {"--time-limit", "-5"}, {"--hero", "1x"},
     };
     for (const auto& args : bad) {
@@ -101,16 +113,22 @@ std::string ReadText(const std::filesystem::path& path) {
 TEST(SimBalance, TinyGridWritesCsvAndChart) {
     std::filesystem::path out = std::filesystem::path(testing::TempDir()) / "balance-tiny";
     std::filesystem::remove_all(out);
-    std::vector<std::string> args = {"zindlecrawl-sim", "balance", "--levels", "0", "--hero-levels", "1,5",
-                                     "--seeds", "1", "--time-limit", "3", "--out", out.string(),
-                                     "--assets", ZC_TEST_ASSETS_DIR};
+    std::vector<std::string> args = {"zindlecrawl-sim", "balance",
+                                     "--levels",        "0",
+                                     "--hero-levels",   "1,5",
+                                     "--seeds",         "1",
+                                     "--time-limit",    "3",
+                                     "--out",           out.string(),
+                                     "--assets",        ZC_TEST_ASSETS_DIR};
     std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
     ASSERT_EQ(RunBalance(static_cast<int>(argv.size()), argv.data()), 0);
     Context::ResetForTests();
 
     std::string csv = ReadText(out / "balance.csv");
-    EXPECT_EQ(csv.substr(0, csv.find('\n')), "level,hero_level,seed,result,seconds,waves,enemies,progress,shots,cards,coins");
+    EXPECT_EQ(csv.substr(0, csv.find('\n')),
+              "level,hero_level,seed,result,seconds,waves,enemies,progress,shots,cards,coins");
     std::vector<BalanceRow> rows;
     ASSERT_TRUE(ReadBalanceCsv(csv, rows));
     ASSERT_EQ(rows.size(), 2u);
