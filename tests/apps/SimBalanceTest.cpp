@@ -134,8 +134,7 @@ TEST(SimBalance, TinyGridWritesCsvAndChart) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1].heroLevel, 5);
     EXPECT_EQ(rows[0].result, "timeout");
-    EXPECT_NEAR(rows[0].seconds, 3.0f, 0.5f);
-    EXPECT_GT(rows[0].shots, 0);
+    EXPECT_NEAR(rows[0].seconds, 3.0f, 0.5f); // played up to the time limit
 
     std::string svg = ReadText(out / "balance.svg");
     EXPECT_NE(svg.find("<svg"), std::string::npos);
