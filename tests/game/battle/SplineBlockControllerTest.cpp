@@ -2,8 +2,10 @@
 #include "game/battle/SplineBlockController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/physics/SplinePath.h"
 #include "game/battle/EnemyAttack.h"
+#include "game/frame/UISystem.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace zc::test {
@@ -151,19 +153,38 @@ TEST_F(ChainTest, BossAtTheEndStrikesOncePerAttackAnimation) {
     Fight().NowWave.Set(3); // straight to the boss wave
     ASSERT_TRUE(RunUntil([&] { return chain.boss && chain.boss->second.t == 1.0f; }));
     scene->Destroy(chain.LM_Head->GetComponent<EnemyAttack>()); // only the boss strikes here
-    Fight().Hp.Set(1e6f);                                       // survive many strikes
+    Fight().Hp.Set(1e4f); // survive many strikes, small enough that a float keeps a strike's fraction
     int strikes = 0;
     float last = Fight().Hp.Value();
     for (int i = 0; i < 250; ++i) { // 5 s: the attack lasts 1 s, so about 5 strikes
         Frames(1);
         if (Fight().Hp.Value() < last) {
-            EXPECT_FLOAT_EQ(last - Fight().Hp.Value(), Monsters().DamageBoss());
+            EXPECT_NEAR(last - Fight().Hp.Value(), Monsters().DamageBoss(), 1e-2f);
             ++strikes;
         }
         last = Fight().Hp.Value();
     }
     EXPECT_GE(strikes, 4);
     EXPECT_LE(strikes, 6);
+}
+
+TEST_F(ChainTest, AWaveEndingUnderAPausedBattleOpensTheNextWhenItRuns) {
+    auto& chain = StartLevel(0);
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain); }));
+    auto top = [] {
+        std::vector<std::string> names = Context::Interface().GetSystem<UISystem>().StackNames();
+        return names.empty() ? std::string() : names.back();
+    };
+    ASSERT_TRUE(RunUntil([&] { return top() != "WaveCountTip"; }, 300)); // the first banner has gone
+    // The wave's last death lands in the frame a card panel stopped time.
+    Time::SetTimeScale(0);
+    chain.DestroyQC();
+    Frames(10);
+    EXPECT_NE(top(), "WaveCountTip");
+    EXPECT_TRUE(Spawned(chain)); // nothing of wave 2 yet
+    Time::SetTimeScale(1);
+    EXPECT_TRUE(RunUntil([&] { return top() == "WaveCountTip" && !Spawned(chain); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return top() != "WaveCountTip"; }, 300)); // and its banner closes
 }
 
 TEST_F(ChainTest, KillingEverythingWinsAndDestroysTheLevel) {
