@@ -7,6 +7,7 @@
 #include "apps/common/GameApp.h"
 #include "apps/common/ScriptRunner.h"
 #include "apps/sim/SimPlay.h"
+#include "apps/sim/SimSoak.h"
 
 using namespace zc;
 
@@ -44,6 +45,7 @@ int RunCheck() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "soak") return RunSoakCommand(argc, argv);
     if (argc > 1 && (std::string(argv[1]) == "play" || std::string(argv[1]) == "bench")) return RunSimCommand(argc, argv);
     AppOptions options;
     std::string error;

@@ -1,0 +1,189 @@
+// The soak run: battle after battle in one app, so that leaks, growing memory and a game that is
+// not reusable after a battle show up as numbers and a failing exit code.
+#include "apps/sim/SimSoak.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+#include "apps/common/AppOptions.h"
+#include "apps/common/GameApp.h"
+#include "apps/common/ScriptRunner.h"
+#include "apps/sim/SimPlay.h"
+#include "engine/core/Random.h"
+#include "game/ads/AdOverlay.h"
+#include "game/frame/Context.h"
+#include "game/frame/UISystem.h"
+#include "game/model/FightModel.h"
+
+namespace zc {
+
+namespace {
+
+constexpr float FrameTime = 1.0f / 60.0f;
+/// Battles that warm the caches (panels built on first use, clips, atlases) before growth counts.
+constexpr int WarmBattles = 5;
+
+double Mb(double kb) { return kb / 1024.0; }
+
+std::vector<std::string> PanelStack() { return Context::Interface().GetSystem<UISystem>().StackNames(); }
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return "[" + text + "]";
+}
+
+/// "A-B" or "A" into first and last level; false when it is not a range of 0..19.
+bool ParseLevels(const std::string& text, SoakDef& def) {
+    int first = 0, last = 0;
+    int read = std::sscanf(text.c_str(), "%d-%d", &first, &last);
+    if (read == 1) last = first;
+    def.firstLevel = first;
+    def.lastLevel = last;
+    return read >= 1 && first >= 0 && first <= last && last <= 19;
+}
+
+/// A simulated advertisement covering the screen is watched to its end and closed, as a player would.
+bool WatchAdvertisement(GameApp& app, ScriptRunner& runner, std::string* error) {
+    AdOverlay* overlay = app.GetScene().FindObjectOfType<AdOverlay>();
+    if (!overlay) return true;
+    for (int frame = 0; overlay->Remaining() > 0; ++frame) {
+        if (frame > 60 * 60) {
+            *error = "the advertisement's countdown does not end";
+            return false;
+        }
+        app.Frame(FrameTime);
+    }
+    return runner.RunLines({"tap AdOverlay/CloseBtn"}, "closing the advertisement", error);
+}
+
+} // namespace
+
+ProcessMemory ReadProcessMemory() {
+    ProcessMemory memory;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) memory.rssKb = std::atol(line.c_str() + 6);
+        if (line.rfind("VmHWM:", 0) == 0) memory.peakKb = std::atol(line.c_str() + 6);
+    }
+    return memory;
+}
+
+size_t LiveHeapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+bool ReturnToMainMenu(GameApp& app, std::string* error) {
+    std::vector<std::string> stack = PanelStack();
+    std::string outcome = stack.empty() ? std::string() : stack.back();
+    if (outcome != "Win" && outcome != "Defeat") {
+        *error = "the battle did not end: the top panel is '" + outcome + "'";
+        return false;
+    }
+    ScriptRunner runner(app, FrameTime, nullptr);
+    const std::vector<std::string> steps = {"tap " + outcome + ".CloseBtn", "waitfor Reward 5", "tap Reward.CloseBtn",
+                                            "waitfor MainMenu 5"};
+    for (const std::string& step : steps) {
+        // Before a tap: a second for the panel's grow-in and for the interstitial it may ask for.
+        bool tap = step.rfind("tap", 0) == 0;
+        if (tap && (!runner.RunLines({"wait 1"}, "soak", error) || !WatchAdvertisement(app, runner, error))) return false;
+        if (!runner.RunLines({step}, "back to the main menu", error)) return false;
+    }
+    if (Context::Interface().GetModel<FightModel>().LevelGameObject.Value().Get()) {
+        *error = "the level object outlived the battle";
+        return false;
+    }
+    return true;
+}
+
+int RunSoak(GameApp& app, const SoakDef& def) {
+    app.Frame(FrameTime);
+    const std::vector<std::string> menuStack = PanelStack();
+    ProcessMemory warm;
+    size_t warmHeap = 0;
+    int played = 0;
+    std::string failure;
+    for (int i = 0; i < def.battles && failure.empty(); ++i) {
+        int level = def.firstLevel + i % (def.lastLevel - def.firstLevel + 1);
+        Random::Seed(def.seed + static_cast<uint64_t>(i));
+        auto start = std::chrono::steady_clock::now();
+        nlohmann::json outcome = PlayBattle(app, PlayDef{.level = level, .frameLimit = def.frameLimit});
+        std::string why;
+        if (!ReturnToMainMenu(app, &why)) failure = "battle " + std::to_string(i + 1) + ": " + why;
+        else if (PanelStack() != menuStack)
+            failure = "battle " + std::to_string(i + 1) + ": the panel stack is " + Joined(PanelStack()) +
+                      ", not the main menu's " + Joined(menuStack);
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ProcessMemory memory = ReadProcessMemory();
+        size_t heap = LiveHeapBytes();
+        ++played;
+        std::printf("battle %d level %d %s %.1f s (%.0f battle s) rss %.1f MB heap %.1f MB objects %zu\n", played,
+                    level, outcome["result"].get<std::string>().c_str(), wall, outcome["seconds"].get<double>(),
+                    Mb(memory.rssKb), Mb(heap / 1024.0), app.GetScene().ObjectCount());
+        std::fflush(stdout);
+        if (played == WarmBattles) warm = memory, warmHeap = heap;
+    }
+    ProcessMemory last = ReadProcessMemory();
+    if (played >= WarmBattles) std::printf("rss after battle %d: %.1f MB\n", WarmBattles, Mb(warm.rssKb));
+    std::printf("rss after battle %d: %.1f MB\npeak rss (VmHWM): %.1f MB\n", played, Mb(last.rssKb), Mb(last.peakKb));
+    if (played > WarmBattles) {
+        double growthKb = double(last.rssKb - warm.rssKb) / (played - WarmBattles);
+        double heapGrowthKb = (double(LiveHeapBytes()) - double(warmHeap)) / 1024.0 / (played - WarmBattles);
+        std::printf("rss growth per battle after battle %d: %.1f kB (bound %ld kB)\n"
+                    "live heap growth per battle after battle %d: %.1f kB\n",
+                    WarmBattles, growthKb, def.maxGrowthKb, WarmBattles, heapGrowthKb);
+        if (failure.empty() && growthKb > double(def.maxGrowthKb))
+            failure = "resident memory grew by more than " + std::to_string(def.maxGrowthKb) + " kB per battle";
+    }
+    app.Shutdown();
+    std::printf("soak: %s\n", failure.empty() ? "ok" : ("FAILED: " + failure).c_str());
+    return failure.empty() ? 0 : 1;
+}
+
+int RunSoakCommand(int argc, char** argv) {
+    // Our own options first; the rest (--seed among them) go to the common parser.
+    SoakDef def;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 2; i < argc; ++i) {
+        std::string word = argv[i];
+        bool hasValue = i + 1 < argc;
+        bool ok = true;
+        if (word == "--battles" && hasValue) ok = (def.battles = std::atoi(argv[++i])) > 0;
+        else if (word == "--levels" && hasValue) ok = ParseLevels(argv[++i], def);
+        else if (word == "--frames" && hasValue) ok = (def.frameLimit = std::atoi(argv[++i])) > 0;
+        else if (word == "--max-growth-kb" && hasValue) ok = (def.maxGrowthKb = std::atol(argv[++i])) >= 0;
+        else rest.push_back(argv[i]);
+        if (!ok) {
+            std::fprintf(stderr, "zindlecrawl-sim: bad value for %s: %s\n", word.c_str(), argv[i]);
+            return 2;
+        }
+    }
+    AppOptions options;
+    std::string error;
+    if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), options, error)) {
+        std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        return 2;
+    }
+    GameApp app;
+    if (!app.Start(options, true, error)) {
+        std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        return 1;
+    }
+    def.seed = options.seed.value_or(def.seed);
+    return RunSoak(app, def);
+}
+
+} // namespace zc
