@@ -113,7 +113,7 @@ int RunSoak(GameApp& app, const SoakDef& def) {
     app.Frame(FrameTime);
     const std::vector<std::string> menuStack = PanelStack();
     ProcessMemory warm;
-    size_t warmHeap = 0;
+    size_t warmHeap = 0, warmObjects = 0;
     int played = 0;
     std::string failure;
     for (int i = 0; i < def.battles && failure.empty(); ++i) {
@@ -134,7 +134,7 @@ int RunSoak(GameApp& app, const SoakDef& def) {
                     level, outcome["result"].get<std::string>().c_str(), wall, outcome["seconds"].get<double>(),
                     Mb(memory.rssKb), Mb(heap / 1024.0), app.GetScene().ObjectCount());
         std::fflush(stdout);
-        if (played == WarmBattles) warm = memory, warmHeap = heap;
+        if (played == WarmBattles) warm = memory, warmHeap = heap, warmObjects = app.GetScene().ObjectCount();
     }
     ProcessMemory last = ReadProcessMemory();
     if (played >= WarmBattles) std::printf("rss after battle %d: %.1f MB\n", WarmBattles, Mb(warm.rssKb));
@@ -143,8 +143,10 @@ int RunSoak(GameApp& app, const SoakDef& def) {
         double growthKb = double(last.rssKb - warm.rssKb) / (played - WarmBattles);
         double heapGrowthKb = (double(LiveHeapBytes()) - double(warmHeap)) / 1024.0 / (played - WarmBattles);
         std::printf("rss growth per battle after battle %d: %.1f kB (bound %ld kB)\n"
-                    "live heap growth per battle after battle %d: %.1f kB\n",
-                    WarmBattles, growthKb, def.maxGrowthKb, WarmBattles, heapGrowthKb);
+                    "live heap growth per battle after battle %d: %.1f kB\n"
+                    "scene objects after battle %d: %zu, after battle %d: %zu\n",
+                    WarmBattles, growthKb, def.maxGrowthKb, WarmBattles, heapGrowthKb, WarmBattles, warmObjects,
+                    played, app.GetScene().ObjectCount());
         if (failure.empty() && growthKb > double(def.maxGrowthKb))
             failure = "resident memory grew by more than " + std::to_string(def.maxGrowthKb) + " kB per battle";
     }
