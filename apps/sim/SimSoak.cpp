@@ -176,14 +176,11 @@ int RunSoakCommand(int argc, char** argv) {
     }
     AppOptions options;
     std::string error;
-    if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), options, error)) {
-        std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
-        return 2;
-    }
     GameApp app;
-    if (!app.Start(options, true, error)) {
+    bool parsed = ParseOptions(static_cast<int>(rest.size()), rest.data(), options, error);
+    if (!parsed || !app.Start(options, true, error)) {
         std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
-        return 1;
+        return parsed ? 1 : 2;
     }
     def.seed = options.seed.value_or(def.seed);
     return RunSoak(app, def);
