@@ -53,6 +53,15 @@ bool ParseOptions(int argc, char** argv, AppOptions& options, std::string& error
             options.frames = frames;
         } else if (arg == "--screenshot") {
             if (!value(options.screenshot)) return false;
+        } else if (arg == "--window") {
+            if (!value(text)) return false;
+            size_t x = text.find('x');
+            if (x == std::string::npos || !ParseNumber(text.substr(0, x), options.windowWidth) ||
+                !ParseNumber(text.substr(x + 1), options.windowHeight) || options.windowWidth <= 0 ||
+                options.windowHeight <= 0) {
+                error = "--window expects WIDTHxHEIGHT, for instance 412x915, not '" + text + "'";
+                return false;
+            }
         } else if (arg == "--script") {
             if (!value(options.script)) return false;
         } else if (arg == "--ads") {
@@ -91,7 +100,8 @@ std::string UsageText(const std::string& program, bool sim) {
     }
     return "usage: " + program + " [options]\n"
            "  --frames N          quit after N frames\n"
-           "  --screenshot FILE   with --frames: write the last frame as a PNG\n"
+           "  --screenshot FILE   with --frames: write the last frame as a PNG (1080 x 1920, or the --window size)\n"
+           "  --window WxH        open the window at this size in points\n"
            "  --script FILE       play a script of taps, drags and checks\n" + common;
 }
 

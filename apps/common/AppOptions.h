@@ -15,6 +15,8 @@ struct AppOptions {
     std::optional<std::string> now;     // --now "yyyy-MM-dd HH:mm:ss"
     std::optional<int> frames;          // --frames N
     std::string screenshot;             // --screenshot FILE
+    int windowWidth = 0;                // --window WxH (0: the platform's default size)
+    int windowHeight = 0;
     std::string script;                 // --script FILE
     std::string ads = "ready";          // --ads ready|never|broken
     bool dev = false;                   // --dev

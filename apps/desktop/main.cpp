@@ -22,10 +22,18 @@ namespace {
 // A run that counts frames (--frames, screenshots) steps a fixed time so it plays out the same way.
 constexpr float FixedFrameTime = 1.0f / 60.0f;
 
+// Screenshots show the window's size when one was asked for, else the reference phone.
+bool Screenshot(GameApp& app, const AppOptions& options, const std::string& path) {
+    if (options.windowWidth > 0) return app.GetRenderer().CaptureToPng(path, options.windowWidth, options.windowHeight);
+    return app.GetRenderer().CaptureToPng(path);
+}
+
 int Run(const AppOptions& options) {
     std::string error;
     SdlPlatform platform;
-    if (!platform.Open({}, &error)) {
+    SdlPlatformOptions window;
+    if (options.windowWidth > 0) window = {.width = options.windowWidth, .height = options.windowHeight};
+    if (!platform.Open(window, &error)) {
         std::fprintf(stderr, "zindlecrawl: cannot open a window: %s\n", error.c_str());
         return 1;
     }
@@ -42,7 +50,7 @@ int Run(const AppOptions& options) {
         // A scripted run steps fixed frames, unshown and unpaced; each is finished so that the GL
         // driver does not queue the commands and buffers of frames no swap ever submits.
         ScriptRunner runner(
-            app, FixedFrameTime, [&app](const std::string& path) { return app.GetRenderer().CaptureToPng(path); },
+            app, FixedFrameTime, [&app, &options](const std::string& path) { return Screenshot(app, options, path); },
             [&app] { app.GetRenderer().FinishGpu(); });
         std::string scriptError;
         bool ok = runner.RunFile(options.script, &scriptError);
@@ -61,7 +69,7 @@ int Run(const AppOptions& options) {
         platform.Present();
     }
     if (!options.screenshot.empty()) {
-        if (!app.GetRenderer().CaptureToPng(options.screenshot)) {
+        if (!Screenshot(app, options, options.screenshot)) {
             std::fprintf(stderr, "zindlecrawl: could not write the screenshot %s\n", options.screenshot.c_str());
             return 1;
         }

@@ -1,6 +1,7 @@
 // A UI image: a sprite (or a plain rectangle without one) filling the element's
 // rect, simple, 9-sliced (borders in canvas units, 1 per sprite pixel) or filled
-// (horizontal or radial, by fillAmount); preserveAspect fits a simple image inside.
+// (horizontal or radial, by fillAmount); preserveAspect fits a simple image inside,
+// cover fills the rect with it (full-screen backgrounds on any screen shape).
 #pragma once
 
 #include <string>
@@ -22,6 +23,9 @@ public:
     bool fillFromRight = false;  // horizontal fills start at the left unless set
     bool fillClockwise = true;   // radial fills start at the top
     bool preserveAspect = false;
+    /// Simple images: scale uniformly to fill the whole rect, the overflow cropped evenly
+    /// from both sides through the UVs (no stretching on screens of another shape).
+    bool cover = false;
 
     /// Resource path of the sprite; empty draws a plain rectangle of the colour.
     void SetSprite(std::string path);

@@ -77,7 +77,8 @@ void RegisterUiComponents() {
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillFromRight", &Image::fillFromRight)
         .Field("fillClockwise", &Image::fillClockwise)
-        .Field("preserveAspect", &Image::preserveAspect);
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Field("cover", &Image::cover);
 
     Reflect<Text>("Text")
         .Field("text", &Text::text)

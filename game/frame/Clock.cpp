@@ -1,6 +1,7 @@
 // Civil date arithmetic, strict parsing and the fixable "now" of the game's wall clock.
 #include "game/frame/Clock.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/core/Log.h"
@@ -11,8 +12,8 @@ namespace {
 
 constexpr int64_t SecondsPerDay = 86400;
 
-std::optional<DateTime>& FixedNow() {
-    static std::optional<DateTime> fixed;
+std::optional<int64_t>& FixedNow() {
+    static std::optional<int64_t> fixed;
     return fixed;
 }
 
@@ -50,16 +51,47 @@ DateTime CivilFromDays(int64_t days) {
     return date;
 }
 
-DateTime DeviceNow() {
-    std::time_t now = std::time(nullptr);
+// The instant of a local time read as standard time (isDst 0) or as summer time (1); mktime
+// moves a reading that does not fit the zone, so callers check it reads back.
+std::optional<int64_t> InstantAs(const DateTime& local, int isDst) {
+    std::tm fields{};
+    fields.tm_year = local.year - 1900;
+    fields.tm_mon = local.month - 1;
+    fields.tm_mday = local.day;
+    fields.tm_hour = local.hour;
+    fields.tm_min = local.minute;
+    fields.tm_sec = local.second;
+    fields.tm_isdst = isDst;
+    const std::time_t instant = std::mktime(&fields);
+    if (instant == std::time_t(-1)) return std::nullopt;
+    return static_cast<int64_t>(instant);
+}
+
+} // namespace
+
+DateTime LocalTime(int64_t instant) {
+    const std::time_t time = static_cast<std::time_t>(instant);
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&time, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
             // A leap second reads as the last second of its minute.
             local.tm_sec > 59 ? 59 : local.tm_sec};
 }
 
-} // namespace
+int64_t Instant(const DateTime& local) {
+    std::optional<int64_t> exact;
+    std::optional<int64_t> latest;
+    for (int isDst : {0, 1}) {
+        std::optional<int64_t> instant = InstantAs(local, isDst);
+        if (!instant) continue;
+        latest = std::max(latest.value_or(*instant), *instant);
+        if (LocalTime(*instant) == local) exact = std::max(exact.value_or(*instant), *instant);
+    }
+    // No exact reading: the clocks skipped this time. Beyond mktime's range: read it as UTC.
+    if (exact) return *exact;
+    if (latest) return *latest;
+    return DaysFromCivil(local.year, local.month, local.day) * SecondsPerDay + SecondOfDay(local);
+}
 
 std::string Format(const DateTime& time) {
     return StrFormat("%04d-%02d-%02d %02d:%02d:%02d", time.year, time.month, time.day, time.hour, time.minute,
@@ -80,7 +112,9 @@ std::optional<DateTime> Parse(std::string_view text) {
     return time;
 }
 
-DateTime Now() { return FixedNow() ? *FixedNow() : DeviceNow(); }
+int64_t NowInstant() { return FixedNow() ? *FixedNow() : static_cast<int64_t>(std::time(nullptr)); }
+
+DateTime Now() { return LocalTime(NowInstant()); }
 
 std::string NowText() { return Format(Now()); }
 
@@ -97,11 +131,11 @@ bool SetNow(std::string_view text) {
                      text.data());
         return false;
     }
-    FixedNow() = *time;
+    FixedNow() = Instant(*time);
     return true;
 }
 
-void Advance(int64_t seconds) { FixedNow() = AddSeconds(Now(), seconds); }
+void Advance(int64_t seconds) { FixedNow() = NowInstant() + seconds; }
 
 void ClearNow() { FixedNow().reset(); }
 

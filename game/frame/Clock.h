@@ -1,6 +1,6 @@
-// The game's wall clock: civil local date-times in one fixed text form, and differences
-// computed on the civil values as written (never through UTC), so a daylight-saving
-// change never moves a day boundary.
+// The game's wall clock: civil local date-times in one fixed text form. Calendar days are
+// counted on the civil values as written, so a daylight-saving change never moves a day
+// boundary; real elapsed time goes through the device's time zone.
 #pragma once
 
 #include <compare>
@@ -30,15 +30,24 @@ std::string Format(const DateTime& time);
 /// Strict: exactly that form, fields in range, a real day of the month; none otherwise.
 std::optional<DateTime> Parse(std::string_view text);
 
-/// The device's local time, or the fixed time when one is set.
+/// The device's local time, or the fixed instant read in the device's time zone.
 DateTime Now();
 std::string NowText();
 /// Today's date at 00:00:00.
 DateTime Today();
+/// Seconds since 1970-01-01 00:00:00 UTC: the device's, or the fixed one.
+int64_t NowInstant();
 
-/// Fixes Now() at a time (tests, the --now option); false, and nothing changes, when it does not parse.
+/// The local time of an instant in the device's current time zone (TZ).
+DateTime LocalTime(int64_t instant);
+/// The instant a local time names in the device's current time zone. A time that comes twice
+/// (clocks going back) reads as the later one, a time that a change skips as the later reading.
+int64_t Instant(const DateTime& local);
+
+/// Fixes the instant of Now() at a local time (tests, the --now option); false, and nothing
+/// changes, when it does not parse. A change of TZ afterwards reads the same instant anew.
 bool SetNow(std::string_view text);
-/// Moves the fixed time on by seconds (fixing it at the device's time first when none is set).
+/// Moves the fixed instant on by real seconds (fixing it at the device's time first when none is set).
 void Advance(int64_t seconds);
 /// Back to the device's clock.
 void ClearNow();

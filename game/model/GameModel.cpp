@@ -1,7 +1,9 @@
-// Loading order, persistence listeners and the check-in date test of the progress model.
+// Loading order, persistence listeners, the stamina clock and the check-in date test of the
+// progress model.
 #include "game/model/GameModel.h"
 
-#include "game/frame/Clock.h"
+#include <algorithm>
+
 #include "game/frame/StorageUtility.h"
 
 namespace zc {
@@ -32,7 +34,7 @@ void GameModel::OnInit() {
     StaminaBar.Register([this, &storage](int value) {
         // The time goes first (its own listener stores it). When the text is unchanged it is stored
         // here: the launch time supplied at load is not in the store yet.
-        const std::string now = Clock::NowText();
+        const std::string now = StaminaNow();
         if (LastTimeKey.Value() == now) storage.SetString("LastTimeKey", now);
         else LastTimeKey = now;
         storage.SetInt("StaminaBar", value);
@@ -56,13 +58,40 @@ void GameModel::OnInit() {
     LastTimeKey = lastTime.empty() ? Clock::NowText() : lastTime;
     PersistTo(LastTimeKey, storage, "LastTimeKey");
 
+    KeepStaminaTimeAhead();
+
     HasSignedToday = LoadSignData();
 }
 
 bool GameModel::LoadSignData() const {
-    auto signedAt = Clock::Parse(LastSignDay.Value());
-    if (!signedAt) return false;
-    return Clock::WholeDaysBetween(*signedAt, Clock::Today()) == 0;
+    return IsSignedOn(Clock::Today());
+}
+
+void GameModel::KeepStaminaTimeAhead() {
+    if (std::optional<int64_t> last = LastStaminaInstant())
+        staminaLead_ = std::clamp(*last - Clock::NowInstant(), staminaLead_, MaxStaminaLead);
+}
+
+std::string GameModel::StaminaNow() {
+    KeepStaminaTimeAhead(); // the clock may have been moved back during the run
+    return Clock::Format(Clock::LocalTime(Clock::NowInstant() + staminaLead_));
+}
+
+std::optional<int64_t> GameModel::LastStaminaInstant() const {
+    std::optional<DateTime> last = Clock::Parse(LastTimeKey.Value());
+    if (!last) return std::nullopt;
+    return Clock::Instant(*last);
+}
+
+std::optional<int64_t> GameModel::SecondsSinceStaminaChange() const {
+    std::optional<int64_t> last = LastStaminaInstant();
+    if (!last) return std::nullopt;
+    return std::max<int64_t>(Clock::NowInstant() - *last, 0);
+}
+
+bool GameModel::IsSignedOn(const DateTime& day) const {
+    std::optional<DateTime> signedAt = Clock::Parse(LastSignDay.Value());
+    return signedAt && Clock::DaysBetween(*signedAt, day) <= 0;
 }
 
 nlohmann::json GameModel::Dump() const {

@@ -5,6 +5,7 @@
 #include "game/ads/ADControlTamsel.h"
 #include "game/frame/BasicButton.h"
 #include "game/frame/DeveloperModelScript.h"
+#include "game/tools/BackgroundCover.h"
 #include "game/tools/InvisibleHide.h"
 #include "game/tools/MoveSelf.h"
 #include "game/tools/ParticleEndChecker.h"
@@ -33,6 +34,7 @@ void RegisterServicesComponents() {
     Reflect<Scaletip>("Scaletip").Field("scaleSize", &Scaletip::scaleSize);
     Reflect<TweenTip>("TweenTip");
     Reflect<InvisibleHide>("InvisibleHide");
+    Reflect<BackgroundCover>("BackgroundCover");
     Reflect<ParticleEndChecker>("ParticleEndChecker").Field("ps", &ParticleEndChecker::ps);
 }
 

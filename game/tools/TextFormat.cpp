@@ -11,10 +11,16 @@ namespace zc {
 
 namespace {
 
-template <class Real> std::string ShortestFixed(Real value) {
-    char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+// Places shown to players: enough for the game's fractional health and percentages, and
+// few enough that float noise (33 x 1.2 is 39.600002) never reaches the screen.
+constexpr int MaxDecimals = 2;
+
+template <class Real> std::string PlainDecimal(Real value) {
+    char buffer[400]; // the widest double in fixed form has 309 integer digits
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, MaxDecimals);
     std::string text(buffer, result.ptr);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
     return text == "-0" ? "0" : text;
 }
 
@@ -55,8 +61,8 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view inside) {
 
 } // namespace
 
-std::string FormatNumber(float value) { return ShortestFixed(value); }
-std::string FormatNumber(double value) { return ShortestFixed(value); }
+std::string FormatNumber(float value) { return PlainDecimal(value); }
+std::string FormatNumber(double value) { return PlainDecimal(value); }
 
 std::string FormatArg::ToText(int digits) const {
     return std::visit(

@@ -9,7 +9,7 @@
 
 namespace zc {
 
-/// One value for a placeholder: a whole number, a real (written as a plain decimal) or a text.
+/// One value for a placeholder: a whole number, a real (written as FormatNumber does) or a text.
 class FormatArg {
 public:
     FormatArg(int value) : value_(int64_t(value)) {}
@@ -27,7 +27,8 @@ private:
     std::variant<int64_t, float, double, std::string> value_;
 };
 
-/// A real as the shortest plain decimal that reads back as the same value ("37.5", "100", "0.1").
+/// A real as a plain decimal rounded to at most two places, trailing zeros dropped
+/// ("37.5", "100", "0.1", "39.6" for 39.600002, "0.33" for a third).
 std::string FormatNumber(float value);
 std::string FormatNumber(double value);
 

@@ -45,7 +45,10 @@ void Checkin::OnDoubleSignButtonClicked(bool, const std::string&) {
 }
 
 void Checkin::TrySign(int rate) {
-    if (GetModel<GameModel>().HasSignedToday) {
+    // The clock's day counts too: a run that began on a later day than the clock shows now (moved
+    // back since) must not sign a day that is already signed.
+    GameModel& game = GetModel<GameModel>();
+    if (game.HasSignedToday || game.IsSignedOn(Clock::Today())) {
         Log::Info("今天已经签过到了");
         return;
     }

@@ -7,7 +7,6 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Tween.h"
-#include "game/frame/Clock.h"
 #include "game/frame/UISystem.h"
 #include "game/model/GameModel.h"
 #include "game/tools/TextFormat.h"
@@ -78,13 +77,13 @@ void TopMessage::UpdateGoldCoinView(int value) {
 void TopMessage::RecoverFromOfflineTime() {
     GameModel& game = GetModel<GameModel>();
     if (game.StaminaBar >= RecoveryCap) return;
-    std::optional<DateTime> last = Clock::Parse(game.LastTimeKey.Value());
-    if (!last) {
+    std::optional<int64_t> since = game.SecondsSinceStaminaChange();
+    if (!since) {
         // An unreadable stored time counts as no time away; the next stamina change stores a good one.
         timer = 0;
         return;
     }
-    const double away = static_cast<double>(Clock::SecondsBetween(*last, Clock::Now()));
+    const double away = static_cast<double>(*since);
     const int points = static_cast<int>(std::floor(away / RecoverySeconds));
     if (points >= 1) game.StaminaBar = std::min(game.StaminaBar.Value() + points, RecoveryCap);
     timer = static_cast<float>(std::fmod(away, static_cast<double>(RecoverySeconds)));

@@ -19,7 +19,7 @@ class TopMessage : public BaseUI {
     ComponentRef<Text> StaminaBarText_time;
     ComponentRef<BasicButton> addBtn_1;
     ComponentRef<BasicButton> addBtn_2;
-    /// Seconds waited towards the next point (negative after the clock moved back).
+    /// Seconds waited towards the next point.
     float timer = 0;
 
     void Init() override;

@@ -80,10 +80,14 @@ def Projectiles():
     drop = Doc(28, 36, shadow=False)
     Drop(drop, 14, 2, 32)
     out.append(_S("drop", drop, "water drop"))
-    ban = Doc(48, 28, shadow=False)
-    ban.Add(Path("M4 8 C12 26 34 26 44 10 C34 16 14 16 8 4 Z", Mid("yellow"), INK, 4),
-            Path("M2 6 L8 2 L10 8 Z", Dark("brown"), INK, 2))
-    out.append(_S("bullet_banana", ban, "banana bullet, flies along +x"))
+    # Shots fly 1 unit (40 px) apart: the banana stands across its flight and is about 16 px
+    # deep along it, so a burst reads as separate fruit instead of one rope.
+    ban = Doc(26, 40, shadow=False)
+    ban.Add(Path("M18 4 C1 8 1 32 18 36 C13 30 13 10 18 4 Z", Mid("yellow"), INK, 3),
+            Path("M13 11 C9 17 9 23 13 29", "none", Light("yellow"), 2),
+            Path("M16 5 L20 1 L24 4 L19 8 Z", Dark("brown"), INK, 2),
+            Circle(18, 35.5, 1.8, Dark("brown"), None))
+    out.append(_S("bullet_banana", ban, "banana bullet, flies along +x, standing across its flight"))
     tom = Doc(40, 40, shadow=False)
     tom.Add(Circle(20, 22, 15, Mid("red"), INK, 4), Path("M13 10 L20 14 L27 10 L22 7 L20 2 L18 7 Z", Mid("green"), INK, 2.5),
             Shine(14, 18, 4, 3))

@@ -161,7 +161,8 @@ def level(index, path, boss, speed, spacing, close_up, gates):
         }],
         "children": [
             {"name": "Background", "components": [
-                {"type": "SpriteRenderer", "sprite": "Battle/bg_field", "sortingOrder": -100}]},
+                {"type": "SpriteRenderer", "sprite": "Battle/bg_field", "sortingOrder": -100},
+                {"type": "BackgroundCover"}]},
             {"name": "ChainPath", "components": [{"type": "SplinePath", "points": [[r(x), r(y)] for x, y in path]}]},
             {"name": "BossPath", "components": [{"type": "SplinePath", "points": [[r(x), r(y)] for x, y in boss]}]},
             {"name": "Enemies", "transform": {"position": [r(start[0]), r(start[1])]}},

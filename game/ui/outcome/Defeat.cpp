@@ -18,12 +18,14 @@ namespace zc {
 void Defeat::Init() {
     if (BasicButton* start = StartBtn.Get()) {
         start->AddListener([this] {
+            if (granted_) return;
             StopNeedle();
             ShowRewardedFor(*this, &Defeat::SpinWheel, &Defeat::Errors, Advertiser());
         });
     }
     if (BasicButton* close = CloseBtn.Get()) {
         close->AddListener([this] {
+            if (granted_) return;
             StopNeedle();
             Errors();
         });
@@ -37,6 +39,7 @@ void Defeat::OnShow() {
 }
 
 void Defeat::Show() {
+    granted_ = false;
     int base = GetModel<GameModel>().NowLevelIndex.Value() * 100 + 100;
     coin = RoundHalfEven(float(base) * GetModel<FightModel>().StreamProgressForLevel.Value());
     ShowAmount(coin);
@@ -114,6 +117,8 @@ void Defeat::DoSpinWheel() {
 void Defeat::Errors() { Grant(coin); }
 
 void Defeat::Grant(float amount) {
+    if (granted_) return;
+    granted_ = true;
     GetSystem<UISystem>().PopMe();
     int granted = int(RoundHalfEven(amount));
     GameModel& game = GetModel<GameModel>();

@@ -65,8 +65,11 @@ private:
     void TheNextToShow();
     void StopNeedle();
     void ShowAmount(float amount);
-    /// Closes the panel, adds amount to the coins and opens the reward popup.
+    /// Closes the panel, adds amount to the coins and opens the reward popup; once per showing.
     void Grant(float amount);
+
+    /// Set by the grant: taps during the close animation and late video completions are ignored.
+    bool granted_ = false;
 };
 
 } // namespace zc

@@ -15,12 +15,14 @@ namespace zc {
 void Resurgence::Init() {
     if (BasicButton* close = Closebtn.Get()) close->AddListener([this] { Decline(); });
     if (BasicButton* revive = ResurgenceBtn.Get()) {
-        revive->AddListener(
-            [this] { ShowRewardedFor(*this, &Resurgence::Resurgences, &Resurgence::Errors, "Revive"); });
+        revive->AddListener([this] {
+            if (!answered_) ShowRewardedFor(*this, &Resurgence::Resurgences, &Resurgence::Errors, "Revive");
+        });
     }
 }
 
 void Resurgence::OnShow() {
+    answered_ = false;
     Time::SetTimeScale(0);
     int left = int(GetModel<FightModel>().ReviveCount.Value());
     if (zc::Text* label = CountText.Get())
@@ -47,7 +49,14 @@ Coroutine Resurgence::CountDown() {
     }
 }
 
+bool Resurgence::Answer() {
+    if (answered_) return false;
+    answered_ = true;
+    return true;
+}
+
 void Resurgence::Resurgences(bool, const std::string&) {
+    if (!Answer()) return;
     stopIE = true;
     GetSystem<UISystem>().PopMe();
     FightModel& fight = GetModel<FightModel>();
@@ -61,7 +70,9 @@ void Resurgence::Errors() {
     ShowClose(true);
 }
 
-void Resurgence::Decline() { EndBattleInDefeat(); }
+void Resurgence::Decline() {
+    if (Answer()) EndBattleInDefeat();
+}
 
 void Resurgence::ShowClose(bool shown) {
     if (BasicButton* close = Closebtn.Get()) close->GetGameObject().SetActive(shown);

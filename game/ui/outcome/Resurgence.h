@@ -41,6 +41,10 @@ public:
 private:
     Coroutine CountDown();
     void ShowClose(bool shown);
+    /// True once this showing revived or declined: the other answer (a late video
+    /// completion, a second tap) is ignored until the offer shows again.
+    bool answered_ = false;
+    bool Answer();
 };
 
 } // namespace zc

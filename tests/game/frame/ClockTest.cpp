@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,71 @@ TEST(Clock, DayCountsMatchTheCalendar) {
         ASSERT_TRUE(Clock::Parse(Clock::Format(day)).has_value()) << Clock::Format(day);
         day = Clock::AddSeconds(day, 86400);
     }
+}
+
+/// Sets the device zone (a POSIX rule) for one test and puts the previous one back.
+class ZoneScope {
+public:
+    explicit ZoneScope(const char* zone) {
+        const char* previous = std::getenv("TZ");
+        if (previous) saved_ = previous;
+        hadZone_ = previous != nullptr;
+        Use(zone);
+    }
+    ~ZoneScope() {
+        if (hadZone_) Use(saved_.c_str());
+        else unsetenv("TZ");
+        tzset();
+        Clock::ClearNow();
+    }
+    static void Use(const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+
+private:
+    std::string saved_;
+    bool hadZone_ = false;
+};
+
+constexpr const char* Berlin = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+// Real time between two local times goes through the zone: the hour the clocks skip in March is
+// no time, the hour they repeat in October is an hour, and a repeated time reads as its later one.
+TEST(Clock, InstantsCountRealTimeAcrossDaylightSaving) {
+    ZoneScope zone(Berlin);
+    struct Case {
+        const char* from;
+        const char* to;
+        int64_t seconds;
+    };
+    const Case cases[] = {
+        {"2026-03-29 01:50:00", "2026-03-29 03:10:00", 1200},
+        {"2026-03-28 12:00:00", "2026-03-29 12:00:00", 82800},
+        {"2026-10-25 01:30:00", "2026-10-25 02:30:00", 7200}, // the second 02:30
+        {"2026-10-24 12:00:00", "2026-10-25 12:00:00", 90000},
+        {"2026-03-29 01:30:00", "2026-03-29 02:30:00", 3600}, // skipped: read as 03:30
+        {"2026-12-22 08:00:00", "2026-12-22 08:00:01", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " -> " << c.to);
+        EXPECT_EQ(Clock::Instant(*Clock::Parse(c.to)) - Clock::Instant(*Clock::Parse(c.from)), c.seconds);
+    }
+}
+
+// The fixed "now" is an instant: advancing it is real time, and another zone reads it anew.
+TEST(Clock, FixedNowIsAnInstantReadInTheDeviceZone) {
+    ZoneScope zone(Berlin);
+    ASSERT_TRUE(Clock::SetNow("2026-03-29 01:50:00"));
+    Clock::Advance(1200);
+    EXPECT_EQ(Clock::NowText(), "2026-03-29 03:10:00");
+    ASSERT_TRUE(Clock::SetNow("2026-12-22 14:00:00"));
+    ZoneScope::Use("EST5EDT,M3.2.0,M11.1.0");
+    EXPECT_EQ(Clock::NowText(), "2026-12-22 08:00:00");
+    EXPECT_EQ(Clock::Format(Clock::Today()), "2026-12-22 00:00:00");
+    ZoneScope::Use("UTC0");
+    EXPECT_EQ(Clock::NowText(), "2026-12-22 13:00:00");
+    EXPECT_EQ(Clock::NowInstant(), Clock::Instant(*Clock::Parse("2026-12-22 13:00:00")));
 }
 
 } // namespace zc::test

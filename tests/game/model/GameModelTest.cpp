@@ -63,6 +63,35 @@ TEST_F(GameModelTest, StaminaChangeAtLaunchTimeStillStoresTheTime) {
     EXPECT_EQ(prefs->GetString("LastTimeKey"), Now);
 }
 
+// A stored time ahead of the clock (moved back since) is not given up by the next change: the
+// change records the clock plus that lead, up to the 10 h a full bar takes.
+TEST_F(GameModelTest, StaminaChangeKeepsTheLeadOfAStoredTimeAhead) {
+    struct Case {
+        const char* stored;
+        const char* clockAtChange; ///< the clock moved during the run, or null
+        const char* recorded;
+        int64_t secondsAway;       ///< at load
+    };
+    const Case cases[] = {
+        {"2026-12-22 07:00:00", nullptr, "2026-12-22 08:00:00", 3600},
+        {"2026-12-22 08:30:00", nullptr, "2026-12-22 08:30:00", 0},
+        {"2026-12-22 08:30:00", "2026-12-22 08:20:00", "2026-12-22 08:50:00", 0},
+        {"2028-01-01 00:00:00", nullptr, "2026-12-22 18:00:00", 0},
+        {"2026-12-22 07:00:00", "2026-12-22 06:00:00", "2026-12-22 07:00:00", 3600}, // moved back in the run
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        DataArchitecture::ResetForTests();
+        Clock::SetNow(Now);
+        prefs->Seed("LastTimeKey", std::string(c.stored));
+        GameModel& game = Start().GetModel<GameModel>();
+        EXPECT_EQ(game.SecondsSinceStaminaChange(), c.secondsAway);
+        if (c.clockAtChange) Clock::SetNow(c.clockAtChange);
+        game.StaminaBar = game.StaminaBar.Value() - 5;
+        EXPECT_EQ(prefs->GetString("LastTimeKey"), c.recorded);
+    }
+}
+
 TEST_F(GameModelTest, PassLevelMovesNowLevelIndexBeforeStoring) {
     prefs->Seed("PassLevel", 3);
     GameModel& game = Start().GetModel<GameModel>();
@@ -88,7 +117,7 @@ TEST_F(GameModelTest, EveryPersistedValueWritesItsKey) {
     EXPECT_EQ(prefs->GetString("LastSignDay"), "2026-12-22 00:00:00");
 }
 
-TEST_F(GameModelTest, SignedTodayOnlyForTodaysDate) {
+TEST_F(GameModelTest, SignedTodayForTodaysDateOrALaterOne) {
     struct Case {
         const char* lastSignDay;
         bool signedToday;
@@ -96,7 +125,7 @@ TEST_F(GameModelTest, SignedTodayOnlyForTodaysDate) {
     const Case cases[] = {
         {"2026-12-22 00:00:00", true},   // today at midnight
         {"2026-12-21 00:00:00", false},  // yesterday
-        {"2026-12-23 00:00:00", false},  // the device clock was set back
+        {"2026-12-23 00:00:00", true},   // signed while the clock ran ahead: paid already
         {"2026-12-22", false},           // does not parse
         {"yesterday", false},
         {"", false},

@@ -90,11 +90,59 @@ TEST_F(DefeatWinTest, AWatchedVideoPaysTheDrawnZonesMultiplier) {
     EXPECT_TRUE(Logged("targetSector"));
 
     // Zone 0 of the template pays twice: a win of level index 0 gives 200.
-    panel.targetSector = 0;
-    panel.coin = 100;
+    Panels().PopAll();
+    RunFrames(10);
+    Win& again = Open<Win>("Win", 0, 1);
+    again.targetSector = 0;
     Game().Coin = 0;
-    panel.DoSpinWheel();
+    again.DoSpinWheel();
     EXPECT_EQ(Game().Coin.Value(), 200);
+}
+
+// A fast second tap while the panel closes, or a video completion arriving after it closed,
+// grants nothing more and leaves the reward popup on top.
+TEST_F(DefeatWinTest, APanelGrantsOnce) {
+    struct Case {
+        const char* panel;
+        std::vector<std::string> steps; // close / start: a tap within one frame; video: a watched
+                                        // video returns; early: one closed early; wait: 3 frames
+    };
+    const Case cases[] = {
+        {"Defeat", {"close", "start", "video"}},
+        {"Win", {"start", "video", "close"}},
+        {"Win", {"close", "wait", "close"}},
+        {"Win", {"close", "wait", "start", "video"}},
+        {"Defeat", {"start", "early", "close", "video"}},
+    };
+    for (const Case& c : cases) {
+        Game().Coin = 0;
+        Defeat& panel = Open(c.panel, 0, 1);
+        int firstGrant = 0;
+        for (const std::string& step : c.steps) {
+            if (step == "close" || step == "start") {
+                // Wherever the button is now, also while it shrinks away.
+                glm::vec2 at = CentreOf((step == "close" ? panel.CloseBtn : panel.StartBtn).Get()->GetGameObject());
+                Input::FeedPointerDown(at);
+                Input::FeedPointerUp(at);
+                RunFrames(1);
+            } else if (step == "wait") {
+                RunFrames(3); // the close animation takes 6
+            } else {
+                ads->videoStatus = step == "video";
+                ReturnFromVideo();
+                ads->videoStatus = true;
+            }
+            if (firstGrant == 0) firstGrant = Game().Coin.Value();
+        }
+        RunFrames(20);
+        std::string name = c.panel;
+        for (const std::string& step : c.steps) name += " " + step;
+        EXPECT_GT(firstGrant, 0) << name;
+        EXPECT_EQ(Game().Coin.Value(), firstGrant) << name;
+        EXPECT_EQ(Panels().StackNames(), std::vector<std::string>{"Reward"}) << name;
+        Panels().PopAll();
+        RunFrames(10);
+    }
 }
 
 TEST_F(DefeatWinTest, NoVideoPaysThePlainAmountAnUnfinishedOneNothing) {

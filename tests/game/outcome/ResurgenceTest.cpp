@@ -53,6 +53,36 @@ TEST_F(ResurgenceTest, NoVideoRevealsTheDeclineButtonAtOnce) {
     EXPECT_EQ(Panels().StackNames(), std::vector<std::string>{"Resurgence"});
 }
 
+// One answer per showing: a second tap on revive asks for one video, and a video that
+// completes after the decline revives nobody.
+TEST_F(ResurgenceTest, OneAnswerPerShowing) {
+    Fight().Hp = 0;
+    Resurgence& panel = Open();
+    glm::vec2 revive = CentreOf(panel.ResurgenceBtn.Get()->GetGameObject());
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::FeedPointerDown(revive);
+        Input::FeedPointerUp(revive);
+        RunFrames(1);
+    }
+    ReturnFromVideo();
+    EXPECT_EQ(Fight().ReviveCount.Value(), 2);
+
+    Fight().Hp = 0;
+    Open();
+    Tap(panel.ResurgenceBtn.Get()->GetGameObject());
+    ads->videoStatus = false; // closed early: the request keeps waiting
+    ReturnFromVideo();
+    RunFrames(40, 0.1f);
+    Tap(panel.Closebtn.Get()->GetGameObject());
+    std::vector<std::string> defeated = Panels().StackNames();
+    EXPECT_EQ(defeated.back(), "Defeat");
+    ads->videoStatus = true;
+    ReturnFromVideo();
+    EXPECT_EQ(Fight().ReviveCount.Value(), 2);
+    EXPECT_FLOAT_EQ(Fight().Hp.Value(), 0);
+    EXPECT_EQ(Panels().StackNames(), defeated);
+}
+
 TEST_F(ResurgenceTest, DecliningEndsTheBattleWithTheDefeatPanel) {
     GameObject& level = scene.CreateGameObject("Level0");
     Fight().LevelGameObject = level.Ref();

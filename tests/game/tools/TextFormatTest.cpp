@@ -40,13 +40,14 @@ TEST(TextFormat, PadWidthIsBoundedAndEveryIntegerHasDigits) {
     EXPECT_EQ(FormatArg(5).ToText(1 << 30), widest.substr(1) + "5");
 }
 
-TEST(TextFormat, RealsAsPlainShortestDecimals) {
+TEST(TextFormat, RealsAsPlainDecimalsOfAtMostTwoPlaces) {
     struct Case {
         float value;
         const char* text;
     };
-    const Case cases[] = {{100.0f, "100"}, {37.5f, "37.5"}, {0.7f, "0.7"}, {0.1f + 0.2f, "0.3"},
-                          {-0.0f, "0"},    {1e7f, "10000000"}, {-2.25f, "-2.25"}, {1.0f / 3, "0.33333334"}};
+    const Case cases[] = {{100.0f, "100"},      {37.5f, "37.5"},    {0.7f, "0.7"},     {0.1f + 0.2f, "0.3"},
+                          {-0.0f, "0"},         {1e7f, "10000000"}, {-2.25f, "-2.25"}, {1.0f / 3, "0.33"},
+                          {39.600002f, "39.6"}, {-0.001f, "0"},     {2.999f, "3"}};
     for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text);
     EXPECT_EQ(FormatNumber(0.1), "0.1");
     EXPECT_EQ(TextFormat("+{0}", {12.0f}), "+12");

@@ -69,6 +69,26 @@ TEST_F(CharactersTest, SelectedToggleSlidesToWhereTheFirstStood) {
     EXPECT_GT(roster.width, 0);
 }
 
+// The row has no clipping, so at both ends of browsing every toggle, frames included,
+// must stand inside the window that holds the row, and neighbours must not overlap.
+TEST_F(CharactersTest, TheRowStaysInsideItsWindowAtBothEnds) {
+    Characters& roster = OpenRoster();
+    const UiRect box = roster.parentRect.Get()->GetTransform().Parent()->GetGameObject()
+                           .GetComponent<RectTransform>()->CanvasRect();
+    for (bool last : {false, true}) {
+        if (last) Click(roster.LastButton);
+        Frames(40);
+        for (ComponentRef<Toggle>& toggle : roster.CharacterToggles) {
+            for (RectTransform* part : toggle.Get()->GetGameObject().GetComponentsInChildren<RectTransform>(true)) {
+                const UiRect r = part->CanvasRect();
+                EXPECT_GE(r.min.x, box.min.x) << part->GetGameObject().Name() << (last ? " at the last" : " at the first");
+                EXPECT_LE(r.max.x, box.max.x) << part->GetGameObject().Name() << (last ? " at the last" : " at the first");
+            }
+        }
+    }
+    EXPECT_GE(roster.parentSpace, 0);
+}
+
 TEST_F(CharactersTest, BuyingOwnsTheHeroWithoutPuttingItInUse) {
     Characters& roster = OpenRoster(5000);
     const int price = Hero(1).UnlockNeedCoin;

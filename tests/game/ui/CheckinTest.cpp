@@ -115,11 +115,15 @@ TEST_F(CheckinTest, NineDaysInARowThenANewCycleTheNextDay) {
     EXPECT_EQ(Game().Coin.Value(), coins + panel->reward[0]);
 }
 
-TEST_F(CheckinTest, DateSetBackBeforeTheLastSignInCountsAsNotSigned) {
+// The last sign-in was made while the clock ran ahead: until that day has passed there is
+// nothing to sign, or moving the clock back and forth would pay the same day again.
+TEST_F(CheckinTest, DateSetBackBeforeTheLastSignInKeepsItSigned) {
     Checkin& panel = OpenOn("2026-12-20", 2, "2026-12-22");
-    EXPECT_TRUE(Interactable(panel.CheckButton));
-    Click(panel.CheckButton);
-    EXPECT_EQ(Game().ConsecutiveDays.Value(), 3);
+    EXPECT_FALSE(Interactable(panel.CheckButton));
+    EXPECT_FALSE(Interactable(panel.DoubleCheckButton));
+    panel.OnSignButtonClicked();
+    EXPECT_EQ(Game().ConsecutiveDays.Value(), 2);
+    EXPECT_EQ(Game().Coin.Value(), 0);
 }
 
 TEST_F(CheckinTest, DamagedStoredCountStartsANewCycle) {
