@@ -9,6 +9,12 @@ namespace zc {
 
 class GameApp;
 
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool AddressSanitized = true;
+#else
+inline constexpr bool AddressSanitized = false;
+#endif
+
 /// Resident memory of this process from /proc/self/status, in kB (0 where unreadable).
 struct ProcessMemory {
     long rssKb = 0;  ///< VmRSS: resident now
@@ -30,8 +36,10 @@ struct SoakDef {
     int lastLevel = 19;
     uint64_t seed = 1;          ///< battle i plays with seed + i
     int frameLimit = 30 * 60 * 60; ///< frames of 1/60 s a battle may take
-    /// The largest mean resident growth per battle after the first five, in kB.
-    long maxGrowthKb = 256;
+    /// The largest mean resident growth per battle after the first five, in kB. More under
+    /// AddressSanitizer: its allocator holds freed blocks in quarantine and hands them out again by
+    /// size class, so resident memory creeps up (0.3-0.8 MB a battle) while the live heap stays flat.
+    long maxGrowthKb = AddressSanitized ? 1024 : 256;
 };
 
 /// Plays def.battles battles in app, cycling the levels, one line per battle, then the summary.
