@@ -143,13 +143,16 @@ int RunSoak(GameApp& app, const SoakDef& def) {
     if (played > WarmBattles) {
         double growthKb = double(last.rssKb - warm.rssKb) / (played - WarmBattles);
         double heapGrowthKb = (double(LiveHeapBytes()) - double(warmHeap)) / 1024.0 / (played - WarmBattles);
-        std::printf("rss growth per battle after battle %d: %.1f kB (bound %ld kB)\n"
+        // Under AddressSanitizer the bound holds the live heap: resident memory there is mostly quarantine.
+        const char* bounded = AddressSanitized ? "live heap" : "resident memory";
+        std::printf("rss growth per battle after battle %d: %.1f kB\n"
                     "live heap growth per battle after battle %d: %.1f kB\n"
+                    "bound: %s growth per battle at most %ld kB\n"
                     "scene objects after battle %d: %zu, after battle %d: %zu\n",
-                    WarmBattles, growthKb, def.maxGrowthKb, WarmBattles, heapGrowthKb, WarmBattles, warmObjects,
-                    played, app.GetScene().ObjectCount());
-        if (failure.empty() && growthKb > double(def.maxGrowthKb))
-            failure = "resident memory grew by more than " + std::to_string(def.maxGrowthKb) + " kB per battle";
+                    WarmBattles, growthKb, WarmBattles, heapGrowthKb, bounded, def.maxGrowthKb, WarmBattles,
+                    warmObjects, played, app.GetScene().ObjectCount());
+        if (failure.empty() && (AddressSanitized ? heapGrowthKb : growthKb) > double(def.maxGrowthKb))
+            failure = std::string(bounded) + " grew by more than " + std::to_string(def.maxGrowthKb) + " kB per battle";
     }
     app.Shutdown();
     std::printf("soak: %s\n", failure.empty() ? "ok" : ("FAILED: " + failure).c_str());

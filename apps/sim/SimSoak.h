@@ -36,10 +36,10 @@ struct SoakDef {
     int lastLevel = 19;
     uint64_t seed = 1;          ///< battle i plays with seed + i
     int frameLimit = 30 * 60 * 60; ///< frames of 1/60 s a battle may take
-    /// The largest mean resident growth per battle after the first five, in kB. More under
-    /// AddressSanitizer: its allocator holds freed blocks in quarantine and hands them out again by
-    /// size class, so resident memory creeps up (0.3-0.8 MB a battle) while the live heap stays flat.
-    long maxGrowthKb = AddressSanitized ? 1024 : 256;
+    /// The largest mean growth per battle after the first five, in kB: of resident memory, or under
+    /// AddressSanitizer of the live heap, since its quarantine keeps freed blocks resident and hands
+    /// them out again by size class (resident memory creeps up 0.5-1 MB a battle, the heap stays flat).
+    long maxGrowthKb = 256;
 };
 
 /// Plays def.battles battles in app, cycling the levels, one line per battle, then the summary.
