@@ -1,6 +1,7 @@
 // The sim's play command: one battle played to its end by an autoplay bot.
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -8,16 +9,26 @@ namespace zc {
 
 class GameApp;
 
+/// Seconds of one sim frame.
+inline constexpr float PlayFrameTime = 1.0f / 60.0f;
+
 struct PlayDef {
     int level = 0;
     int hero = 0;
-    bool revives = false; ///< accept every revive offer instead of declining
+    bool revives = false;          ///< watch the video for every revive offer instead of declining
     int frameLimit = 30 * 60 * 60; ///< frames of 1/60 s before giving up: 30 simulated minutes
+    int heroLevel = 1;             ///< the hero's level in the saves (Characters_Level{hero})
+    uint64_t seed = 1;             ///< the random generator is seeded with it before the level is entered
 };
 
-/// Enters the level with saves set up for it and plays until Win, Defeat or 30 simulated minutes.
-/// The result: result, waves, progress, seconds, shots, cards, coins.
+/// Enters the level with saves set up for it, plays until Win, Defeat or the frame limit, and
+/// closes the outcome and reward panels as a player would, so the main menu is on top afterwards.
+/// The result: result, level, hero, hero_level, seed, waves, enemies, progress, seconds, shots,
+/// cards, revives, coins.
 nlohmann::json PlayBattle(GameApp& app, const PlayDef& def);
+
+/// The name of the open panel on top, empty when none is open.
+std::string TopPanel();
 
 /// Unlocks level and hero in the saves, enters the level and steps one frame.
 void EnterLevel(GameApp& app, int level, int hero);

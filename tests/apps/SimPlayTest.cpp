@@ -1,17 +1,30 @@
-// The autoplay bot against the real level 0, headless.
+// The autoplay bot against the real levels, headless: whole short battles, its lane choice and its card
+// reading.
 #include "apps/sim/SimPlay.h"
+#include "apps/sim/SimAutoplay.h"
 #include "apps/sim/SimBench.h"
+#include "apps/sim/SimBot.h"
+#include "apps/sim/SimCards.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "apps/common/GameApp.h"
 #include "game/frame/Context.h"
+#include "game/frame/UISystem.h"
+#include "game/model/ConfigModel.h"
+#include "game/model/FightModel.h"
+#include "game/system/PlayerSystem.h"
+#include "game/system/RewardBonusManager.h"
+#include "game/tools/TextFormat.h"
+#include "game/ui/card/WeaponOption.h"
 
 namespace zc {
 namespace {
 
-/// Runs one sim command on a freshly started game.
-template <class Run> nlohmann::json WithGame(uint64_t seed, Run run) {
+/// Runs the body on a freshly started game.
+template <class Run> auto WithGame(uint64_t seed, Run run) {
     Context::ResetForTests();
     AppOptions options;
     options.assets = ZC_TEST_ASSETS_DIR;
@@ -19,21 +32,175 @@ template <class Run> nlohmann::json WithGame(uint64_t seed, Run run) {
     GameApp app;
     std::string error;
     EXPECT_TRUE(app.Start(options, true, error)) << error;
-    nlohmann::json outcome = run(app);
+    auto outcome = run(app);
     app.Shutdown();
     Context::ResetForTests();
     return outcome;
 }
 
-nlohmann::json PlayPart(uint64_t seed) {
-    return WithGame(seed, [](GameApp& app) { return PlayBattle(app, {.level = 0, .frameLimit = 1200}); });
+/// Ten seconds of level 0, then the bot gives up and closes the outcome panels.
+constexpr PlayDef ShortBattle{.level = 0, .frameLimit = 600, .seed = 7};
+
+TEST(SimPlay, EntersTheBattleWithItsOwnPanelOnTop) {
+    WithGame(1, [](GameApp& app) {
+        EnterLevel(app, 0, 0);
+        EXPECT_EQ(TopPanel(), "GamingSetting");
+        return 0;
+    });
 }
 
-TEST(SimPlay, TheSameSeedPlaysTheSameBattle) {
-    nlohmann::json first = PlayPart(7);
-    EXPECT_EQ(first, PlayPart(7));
-    EXPECT_GT(first["shots"].get<int>(), 0);
-    EXPECT_GE(first["waves"].get<int>(), 1);
+// The second battle in the same game is the first one again: nothing of the first is left over.
+TEST(SimPlay, BattlesInARowPlayAlikeAndEndAtTheMainMenu) {
+    WithGame(1, [](GameApp& app) {
+        nlohmann::json first;
+        for (int battle = 0; battle < 2; ++battle) {
+            nlohmann::json outcome = PlayBattle(app, ShortBattle);
+            if (battle == 0) first = outcome;
+            EXPECT_EQ(outcome, first);
+            EXPECT_EQ(Context::Interface().GetSystem<UISystem>().StackNames().back(), "MainMenu");
+            EXPECT_EQ(Context::Interface().GetModel<FightModel>().LevelGameObject.Value().Get(), nullptr);
+        }
+        EXPECT_EQ(first["result"], "timeout");
+        EXPECT_GT(first["shots"].get<int>(), 0);
+        EXPECT_GT(first["cards"].get<int>(), 0) << "a tapped card closes the card panel";
+        return 0;
+    });
+}
+
+// The hero falls a second into level 0: with revives the bot watches the simulated video and
+// plays on at full health; without, it declines and the battle ends at the main menu.
+TEST(SimPlay, AnswersTheReviveOfferByTapping) {
+    for (bool revives : {true, false}) {
+        WithGame(1, [&](GameApp& app) {
+            FightModel& fight = Context::Interface().GetModel<FightModel>();
+            EnterLevel(app, 0, 0);
+            Autoplay bot(app, {.level = 0, .revives = revives});
+            for (int frame = 0; frame < 60; ++frame)
+                bot.Step();
+            fight.Hp = 0;
+            auto revived = [&] { return fight.ReviveCount.Value() < 3 && TopPanel() == "GamingSetting"; };
+            for (int frame = 0; frame < 60 * 30 && bot.Step() && !revived(); ++frame) {
+            }
+            if (revives) {
+                EXPECT_TRUE(revived()) << "top: " << TopPanel();
+                EXPECT_EQ(fight.Hp.Value(), Context::Interface().GetSystem<PlayerSystem>().Hp());
+                EXPECT_EQ(bot.Result()["revives"], 1);
+            } else {
+                EXPECT_EQ(TopPanel(), "MainMenu");
+                EXPECT_EQ(bot.Result()["result"], "defeat");
+                EXPECT_EQ(fight.ReviveCount.Value(), 3);
+            }
+            return 0;
+        });
+    }
+}
+
+TEST(SimBot, ReadsTheGatesOfTheRealLevel) {
+    std::vector<GateView> gates = WithGame(1, [](GameApp& app) {
+        EnterLevel(app, 3, 0);
+        return ReadGates(app.GetScene());
+    });
+    ASSERT_EQ(gates.size(), 6u); // x2, barrier 12 over x3, chest, crate, recovery strip
+    for (size_t i = 1; i < gates.size(); ++i)
+        EXPECT_GE(gates[i - 1].top, gates[i].top);
+    auto barrier =
+        std::find_if(gates.begin(), gates.end(), [](auto& g) { return g.kind == GateView::Kind::Barrier; });
+    ASSERT_NE(barrier, gates.end());
+    EXPECT_EQ(barrier->value, 12);
+    EXPECT_NEAR(barrier->left, 5 - 2.8f, 0.01f);
+    EXPECT_EQ(gates.back().kind, GateView::Kind::Recovery);
+}
+
+GateView Gate(GateView::Kind kind, float x, float top, int value, float halfWidth = 2.8f) {
+    return {kind, x - halfWidth, x + halfWidth, top, value};
+}
+
+TEST(SimBot, ChoosesTheLaneAGoodPlayerWould) {
+    using K = GateView::Kind;
+    const GateView strip = Gate(K::Recovery, 0, -22.7f, 1, 12.5f);
+    struct Case {
+        const char* name;
+        std::vector<GateView> gates;
+        float ammo;     // weight of one more drop of ammunition
+        size_t through; // the gate the stream must fall through
+    } cases[] = {
+        {"the weapon first",
+         {Gate(K::Multiplier, 6, -16.8f, 3), Gate(K::Unlock, -6, -19.4f, 1, 2), strip},
+         1,
+         1},
+        {"the larger multiplier",
+         {Gate(K::Multiplier, -6, -16.8f, 2), Gate(K::Multiplier, 6, -16.8f, 3), strip},
+         1,
+         1},
+        {"a cheap barrier over x3",
+         {Gate(K::Multiplier, -6, -16.8f, 2), Gate(K::Barrier, 5, -16.6f, 12), Gate(K::Multiplier, 5, -20, 3),
+          strip},
+         1,
+         1},
+        {"not a barrier that never pays",
+         {Gate(K::Multiplier, -6, -16.8f, 2), Gate(K::Barrier, 5, -16.6f, 5000),
+          Gate(K::Multiplier, 5, -20, 3), strip},
+         1,
+         0},
+        {"ammunition while the stock is empty",
+         {Gate(K::Multiplier, 6, -16.8f, 2), Gate(K::Treasure, -6, -19.4f, 50, 2), strip},
+         1,
+         0},
+        {"the chest once the stock is full",
+         {Gate(K::Multiplier, 6, -16.8f, 2), Gate(K::Treasure, -6, -19.4f, 50, 2), strip},
+         0.1f,
+         1},
+    };
+    for (const Case& c : cases) {
+        LaneWorth worth;
+        worth.ammo = c.ammo;
+        float lane = ChooseLane(c.gates, -11, 11, 0, worth);
+        // The whole drop (radius 0.3) falls inside the wanted gate.
+        const GateView& gate = c.gates[c.through];
+        EXPECT_TRUE(lane - 0.3f >= gate.left && lane + 0.3f <= gate.right) << c.name << ": lane " << lane;
+    }
+}
+
+TEST(SimCards, ReadsEveryCardOfTheBonusTableInBothLanguages) {
+    WithGame(1, [](GameApp&) {
+        ConfigModel& config = Context::Interface().GetModel<ConfigModel>();
+        for (int lang : {ConfigModel::Chinese, ConfigModel::English}) {
+            config.LangIndex = lang;
+            std::set<CardKind> kinds;
+            for (const RewardBonusData& entry :
+                 Context::Interface().GetSystem<RewardBonusManager>().RewardBonusDatas()) {
+                int value = entry.Values.empty() ? 0 : entry.Values.back();
+                CardRead card =
+                    ReadCard({entry.Ico, "buff_bg0", entry.TypeName, TextFormat(entry.Content, {value}), {}});
+                EXPECT_NE(card.kind, CardKind::Unknown) << entry.Content;
+                EXPECT_EQ(card.value, value) << entry.Content;
+                kinds.insert(card.kind);
+            }
+            EXPECT_EQ(kinds.size(), 9u) << "language " << lang << ": two cards read as the same kind";
+        }
+        return 0;
+    });
+}
+
+TEST(SimCards, TakesHealthWhenHurtAndPowerOtherwise) {
+    WithGame(1, [](GameApp&) {
+        const ConfigModel& config = Context::Interface().GetModel<ConfigModel>();
+        auto option = [&](int textId, int value) {
+            return WeaponOption{"", "", "", TextFormat(config.GetLangs(textId).value_or(""), {value}), {}};
+        };
+        WeaponOption heal = option(2, 50), attack = option(3, 10), ammo = option(7, 50),
+                     shells = option(14, 0);
+        struct Case {
+            float hpShare;
+            std::array<const WeaponOption*, 3> options;
+            int expected;
+        } cases[] = {{0.3f, {&attack, &heal, &ammo}, 1},
+                     {1.0f, {&heal, &attack, &ammo}, 1},
+                     {1.0f, {&attack, &ammo, &shells}, 2}};
+        for (const Case& c : cases)
+            EXPECT_EQ(PickCard(c.options, c.hpShare, 0), c.expected) << "health " << c.hpShare;
+        return 0;
+    });
 }
 
 TEST(SimBench, ReportsTheFrameCostOfTheLastLevel) {

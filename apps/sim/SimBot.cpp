@@ -1,0 +1,135 @@
+// Lane scoring over the live gates: follow one release down through the gates it meets.
+#include "apps/sim/SimBot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/gates/BulletMultiplier.h"
+#include "game/battle/gates/BulletRecovery.h"
+#include "game/battle/gates/BulletRecoveryBottom.h"
+#include "game/battle/gates/BulletTreasure.h"
+#include "game/battle/gates/BulletUnlockWeapon.h"
+
+namespace zc {
+
+namespace {
+
+/// A drop's radius plus the sideways scatter of a multiplier's copies: how far a lane reaches.
+constexpr float LaneReach = 0.45f;
+constexpr float LaneStep = 0.25f;
+/// Stock over which one more drop of ammunition falls from worth 1 (empty) to nothing, held at
+/// LeastAmmoWeight: a full stock is spent no faster than the weapons fire.
+constexpr float FullStock = 120;
+constexpr float LeastAmmoWeight = 0.1f;
+/// How much better another lane must be before the hero moves there.
+constexpr float SwitchMargin = 1.1f;
+
+template <class Gate>
+void AddGates(const Scene& scene, GateView::Kind kind, int (*value)(const Gate&),
+              std::vector<GateView>& out) {
+    for (Gate* gate : scene.FindObjectsOfType<Gate>()) {
+        const auto* box = gate->GetGameObject().template GetComponent<BoxCollider2D>();
+        if (!box) continue;
+        Aabb2D bounds = box->WorldShape().Bounds();
+        out.push_back({kind, bounds.min.x, bounds.max.x, bounds.max.y, value(*gate)});
+    }
+}
+
+/// The gates a drop falling at x meets, highest first.
+std::vector<const GateView*> Column(const std::vector<GateView>& gates, float x) {
+    std::vector<const GateView*> column;
+    for (const GateView& gate : gates)
+        if (x >= gate.left && x <= gate.right) column.push_back(&gate);
+    return column;
+}
+
+/// Worth of `drops` drops entering the column at gate `from`; the first of them is still fresh
+/// (multipliers copy only a fresh drop, never a copy).
+float Flow(const std::vector<const GateView*>& column, size_t from, float drops, const LaneWorth& worth,
+           float plainBest) {
+    float value = 0;
+    for (size_t i = from; i < column.size() && drops > 0; ++i) {
+        const GateView& gate = *column[i];
+        switch (gate.kind) {
+        case GateView::Kind::Multiplier:
+            drops += float(gate.value - 1);
+            break;
+        case GateView::Kind::Unlock:
+            value += worth.unlock; // it takes one drop and lets the rest pass
+            drops -= 1;
+            break;
+        case GateView::Kind::Treasure:
+            return value + drops * worth.card / float(std::max(1, gate.value));
+        case GateView::Kind::Recovery:
+            return value + drops * worth.ammo;
+        case GateView::Kind::Barrier: {
+            if (plainBest < 0) return value; // swallowed for nothing
+            float opened = Flow(column, i + 1, drops, worth, -1);
+            float share = drops / float(std::max(1, gate.value));
+            return value + share * std::max(0.0f, opened - plainBest) * worth.horizon;
+        }
+        }
+    }
+    return value;
+}
+
+/// A lane's worth at its worst spot across the drop's reach, so the chosen x is not on an edge.
+float RobustValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest) {
+    float worst = LaneValue(gates, x, worth, plainBest);
+    for (float dx : {-LaneReach, LaneReach})
+        worst = std::min(worst, LaneValue(gates, x + dx, worth, plainBest));
+    return worst;
+}
+
+} // namespace
+
+std::vector<GateView> ReadGates(const Scene& scene) {
+    std::vector<GateView> gates;
+    AddGates<BulletMultiplier>(
+        scene, GateView::Kind::Multiplier, [](const BulletMultiplier& g) { return g.multiple; }, gates);
+    AddGates<BulletRecoveryBottom>(
+        scene, GateView::Kind::Barrier, [](const BulletRecoveryBottom& g) { return g.NeedBulletCount; },
+        gates);
+    AddGates<BulletTreasure>(
+        scene, GateView::Kind::Treasure, [](const BulletTreasure& g) { return g.NeedBulletCount; }, gates);
+    AddGates<BulletUnlockWeapon>(
+        scene, GateView::Kind::Unlock, [](const BulletUnlockWeapon&) { return 1; }, gates);
+    AddGates<BulletRecovery>(
+        scene, GateView::Kind::Recovery, [](const BulletRecovery&) { return 1; }, gates);
+    std::stable_sort(gates.begin(), gates.end(),
+                     [](const GateView& a, const GateView& b) { return a.top > b.top; });
+    return gates;
+}
+
+float LaneValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest) {
+    return Flow(Column(gates, x), 0, 1, worth, plainBest);
+}
+
+float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                 const LaneWorth& worth) {
+    std::vector<float> lanes;
+    for (float x = minX; x <= maxX + 1e-3f; x += LaneStep)
+        lanes.push_back(x);
+    float plainBest = 0;
+    for (float x : lanes)
+        plainBest = std::max(plainBest, RobustValue(gates, x, worth, -1));
+    float best = current, bestValue = RobustValue(gates, current, worth, plainBest) * SwitchMargin;
+    for (float x : lanes) {
+        float value = RobustValue(gates, x, worth, plainBest);
+        // Ties go to the lane nearest the hero: shorter moves spill fewer drops on the way.
+        if (value > bestValue || (value == bestValue && std::abs(x - current) < std::abs(best - current))) {
+            best = x;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+float AmmoWeight(int ammo) {
+    return std::clamp(1.0f - float(ammo) / FullStock, LeastAmmoWeight, 1.0f);
+}
+
+} // namespace zc

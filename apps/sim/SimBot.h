@@ -1,0 +1,41 @@
+// The autoplay bot's steering: reads the live gates under the hero and picks the x to hold the stream at.
+#pragma once
+
+#include <vector>
+
+namespace zc {
+
+class Scene;
+
+/// One live gate as a falling drop meets it: a column [left, right] at height top.
+struct GateView {
+    enum class Kind { Multiplier, Barrier, Treasure, Unlock, Recovery };
+    Kind kind = Kind::Recovery;
+    float left = 0, right = 0, top = 0;
+    int value = 0; ///< the multiple, or the drops still needed (barrier, treasure)
+};
+
+/// What a drop is worth where it ends, in units of ammunition.
+struct LaneWorth {
+    float ammo = 1;     ///< one drop reaching the recovery strip
+    float card = 80;    ///< one card from a treasure gate
+    float unlock = 60;  ///< the unlock gate's weapon
+    float horizon = 40; ///< releases an opened barrier keeps paying for
+};
+
+/// Every active gate of the scene, highest first.
+std::vector<GateView> ReadGates(const Scene& scene);
+
+/// Worth of the drops one release at x produces. With investing, a barrier counts for what
+/// opening it adds over plainBest (the best lane without barriers) during the horizon.
+float LaneValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest = -1);
+
+/// The lane worth holding the stream at, between minX and maxX; keeps current unless another
+/// is clearly better, so the hero does not wander between equal lanes.
+float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                 const LaneWorth& worth);
+
+/// How much one more unit of ammunition matters with `ammo` in stock: 1 when empty, less as it fills.
+float AmmoWeight(int ammo);
+
+} // namespace zc
