@@ -16,10 +16,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 #include "apps/common/AppOptions.h"
 #include "apps/common/GameApp.h"
-#include "apps/common/ScriptRunner.h"
 #include "apps/sim/SimPlay.h"
-#include "engine/core/Random.h"
-#include "game/ads/AdOverlay.h"
 #include "game/frame/Context.h"
 #include "game/frame/UISystem.h"
 #include "game/model/FightModel.h"
@@ -28,7 +25,6 @@ namespace zc {
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60.0f;
 /// Battles that warm the caches (panels built on first use, clips, atlases) before growth counts.
 constexpr int WarmBattles = 5;
 
@@ -52,20 +48,6 @@ bool ParseLevels(const std::string& text, SoakDef& def) {
     return read >= 1 && first >= 0 && first <= last && last <= 19;
 }
 
-/// A simulated advertisement covering the screen is watched to its end and closed, as a player would.
-bool WatchAdvertisement(GameApp& app, ScriptRunner& runner, std::string* error) {
-    AdOverlay* overlay = app.GetScene().FindObjectOfType<AdOverlay>();
-    if (!overlay) return true;
-    for (int frame = 0; overlay->Remaining() > 0; ++frame) {
-        if (frame > 60 * 60) {
-            *error = "the advertisement's countdown does not end";
-            return false;
-        }
-        app.Frame(FrameTime);
-    }
-    return runner.RunLines({"tap AdOverlay/CloseBtn"}, "closing the advertisement", error);
-}
-
 } // namespace
 
 ProcessMemory ReadProcessMemory() {
@@ -87,21 +69,10 @@ size_t LiveHeapBytes() {
 #endif
 }
 
-bool ReturnToMainMenu(GameApp& app, std::string* error) {
-    std::vector<std::string> stack = PanelStack();
-    std::string outcome = stack.empty() ? std::string() : stack.back();
-    if (outcome != "Win" && outcome != "Defeat") {
-        *error = "the battle did not end: the top panel is '" + outcome + "'";
+bool BackAtMainMenu(const std::vector<std::string>& menuStack, std::string* error) {
+    if (PanelStack() != menuStack) {
+        *error = "the panel stack is " + Joined(PanelStack()) + ", not the main menu's " + Joined(menuStack);
         return false;
-    }
-    ScriptRunner runner(app, FrameTime, nullptr);
-    const std::vector<std::string> steps = {"tap " + outcome + ".CloseBtn", "waitfor Reward 5", "tap Reward.CloseBtn",
-                                            "waitfor MainMenu 5"};
-    for (const std::string& step : steps) {
-        // Before a tap: a second for the panel's grow-in and for the interstitial it may ask for.
-        bool tap = step.rfind("tap", 0) == 0;
-        if (tap && (!runner.RunLines({"wait 1"}, "soak", error) || !WatchAdvertisement(app, runner, error))) return false;
-        if (!runner.RunLines({step}, "back to the main menu", error)) return false;
     }
     if (Context::Interface().GetModel<FightModel>().LevelGameObject.Value().Get()) {
         *error = "the level object outlived the battle";
@@ -111,7 +82,7 @@ bool ReturnToMainMenu(GameApp& app, std::string* error) {
 }
 
 int RunSoak(GameApp& app, const SoakDef& def) {
-    app.Frame(FrameTime);
+    app.Frame(PlayFrameTime);
     const std::vector<std::string> menuStack = PanelStack();
     ProcessMemory warm;
     size_t warmHeap = 0, warmObjects = 0;
@@ -119,14 +90,11 @@ int RunSoak(GameApp& app, const SoakDef& def) {
     std::string failure;
     for (int i = 0; i < def.battles && failure.empty(); ++i) {
         int level = def.firstLevel + i % (def.lastLevel - def.firstLevel + 1);
-        Random::Seed(def.seed + static_cast<uint64_t>(i));
         auto start = std::chrono::steady_clock::now();
-        nlohmann::json outcome = PlayBattle(app, PlayDef{.level = level, .frameLimit = def.frameLimit});
+        PlayDef play{.level = level, .frameLimit = def.frameLimit, .seed = def.seed + static_cast<uint64_t>(i)};
+        nlohmann::json outcome = PlayBattle(app, play);
         std::string why;
-        if (!ReturnToMainMenu(app, &why)) failure = "battle " + std::to_string(i + 1) + ": " + why;
-        else if (PanelStack() != menuStack)
-            failure = "battle " + std::to_string(i + 1) + ": the panel stack is " + Joined(PanelStack()) +
-                      ", not the main menu's " + Joined(menuStack);
+        if (!BackAtMainMenu(menuStack, &why)) failure = "battle " + std::to_string(i + 1) + ": " + why;
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ProcessMemory memory = ReadProcessMemory();
         size_t heap = LiveHeapBytes();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zc {
 
@@ -26,9 +27,9 @@ ProcessMemory ReadProcessMemory();
 /// glibc's in-use total otherwise.
 size_t LiveHeapBytes();
 
-/// From the outcome panel ("Win" or "Defeat") on top: closes it, closes the reward popup and
-/// checks that the panel stack is the main menu's again. False with the reason.
-bool ReturnToMainMenu(GameApp& app, std::string* error);
+/// After a battle: the panel stack is the main menu's (menuStack, as the app started) and the
+/// level object is gone, so the app can play again. False with the reason.
+bool BackAtMainMenu(const std::vector<std::string>& menuStack, std::string* error);
 
 struct SoakDef {
     int battles = 100;
