@@ -6,6 +6,7 @@
 #include "apps/common/ContentCheck.h"
 #include "apps/common/GameApp.h"
 #include "apps/common/ScriptRunner.h"
+#include "apps/sim/SimBalance.h"
 #include "apps/sim/SimPlay.h"
 #include "apps/sim/SimSoak.h"
 
@@ -46,6 +47,7 @@ int RunCheck() {
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "soak") return RunSoakCommand(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "balance") return RunBalance(argc, argv);
     if (argc > 1 && (std::string(argv[1]) == "play" || std::string(argv[1]) == "bench")) return RunSimCommand(argc, argv);
     AppOptions options;
     std::string error;

@@ -4,6 +4,7 @@ the gates and the player to Level0.json (whose chain belongs to the chain's test
 Each level is a path shape, a boss path, the chain's speeds and a gate layout. The hero,
 its HUD and each gate kind are nested templates (Prefab/Battle/...), so a level file holds
 only what makes the level itself. Run: /usr/bin/python3 tools/levels/generate.py
+(--check: change nothing, exit 1 if a template differs from what the script would write).
 """
 import json
 import math
@@ -21,6 +22,9 @@ TOP, BOTTOM = 18.5, -4.0
 ENTRY_X = 14.5  # paths begin just off screen
 ROW1, ROW2 = -17.2, -20.4  # gate rows under the hero (who stands at y -15)
 RECOVERY_Y = -23.2
+# Balance: the chain's designed speeds climb from 1.0; the battle keeps only this share of the climb,
+# so the heads and bosses of the last levels leave a levelled hero time to thin each wave.
+SPEED_RAMP = 0.5
 
 
 def r(v):
@@ -143,6 +147,11 @@ def gate_nodes(gates):
     return nodes
 
 
+def paced(speed):
+    """The head's speed in the battle for a designed speed."""
+    return r(1.0 + (speed - 1.0) * SPEED_RAMP)
+
+
 def level(index, path, boss, speed, spacing, close_up, gates):
     start = path[0]
     return {
@@ -156,7 +165,7 @@ def level(index, path, boss, speed, spacing, close_up, gates):
             "blockPrefab_Boss": ["Prefab/Enemy/Boss1", "Prefab/Enemy/Boss2", "Prefab/Enemy/Boss3"],
             "parent": "@Enemies",
             "spacing": spacing,
-            "moveSpeed": speed,
+            "moveSpeed": paced(speed),
             "upMoveSpeed": close_up,
         }],
         "children": [
@@ -200,9 +209,9 @@ LEVELS = {
          [(B, 0, 1, 35), (M, 0, 2, 3), (T, -8, 2), (T, 8, 2), (M, -7, 1, 2), (U, 7.5, 1)]),
     12: (stairs(8, start_left=False), boss_path("left", 13, -2), 1.45, 1.8, 3.8,
          [(M, -7, 1, 2), (M, 7, 1, 2), (B, 0, 1, 40), (M, 0, 2, 3), (T, -7.5, 2), (U, 7.5, 2)]),
-    13: (serpentine(6, width=X_EDGE - 3, start_left=False, end_x=-4), boss_path("right", 7, 2), 1.55, 1.9, 4.0,
+    13: (serpentine(6, width=X_EDGE - 3, start_left=False, end_x=-4), boss_path("right", 7, 2), 1.45, 1.9, 4.0,
          [(M, -5, 1, 3), (B, 5, 1, 45), (M, 5, 2, 3), (T, -5, 2), (U, 10, 1)]),
-    14: (zigzag(8), boss_path("left", 11, 0), 1.6, 1.8, 4.0,
+    14: (zigzag(8), boss_path("left", 11, 0), 1.4, 1.8, 4.0,
          [(M, 0, 1, 2), (B, -7, 2, 45), (B, 7, 2, 45), (T, 0, 2), (U, -7, 1)]),
     15: (loops(5, start_left=False), boss_path("right", 9, -3), 1.65, 1.8, 4.2,
          [(B, -4, 1, 50), (B, 4, 1, 50), (M, -4, 2, 3), (M, 4, 2, 3), (T, -10, 2), (U, 10, 2)]),
@@ -210,32 +219,47 @@ LEVELS = {
          [(M, -7, 1, 2), (M, 0, 1, 2), (M, 7, 1, 3), (B, 7, 2, 60), (T, -3, 2), (U, -9.5, 2)]),
     17: (sine(4.0, amplitude=9), boss_path("right", 12, 0), 1.8, 1.7, 4.4,
          [(B, 0, 1, 60), (M, 0, 2, 3), (M, -7, 1, 2), (T, 7.5, 2), (T, -7.5, 2), (U, 7, 1)]),
-    18: (zigzag(2), boss_path("left", 13, 1), 1.4, 1.8, 4.0,
+    18: (zigzag(2), boss_path("left", 13, 1), 1.0, 1.8, 4.0,
          [(M, -6, 1, 3), (M, 6, 1, 3), (B, -6, 2, 70), (B, 6, 2, 70), (T, 0, 2), (U, 0, 1)]),
-    19: (serpentine(8, width=X_EDGE - 1), boss_path("right", 10, 0), 2.0, 1.7, 4.6,
+    19: (serpentine(8, width=X_EDGE - 1), boss_path("right", 10, 0), 1.6, 1.7, 4.6,
          [(B, -6, 1, 80), (M, -6, 2, 3), (M, 6, 1, 3), (B, 6, 2, 60), (T, 0, 2), (U, 0, 1)]),
 }
+
+
+def read_level(index):
+    """The level's template as it stands on disk, or None."""
+    path = os.path.join(ROOT, f"Level{index}.json")
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def keep_background(lvl, old):
+    """The background node belongs to the art: a hand-tuned one on disk survives regeneration."""
+    background = next((c for c in (old or {}).get("children", []) if c["name"] == "Background"), None)
+    if background is not None:
+        lvl["children"] = [background if c["name"] == "Background" else c for c in lvl["children"]]
+    return lvl
 
 
 def extend_level0():
     """Level 0 keeps its chain as the chain's own tests know it, squeezed below the HUD band, and
     gets the tutorial's gates and the player: one x2 to learn the stream, crate and chest apart."""
-    path = os.path.join(ROOT, "Level0.json")
-    with open(path, encoding="utf-8") as f:
-        lvl = json.load(f)
+    lvl = read_level(0)
     children = [c for c in lvl["children"] if c["name"] not in ("Gates", "Player")]
+    high = path_top(children)
     for node in children:
-        if node["name"] in ("ChainPath", "Enemies"):
-            squeeze(node)
+        if node["name"] in ("ChainPath", "Enemies") and high > TOP:  # once only: a second run keeps it
+            squeeze(node, high)
     children.append({"name": "Gates", "children": gate_nodes([(M, 0, 1, 2), (U, -6.5, 2), (T, 6.5, 2)])})
     children.append({"name": "Player", "template": "Prefab/Battle/Player"})
     lvl["children"] = children
-    jsonfmt.write(path, lvl)
+    return lvl
 
 
-def squeeze(node):
-    """Maps heights above TOP down into [BOTTOM, TOP], keeping the path's shape."""
-    high = 22.0
+def squeeze(node, high):
+    """Maps heights in [BOTTOM, high] down into [BOTTOM, TOP], keeping the path's shape."""
 
     def scale(y):
         return r(BOTTOM + (y - BOTTOM) * (TOP - BOTTOM) / (high - BOTTOM)) if y > BOTTOM else y
@@ -248,11 +272,33 @@ def squeeze(node):
         node["transform"]["position"] = [x, scale(y)]
 
 
-def main():
-    extend_level0()
+def path_top(children):
+    """The highest point of the chain's path in a level's children."""
+    chain = next(c for c in children if c["name"] == "ChainPath")
+    return max(y for component in chain["components"] for _, y in component.get("points", []))
+
+
+def templates():
+    """Every level template the script owns, by index."""
+    out = {0: extend_level0()}
     for index, (path, boss, speed, spacing, close_up, gates) in LEVELS.items():
-        jsonfmt.write(os.path.join(ROOT, f"Level{index}.json"), level(index, path, boss, speed, spacing, close_up, gates))
+        out[index] = keep_background(level(index, path, boss, speed, spacing, close_up, gates), read_level(index))
+    return out
+
+
+def main():
+    """Writes the templates; with --check only reports those that differ from what it would write."""
+    stale = []
+    for index, lvl in templates().items():
+        path = os.path.join(ROOT, f"Level{index}.json")
+        if "--check" not in sys.argv:
+            jsonfmt.write(path, lvl)
+        elif read_level(index) != lvl:
+            stale.append(path)
+    for path in stale:
+        print(f"{path} differs from tools/levels/generate.py; run it and commit the result")
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

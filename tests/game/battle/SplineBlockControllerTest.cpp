@@ -151,13 +151,13 @@ TEST_F(ChainTest, BossAtTheEndStrikesOncePerAttackAnimation) {
     Fight().NowWave.Set(3); // straight to the boss wave
     ASSERT_TRUE(RunUntil([&] { return chain.boss && chain.boss->second.t == 1.0f; }));
     scene->Destroy(chain.LM_Head->GetComponent<EnemyAttack>()); // only the boss strikes here
-    Fight().Hp.Set(1e6f);                                       // survive many strikes
+    Fight().Hp.Set(1e4f); // survive many strikes, small enough that a float keeps a strike's fraction
     int strikes = 0;
     float last = Fight().Hp.Value();
     for (int i = 0; i < 250; ++i) { // 5 s: the attack lasts 1 s, so about 5 strikes
         Frames(1);
         if (Fight().Hp.Value() < last) {
-            EXPECT_FLOAT_EQ(last - Fight().Hp.Value(), Monsters().DamageBoss());
+            EXPECT_NEAR(last - Fight().Hp.Value(), Monsters().DamageBoss(), 1e-2f);
             ++strikes;
         }
         last = Fight().Hp.Value();
