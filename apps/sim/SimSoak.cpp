@@ -2,6 +2,7 @@
 // not reusable after a battle show up as numbers and a failing exit code.
 #include "apps/sim/SimSoak.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -48,6 +49,29 @@ bool ParseLevels(const std::string& text, SoakDef& def) {
     return read >= 1 && first >= 0 && first <= last && last <= 19;
 }
 
+struct MemorySample {
+    long rssKb = 0;
+    size_t heapBytes = 0;
+    size_t objects = 0;
+};
+
+MemorySample Sample(GameApp& app) {
+    return {ReadProcessMemory().rssKb, LiveHeapBytes(), app.GetScene().ObjectCount()};
+}
+
+/// Prints the mean growth per battle from the sample after battle `from` to the one after `to`;
+/// returns it (kB of RSS, bytes of heap, objects) with negative changes as 0.
+MemorySample PrintGrowth(const MemorySample& start, const MemorySample& end, int from, int to) {
+    auto perBattle = [&](double a, double b) { return std::max(0.0, (b - a) / (to - from)); };
+    MemorySample growth{long(perBattle(double(start.rssKb), double(end.rssKb))),
+                        size_t(perBattle(double(start.heapBytes), double(end.heapBytes))),
+                        size_t(perBattle(double(start.objects), double(end.objects)))};
+    std::printf("after battle %d, per battle: rss %+.1f kB, live heap %+.1f kB, scene objects %zu -> %zu\n", from,
+                (double(end.rssKb) - double(start.rssKb)) / (to - from),
+                (double(end.heapBytes) - double(start.heapBytes)) / 1024.0 / (to - from), start.objects, end.objects);
+    return growth;
+}
+
 } // namespace
 
 ProcessMemory ReadProcessMemory() {
@@ -84,8 +108,9 @@ bool BackAtMainMenu(const std::vector<std::string>& menuStack, std::string* erro
 int RunSoak(GameApp& app, const SoakDef& def) {
     app.Frame(PlayFrameTime);
     const std::vector<std::string> menuStack = PanelStack();
-    ProcessMemory warm;
-    size_t warmHeap = 0, warmObjects = 0;
+    // The bound starts once every level of the cycle has been played: levels load their own content.
+    const int cycle = std::max(WarmBattles, def.lastLevel - def.firstLevel + 1);
+    MemorySample afterWarm, afterCycle;
     int played = 0;
     std::string failure;
     for (int i = 0; i < def.battles && failure.empty(); ++i) {
@@ -96,30 +121,27 @@ int RunSoak(GameApp& app, const SoakDef& def) {
         std::string why;
         if (!BackAtMainMenu(menuStack, &why)) failure = "battle " + std::to_string(i + 1) + ": " + why;
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ProcessMemory memory = ReadProcessMemory();
-        size_t heap = LiveHeapBytes();
+        MemorySample now = Sample(app);
         ++played;
         std::printf("battle %d level %d %s %.1f s (%.0f battle s) rss %.1f MB heap %.1f MB objects %zu\n", played,
                     level, outcome["result"].get<std::string>().c_str(), wall, outcome["seconds"].get<double>(),
-                    Mb(memory.rssKb), Mb(heap / 1024.0), app.GetScene().ObjectCount());
+                    Mb(now.rssKb), Mb(now.heapBytes / 1024.0), now.objects);
         std::fflush(stdout);
-        if (played == WarmBattles) warm = memory, warmHeap = heap, warmObjects = app.GetScene().ObjectCount();
+        if (played == WarmBattles) afterWarm = now;
+        if (played == cycle) afterCycle = now;
     }
-    ProcessMemory last = ReadProcessMemory();
-    if (played >= WarmBattles) std::printf("rss after battle %d: %.1f MB\n", WarmBattles, Mb(warm.rssKb));
-    std::printf("rss after battle %d: %.1f MB\npeak rss (VmHWM): %.1f MB\n", played, Mb(last.rssKb), Mb(last.peakKb));
-    if (played > WarmBattles) {
-        double growthKb = double(last.rssKb - warm.rssKb) / (played - WarmBattles);
-        double heapGrowthKb = (double(LiveHeapBytes()) - double(warmHeap)) / 1024.0 / (played - WarmBattles);
+    MemorySample end = Sample(app);
+    if (played >= WarmBattles) std::printf("rss after battle %d: %.1f MB\n", WarmBattles, Mb(afterWarm.rssKb));
+    std::printf("rss after battle %d: %.1f MB\npeak rss (VmHWM): %.1f MB\n", played, Mb(end.rssKb),
+                Mb(ReadProcessMemory().peakKb));
+    if (played > WarmBattles && cycle > WarmBattles) PrintGrowth(afterWarm, end, WarmBattles, played);
+    if (played > cycle) {
+        MemorySample growth = PrintGrowth(afterCycle, end, cycle, played);
         // Under AddressSanitizer the bound holds the live heap: resident memory there is mostly quarantine.
         const char* bounded = AddressSanitized ? "live heap" : "resident memory";
-        std::printf("rss growth per battle after battle %d: %.1f kB\n"
-                    "live heap growth per battle after battle %d: %.1f kB\n"
-                    "bound: %s growth per battle at most %ld kB\n"
-                    "scene objects after battle %d: %zu, after battle %d: %zu\n",
-                    WarmBattles, growthKb, WarmBattles, heapGrowthKb, bounded, def.maxGrowthKb, WarmBattles,
-                    warmObjects, played, app.GetScene().ObjectCount());
-        if (failure.empty() && (AddressSanitized ? heapGrowthKb : growthKb) > double(def.maxGrowthKb))
+        long grownKb = AddressSanitized ? long(growth.heapBytes / 1024) : growth.rssKb;
+        std::printf("bound: %s growth per battle after battle %d at most %ld kB\n", bounded, cycle, def.maxGrowthKb);
+        if (failure.empty() && grownKb > def.maxGrowthKb)
             failure = std::string(bounded) + " grew by more than " + std::to_string(def.maxGrowthKb) + " kB per battle";
     }
     app.Shutdown();

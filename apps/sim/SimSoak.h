@@ -37,9 +37,10 @@ struct SoakDef {
     int lastLevel = 19;
     uint64_t seed = 1;          ///< battle i plays with seed + i
     int frameLimit = 30 * 60 * 60; ///< frames of 1/60 s a battle may take
-    /// The largest mean growth per battle after the first five, in kB: of resident memory, or under
-    /// AddressSanitizer of the live heap, since its quarantine keeps freed blocks resident and hands
-    /// them out again by size class (resident memory creeps up 0.5-1 MB a battle, the heap stays flat).
+    /// The largest mean growth per battle once every level of the cycle has been played (and at least
+    /// five battles), in kB: of resident memory, or under AddressSanitizer of the live heap, since its
+    /// quarantine keeps freed blocks resident and hands them out again by size class (resident memory
+    /// creeps up 0.5-1 MB a battle there while the heap stays flat).
     long maxGrowthKb = 256;
 };
 
