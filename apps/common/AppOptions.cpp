@@ -96,6 +96,12 @@ std::string UsageText(const std::string& program, bool sim) {
                "  dump [--frames N]   run N frames headless (default 2) and print the game state as JSON\n"
                "  check               check every template and asset; exit 1 on any problem\n"
                "  script FILE         run a script of taps, drags and checks headless\n"
+               "  play --level N [--seed S] [--hero H] [--hero-level L] [--revives none|all] [--json]\n"
+               "                      play one battle with the autoplay bot and print its outcome\n"
+               "  balance [--levels 0-19] [--hero-levels 1,5,10] [--seeds K] [--jobs J] [--out DIR]\n"
+               "                      play the bot over a grid; write balance.csv and a chart\n"
+               "  bench [--level N] [--frames F]\n"
+               "                      frame cost of the heaviest battle\n"
                "options:\n" + common;
     }
     return "usage: " + program + " [options]\n"

@@ -93,6 +93,7 @@ void GameApp::BuildRoots() {
     scene.AddSystem<PhysicsWorld>();
     scene.AddSystem<AnimationSystem>();
     renderer_ = &scene.AddSystem<Renderer>();
+    renderer_->SetDrawListWithoutGl(false); // nobody looks at a frame without GL; captures build their own
     scene.AddSystem<UiSystem>(renderer_);
 
     GameObject& camera = scene.CreateGameObject("Main Camera");

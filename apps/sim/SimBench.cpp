@@ -9,13 +9,58 @@
 
 #include "apps/common/GameApp.h"
 #include "apps/common/ScriptRunner.h"
+#include "apps/sim/AllocationCounter.h"
 #include "engine/core/Input.h"
 #include "game/battle/hud/BulletCountUI.h"
 #include "game/frame/Context.h"
+#include "game/frame/UISystem.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 
 namespace zc {
+
+namespace {
+
+/// The level stands and no menu is open: the next frame is a battle frame.
+bool InBattle(FightModel& fight) {
+    if (!fight.LevelGameObject.Value().Get()) return false;
+    std::vector<std::string> panels = Context::Interface().GetSystem<UISystem>().StackNames();
+    return std::find(panels.begin(), panels.end(), "MainMenu") == panels.end();
+}
+
+struct FrameCosts {
+    std::vector<double> ms;
+    std::vector<uint64_t> allocations;
+};
+
+nlohmann::json Summary(const FrameCosts& costs, int shots, float frameTime) {
+    double total = std::accumulate(costs.ms.begin(), costs.ms.end(), 0.0);
+    std::vector<double> sorted = costs.ms;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double share) { return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(share * (sorted.size() - 1))]; };
+    double frames = static_cast<double>(sorted.size());
+    uint64_t allocations = std::accumulate(costs.allocations.begin(), costs.allocations.end(), uint64_t{0});
+    auto allocating = std::count_if(costs.allocations.begin(), costs.allocations.end(), [](uint64_t n) { return n > 0; });
+    // The second half, once pools, panels and caches have grown: the steady state.
+    auto half = costs.allocations.begin() + static_cast<std::ptrdiff_t>(costs.allocations.size() / 2);
+    uint64_t steady = std::accumulate(half, costs.allocations.end(), uint64_t{0});
+    double steadyFrames = static_cast<double>(costs.allocations.end() - half);
+    nlohmann::json out = {{"frames", sorted.size()},
+                          {"shots", shots},
+                          {"mean_ms", sorted.empty() ? 0.0 : total / frames},
+                          {"p50_ms", at(0.5)},
+                          {"p99_ms", at(0.99)},
+                          {"max_ms", at(1.0)},
+                          {"sim_seconds_per_wall_second", total > 0 ? frames * frameTime / (total / 1000.0) : 0.0}};
+    if (AllocationCounter::Enabled() && !sorted.empty()) {
+        out["allocations_per_frame"] = static_cast<double>(allocations) / frames;
+        out["allocating_frames"] = allocating;
+        out["steady_allocations_per_frame"] = steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0;
+    }
+    return out;
+}
+
+} // namespace
 
 nlohmann::json BenchBattle(GameApp& app, int level, int frames) {
     constexpr float frameTime = 1.0f / 60.0f;
@@ -28,31 +73,24 @@ nlohmann::json BenchBattle(GameApp& app, int level, int frames) {
     fight.AddAtkSpeed = 100;
     Input::FeedPointerDown(ReferenceToScreen({540, 1500}));
 
-    std::vector<double> costs;
-    costs.reserve(frames);
+    FrameCosts costs;
+    costs.ms.reserve(frames);
+    costs.allocations.reserve(frames);
     int shots = 0, lastBullets = fight.BulletCount.Value();
-    // Measured while the level stands: a won battle ends the run early.
-    for (int i = 0; i < frames && fight.LevelGameObject.Value().Get(); ++i) {
+    // Measured while the battle lasts: a won battle ends the run early.
+    for (int i = 0; i < frames && InBattle(fight); ++i) {
         fight.Hp = 1e9f; // the hero stays alive so every frame is a full battle frame
         TakeOfferedCard(1.0f);
+        uint64_t allocationsBefore = AllocationCounter::Count();
         auto start = std::chrono::steady_clock::now();
         app.Frame(frameTime);
-        costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        costs.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        costs.allocations.push_back(AllocationCounter::Count() - allocationsBefore);
         shots += std::max(0, lastBullets - fight.BulletCount.Value());
         lastBullets = fight.BulletCount.Value();
     }
     Input::FeedPointerUp(ReferenceToScreen({540, 1500}));
-    double total = std::accumulate(costs.begin(), costs.end(), 0.0);
-    std::vector<double> sorted = costs;
-    std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double share) { return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(share * (sorted.size() - 1))]; };
-    return {{"frames", costs.size()},
-            {"shots", shots},
-            {"mean_ms", sorted.empty() ? 0.0 : total / sorted.size()},
-            {"p50_ms", at(0.5)},
-            {"p99_ms", at(0.99)},
-            {"max_ms", at(1.0)},
-            {"sim_seconds_per_wall_second", total > 0 ? costs.size() * frameTime / (total / 1000.0) : 0.0}};
+    return Summary(costs, shots, frameTime);
 }
 
 } // namespace zc

@@ -1,22 +1,18 @@
 // Stepping animators before skeletons, so a trigger set in Update plays in the same frame.
 #include "engine/anim/AnimationSystem.h"
 
-#include "engine/anim/Animator.h"
-#include "engine/anim/SkeletonInstance.h"
 #include "engine/core/Time.h"
 
 namespace zc {
 
 void AnimationSystem::OnAnimate(Scene& scene) {
+    // The active ones as the frame's animation phase begins, in creation order.
     animators_.clear();
+    for (Animator* animator : allAnimators_.In(scene))
+        if (animator->IsActiveAndEnabled()) animators_.push_back(animator);
     skeletons_.clear();
-    scene.ForEachActiveComponent([this](Component& c) {
-        if (auto* animator = dynamic_cast<Animator*>(&c)) {
-            animators_.push_back(animator);
-        } else if (auto* skeleton = dynamic_cast<SkeletonInstance*>(&c)) {
-            skeletons_.push_back(skeleton);
-        }
-    });
+    for (SkeletonInstance* skeleton : allSkeletons_.In(scene))
+        if (skeleton->Owner().IsActiveAndEnabled()) skeletons_.push_back(skeleton);
     // Callbacks may deactivate or destroy objects; those are skipped from then on.
     for (Animator* animator : animators_) {
         if (animator->IsActiveAndEnabled()) animator->Step();

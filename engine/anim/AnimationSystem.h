@@ -5,18 +5,20 @@
 
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonInstance.h"
+#include "engine/scene/ComponentsOfType.h"
 #include "engine/scene/Scene.h"
 
 namespace zc {
-
-class Animator;
-class SkeletonInstance;
 
 class AnimationSystem : public SceneSystem {
 public:
     void OnAnimate(Scene& scene) override;
 
 private:
+    ComponentsOfType<Animator> allAnimators_;
+    ComponentsOfType<SkeletonInstance> allSkeletons_;
     std::vector<Animator*> animators_; // reused each frame
     std::vector<SkeletonInstance*> skeletons_;
 };

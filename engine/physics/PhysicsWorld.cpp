@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -99,7 +98,8 @@ void PhysicsWorld::OnFixedStep(Scene& scene, float dt) {
     Adopt(scene);
     MoveBodies(dt);
     SyncTransforms();
-    Dispatch(UpdateContacts());
+    UpdateContacts();
+    Dispatch(started_);
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
@@ -111,25 +111,31 @@ void PhysicsWorld::MoveBodies(float dt) {
 }
 
 void PhysicsWorld::SyncTransforms() {
-    std::unordered_map<const GameObject*, const Rigidbody2D*> bodyOf;
+    // The first in-play body of each object: sorted by object, then registry order.
+    bodyOf_.clear();
     for (const Rigidbody2D* body : bodies_) {
-        if (InPlay(*body)) bodyOf.emplace(&body->GetGameObject(), body);
+        if (InPlay(*body)) bodyOf_.push_back({&body->GetGameObject(), body, static_cast<uint32_t>(bodyOf_.size())});
     }
+    std::sort(bodyOf_.begin(), bodyOf_.end(), [](const BodyOf& a, const BodyOf& b) {
+        return a.object != b.object ? std::less<>{}(a.object, b.object) : a.order < b.order;
+    });
+    auto bodyOn = [this](const GameObject* object) -> const Rigidbody2D* {
+        auto it = std::lower_bound(bodyOf_.begin(), bodyOf_.end(), object,
+                                   [](const BodyOf& entry, const GameObject* key) { return std::less<>{}(entry.object, key); });
+        return it != bodyOf_.end() && it->object == object ? it->body : nullptr;
+    };
     proxies_.clear();
-    std::vector<Aabb2D> bounds;
+    bounds_.clear();
     for (Collider2D* collider : colliders_) {
         if (!InPlay(*collider)) continue;
         const Rigidbody2D* body = nullptr;
-        for (const Transform* t = &collider->GetTransform(); t && !body; t = t->Parent()) {
-            auto it = bodyOf.find(&t->GetGameObject());
-            if (it != bodyOf.end()) body = it->second;
-        }
+        for (const Transform* t = &collider->GetTransform(); t && !body; t = t->Parent()) body = bodyOn(&t->GetGameObject());
         Shape2D shape = collider->WorldShape();
         proxies_.push_back(
             {collider, collider->activation_, shape, body, body && !body->IsStatic(), collider->isTrigger});
-        bounds.push_back(shape.Bounds());
+        bounds_.push_back(shape.Bounds());
     }
-    grid_.Build(bounds);
+    grid_.Build(bounds_);
     stale_ = false;
     syncedFrame_ = Time::FrameCount();
 }
@@ -138,14 +144,12 @@ void PhysicsWorld::SyncIfStale() {
     if (stale_ || syncedFrame_ != Time::FrameCount()) SyncTransforms();
 }
 
-std::vector<PhysicsWorld::Started> PhysicsWorld::UpdateContacts() {
-    std::vector<std::pair<uint32_t, uint32_t>> pairs;
+void PhysicsWorld::UpdateContacts() {
+    std::vector<std::pair<uint32_t, uint32_t>>& pairs = scratch_.pairs;
+    pairs.clear();
     grid_.FindPairs(pairs);
-    struct Touching {
-        PairKey key;
-        uint32_t low, high; // proxy indices
-    };
-    std::vector<Touching> current;
+    std::vector<Touching>& current = scratch_.touching;
+    current.clear();
     for (auto [i, j] : pairs) {
         const Proxy &a = proxies_[i], &b = proxies_[j];
         if (!a.moving && !b.moving) continue; // static pairs never report
@@ -161,17 +165,16 @@ std::vector<PhysicsWorld::Started> PhysicsWorld::UpdateContacts() {
     std::sort(current.begin(), current.end(),
               [](const Touching& x, const Touching& y) { return x.key < y.key; });
 
-    std::vector<Started> started;
-    std::vector<PairKey> keys;
-    keys.reserve(current.size());
+    started_.clear();
+    std::vector<PairKey>& keys = scratch_.keys;
+    keys.clear();
     for (const Touching& pair : current) {
         if (!std::binary_search(contacts_.begin(), contacts_.end(), pair.key)) {
-            started.push_back({pair.key, proxies_[pair.low].collider, proxies_[pair.high].collider});
+            started_.push_back({pair.key, proxies_[pair.low].collider, proxies_[pair.high].collider});
         }
         keys.push_back(pair.key);
     }
-    contacts_ = std::move(keys);
-    return started;
+    contacts_.swap(keys); // the old list's storage serves the next step
 }
 
 void PhysicsWorld::Dispatch(const std::vector<Started>& started) {

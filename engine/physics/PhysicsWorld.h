@@ -79,6 +79,21 @@ private:
         PairKey key;
         ComponentRef<Collider2D> a, b;
     };
+    struct BodyOf {
+        const GameObject* object;
+        const Rigidbody2D* body;
+        uint32_t order; // in the registry
+    };
+    struct Touching {
+        PairKey key;
+        uint32_t low, high; // proxy indices
+    };
+    /// Kept between steps so that a step allocates nothing once they have grown.
+    struct Scratch {
+        std::vector<std::pair<uint32_t, uint32_t>> pairs;
+        std::vector<Touching> touching;
+        std::vector<PairKey> keys;
+    };
 
     void Add(Collider2D& collider);
     void Remove(Collider2D& collider);
@@ -88,7 +103,8 @@ private:
     void Adopt(Scene& scene);
     void MoveBodies(float dt);
     void SyncIfStale();
-    std::vector<Started> UpdateContacts();
+    /// Finds this step's contacts; the ones that began are left in started_.
+    void UpdateContacts();
     void Dispatch(const std::vector<Started>& started);
 
     BroadPhase grid_;
@@ -97,6 +113,10 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<PairKey> contacts_; // sorted
     std::vector<uint32_t> candidates_;
+    std::vector<BodyOf> bodyOf_;
+    std::vector<Aabb2D> bounds_;
+    std::vector<Started> started_;
+    Scratch scratch_;
     uint64_t nextActivation_ = 1;
     bool adopted_ = false;
     bool stale_ = true;

@@ -43,17 +43,37 @@ void Renderer::CollectDrawables() {
     }
 }
 
-void Renderer::BuildFrame(Scene& scene) {
+void Renderer::BeginFrame(Scene& scene) {
     lastScene_ = &scene;
     batch_.Clear();
     visible_.clear();
     ++frameNumber_;
     CollectDrawables();
+}
+
+template <class Fn> void Renderer::VisitWorldInView(const Camera& camera, Fn&& fn) {
+    glm::vec3 eye = camera.GetTransform().Position();
+    glm::vec2 half = camera.HalfExtents();
+    for (Drawable* d : drawables_) {
+        if (d->OnCanvas()) continue;
+        glm::vec2 min, max;
+        Affine2 localToWorld = d->LocalToWorld2D();
+        if (!d->Bounds(localToWorld, min, max)) continue;
+        bool inView = max.x >= eye.x - half.x && min.x <= eye.x + half.x && max.y >= eye.y - half.y &&
+                      min.y <= eye.y + half.y;
+        if (!inView) continue;
+        visible_.emplace_back(d);
+        d->seenInFrame_ = frameNumber_;
+        fn(*d, localToWorld);
+    }
+}
+
+void Renderer::BuildFrame(Scene& scene) {
+    BeginFrame(scene);
     Camera* camera = Camera::Main();
     if (camera) {
         glm::vec4 viewport = camera->ViewportPixels();
         glm::vec3 eye = camera->GetTransform().Position();
-        glm::vec2 half = camera->HalfExtents();
         WorldView view{glm::vec2(eye), camera->PixelsPerUnit(),
                        glm::vec2(viewport.x + viewport.z * 0.5f, viewport.y + viewport.w * 0.5f)};
         bool letterboxed = viewport.x > 0;
@@ -61,18 +81,9 @@ void Renderer::BuildFrame(Scene& scene) {
         batch_.AddRect(&SpriteLibrary::Get().WhiteTexture(), {viewport.x, viewport.y},
                        {viewport.x + viewport.z, viewport.y + viewport.w}, glm::vec4(0, 0, 1, 1),
                        PackColor(camera->backgroundColor));
-        for (Drawable* d : drawables_) {
-            if (d->OnCanvas()) continue;
-            glm::vec2 min, max;
-            Affine2 localToWorld = d->LocalToWorld2D();
-            if (!d->Bounds(localToWorld, min, max)) continue;
-            bool inView = max.x >= eye.x - half.x && min.x <= eye.x + half.x && max.y >= eye.y - half.y &&
-                          min.y <= eye.y + half.y;
-            if (!inView) continue;
-            visible_.emplace_back(d);
-            d->seenInFrame_ = frameNumber_;
-            d->Emit(batch_, view, localToWorld);
-        }
+        VisitWorldInView(*camera, [&](const Drawable& d, const Affine2& localToWorld) {
+            d.Emit(batch_, view, localToWorld);
+        });
         batch_.SetClip(glm::ivec4(0));
     }
     for (RenderPass* pass : passes_) pass->Emit(scene, batch_);
@@ -81,8 +92,13 @@ void Renderer::BuildFrame(Scene& scene) {
 void Renderer::Draw(int width, int height) { device_->Draw(batch_, width, height, clearColor_); }
 
 void Renderer::OnRender(Scene& scene) {
-    BuildFrame(scene);
-    if (device_) Draw(Screen::Width(), Screen::Height());
+    if (device_ || drawListWithoutGl_) {
+        BuildFrame(scene);
+        if (device_) Draw(Screen::Width(), Screen::Height());
+        return;
+    }
+    BeginFrame(scene);
+    if (Camera* camera = Camera::Main()) VisitWorldInView(*camera, [](const Drawable&, const Affine2&) {});
 }
 
 void Renderer::OnAfterRender(Scene& scene) {

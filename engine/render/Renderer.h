@@ -45,6 +45,9 @@ public:
 
     /// Builds the draw list of the scene for the current screen size (no GL needed).
     void BuildFrame(Scene& scene);
+    /// Off: frames without GL only track visibility (headless runs, where nobody looks at the
+    /// frame); the batch stays empty. Captures still build their frame.
+    void SetDrawListWithoutGl(bool build) { drawListWithoutGl_ = build; }
     const QuadBatch& Batch() const { return batch_; }
     /// GL draw calls of the last drawn frame (0 without GL).
     int LastDrawCalls() const;
@@ -59,6 +62,10 @@ public:
 
 private:
     void CollectDrawables();
+    /// Starts a frame: clears the batch and the visible list, refreshes the drawable list.
+    void BeginFrame(Scene& scene);
+    /// Each world drawable in view of the camera, in draw order: marked visible, then fn(d, localToWorld).
+    template <class Fn> void VisitWorldInView(const class Camera& camera, Fn&& fn);
     void Draw(int width, int height);
 
     std::unique_ptr<GlDevice> device_;
@@ -71,6 +78,7 @@ private:
     float clearColor_[4] = {0, 0, 0, 1};
     Scene* lastScene_ = nullptr;
     uint64_t frameNumber_ = 0;
+    bool drawListWithoutGl_ = true;
 };
 
 } // namespace zc

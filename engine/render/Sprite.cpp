@@ -139,7 +139,7 @@ bool SpriteLibrary::LoadAtlas(const std::string& jsonPath) {
 const Sprite* SpriteLibrary::Find(std::string_view name) {
     if (name.empty()) return nullptr;
     EnsureScanned();
-    auto it = sprites_.find(std::string(name));
+    auto it = sprites_.find(name);
     if (it != sprites_.end()) return &it->second;
     if (!reportedMissing_[std::string(name)]) {
         reportedMissing_[std::string(name)] = true;
@@ -150,7 +150,7 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
 
 bool SpriteLibrary::Contains(std::string_view name) {
     EnsureScanned();
-    return sprites_.count(std::string(name)) > 0;
+    return sprites_.find(name) != sprites_.end();
 }
 
 Texture& SpriteLibrary::WhiteTexture() {

@@ -46,12 +46,19 @@ public:
     Texture& WhiteTexture();
 
 private:
+    /// Lets the tables be searched by string_view without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    template <class V> using ByName = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
+
     void EnsureScanned();
 
     bool scanned_ = false;
     std::deque<Texture> textures_; // stable addresses
-    std::unordered_map<std::string, Sprite> sprites_;
-    std::unordered_map<std::string, bool> reportedMissing_;
+    ByName<Sprite> sprites_;
+    ByName<bool> reportedMissing_;
     std::unique_ptr<Texture> white_;
 };
 

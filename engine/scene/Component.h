@@ -33,6 +33,8 @@ public:
     Transform& GetTransform() const;
     /// Stable over the component's life; used by handles.
     uint64_t Serial() const { return serial_; }
+    /// The dense index of its concrete class (ComponentCast keys its answers by it).
+    uint32_t TypeIndex() const { return typeIndex_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -73,6 +75,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     uint64_t serial_ = 0;
+    uint32_t typeIndex_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -1,7 +1,11 @@
 // Scene objects, components and handles.
 #include "engine/scene/GameObject.h"
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Scene.h"
+
+#include <typeindex>
+#include <unordered_map>
 
 namespace zc {
 
@@ -13,6 +17,12 @@ uint64_t NextComponentSerial() {
 }
 
 } // namespace
+
+uint32_t detail::ConcreteTypeIndex(const std::type_info& type) {
+    static std::unordered_map<std::type_index, uint32_t> indices;
+    auto [it, added] = indices.try_emplace(std::type_index(type), static_cast<uint32_t>(indices.size()));
+    return it->second;
+}
 
 GameObjectRef::GameObjectRef(const GameObject* object) : id_(object ? object->Id() : ObjectId{}) {}
 
@@ -36,6 +46,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     c.serial_ = NextComponentSerial();
+    c.typeIndex_ = detail::ConcreteTypeIndex(typeid(c));
     components_.push_back(std::move(component));
     scene_->RegisterComponent(c);
 }

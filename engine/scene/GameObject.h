@@ -8,6 +8,7 @@
 
 #include "engine/core/Observable.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 
@@ -53,7 +54,7 @@ public:
     template <class T> T* GetComponent() const {
         for (const auto& c : components_) {
             if (c->IsDestroyed()) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+            if (auto* typed = ComponentCast<T>(c.get())) return typed;
         }
         return nullptr;
     }
@@ -61,7 +62,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components_) {
             if (c->IsDestroyed()) continue;
-            if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+            if (auto* typed = ComponentCast<T>(c.get())) out.push_back(typed);
         }
         return out;
     }

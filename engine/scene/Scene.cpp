@@ -69,6 +69,7 @@ GameObject* Scene::Resolve(ObjectId id) const {
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    ++componentsVersion_;
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
         return;
@@ -125,9 +126,13 @@ void Scene::RefreshActivity(GameObject& object) {
         }
     }
     if (!changed) return;
-    // A listener above may have re-parented or destroyed children: walk a copy.
-    std::vector<Transform*> children = object.transform_.children_;
-    for (Transform* child : children) RefreshActivity(child->GetGameObject());
+    // A listener above may have re-parented or destroyed children: walk a snapshot. The
+    // snapshots share one stack; nested calls push above this one and pop before returning.
+    const size_t begin = activityStack_.size();
+    activityStack_.insert(activityStack_.end(), object.transform_.children_.begin(), object.transform_.children_.end());
+    const size_t end = activityStack_.size();
+    for (size_t i = begin; i < end; ++i) RefreshActivity(activityStack_[i]->GetGameObject());
+    activityStack_.resize(begin);
 }
 
 void Scene::ComponentEnabledChanged(Component& component) {
@@ -229,6 +234,7 @@ void Scene::ReleaseRemoved() {
     if (deadObjects_.empty() && deadComponents_.empty()) return;
     auto removed = [](Component* c) { return c->removed_; };
     std::erase_if(components_, removed);
+    ++componentsVersion_;
     std::erase_if(pendingStart_, removed);
     std::erase_if(pendingAwake_, removed);
     deadComponents_.clear();

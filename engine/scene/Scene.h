@@ -59,7 +59,7 @@ public:
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_) {
             if (!IsFindable(*c, includeInactive)) continue;
-            if (auto* typed = dynamic_cast<T*>(c)) return typed;
+            if (auto* typed = ComponentCast<T>(c)) return typed;
         }
         return nullptr;
     }
@@ -67,7 +67,7 @@ public:
         std::vector<T*> out;
         for (Component* c : components_) {
             if (!IsFindable(*c, includeInactive)) continue;
-            if (auto* typed = dynamic_cast<T*>(c)) out.push_back(typed);
+            if (auto* typed = ComponentCast<T>(c)) out.push_back(typed);
         }
         return out;
     }
@@ -86,6 +86,13 @@ public:
             if (c->IsActiveAndEnabled()) fn(*c);
         }
     }
+
+    /// Calls fn on every component the scene holds, active or not, in creation order.
+    template <class Fn> void ForEachComponent(Fn&& fn) const {
+        for (Component* c : components_) fn(*c);
+    }
+    /// Changes whenever components are added to the scene or released from it.
+    uint64_t ComponentsVersion() const { return componentsVersion_; }
 
     /// One whole frame that took realDelta seconds of real time.
     void Frame(float realDelta);
@@ -160,8 +167,10 @@ private:
     std::vector<uint32_t> freeSlots_;
     size_t liveObjects_ = 0;
     std::vector<Component*> components_;
+    uint64_t componentsVersion_ = 1;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
+    std::vector<Transform*> activityStack_; // RefreshActivity's snapshots of children
     std::vector<GameObjectRef> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;

@@ -40,12 +40,30 @@ glm::vec3 QuatToEuler(glm::quat q) {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-glm::mat4 Transform::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+void Transform::MarkSubtreeStale() {
+    worldStale_ = true;
+    inverseStale_ = true;
+    for (Transform* child : children_) child->MarkWorldStale();
+}
+
+const glm::mat4& Transform::RefreshWorld() const {
+    // translate * rotate * scale, written out: the rotation's columns scaled, the position last.
+    glm::mat4 local = glm::mat4_cast(localRotation_);
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+    local[3] = glm::vec4(localPosition_, 1);
+    world_ = parent_ ? parent_->LocalToWorld() * local : local;
+    worldStale_ = false;
+    return world_;
+}
+
+glm::mat4 Transform::WorldToLocal() const {
+    if (inverseStale_) {
+        worldInverse_ = glm::inverse(LocalToWorld());
+        inverseStale_ = false;
+    }
+    return worldInverse_;
 }
 
 glm::vec3 Transform::Position() const {
@@ -53,13 +71,13 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(glm::vec3 position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(glm::quat rotation) {
-    localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
@@ -73,12 +91,13 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(WorldToLocal() * glm::vec4(world, 1));
 }
 
-void Transform::Rotate(glm::vec3 degrees) { localRotation_ = localRotation_ * EulerToQuat(degrees); }
+void Transform::Rotate(glm::vec3 degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_ = nullptr;
+    MarkWorldStale();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -89,11 +108,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1);
         for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+        MarkWorldStale();
     }
     owner_->GetScene().RefreshActivity(*owner_);
 }

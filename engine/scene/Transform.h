@@ -1,5 +1,7 @@
 // Position, rotation and scale of a scene object in 3D, with its place in the
 // hierarchy. The renderer draws the XY projection of the world transform.
+// The local-to-world matrix is cached: any local edit or re-parenting marks the
+// transform and its descendants stale, and the next read recomputes it from the parent's.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -22,14 +24,27 @@ public:
 
     // Local values, relative to the parent.
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    // Setting the value already held keeps the cache: many set the same value every frame.
+    void SetLocalPosition(glm::vec3 position) {
+        bool same = position == localPosition_;
+        localPosition_ = position;
+        if (!same) MarkWorldStale();
+    }
     glm::quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(glm::quat rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(glm::quat rotation) {
+        bool same = rotation == localRotation_;
+        localRotation_ = rotation;
+        if (!same) MarkWorldStale();
+    }
     /// Degrees; the rotation order is z, then x, then y (the usual one of component engines).
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(glm::vec3 scale) {
+        bool same = scale == localScale_;
+        localScale_ = scale;
+        if (!same) MarkWorldStale();
+    }
 
     // World values.
     glm::vec3 Position() const;
@@ -39,8 +54,9 @@ public:
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(glm::vec3 degrees);
     glm::vec3 LossyScale() const;
-    glm::mat4 LocalToWorld() const;
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    glm::mat4 LocalToWorld() const { return worldStale_ ? RefreshWorld() : world_; }
+    /// Cached like LocalToWorld: children placed in world space (SetPosition) ask their parent for it.
+    glm::mat4 WorldToLocal() const;
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
     /// The world directions of the local x and y axes.
@@ -69,6 +85,12 @@ public:
 private:
     friend class Scene;
     void DetachFromParent();
+    /// A stale transform has only stale descendants, so the walk stops at the first stale one.
+    void MarkWorldStale() {
+        if (!worldStale_) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    const glm::mat4& RefreshWorld() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -76,6 +98,11 @@ private:
     glm::vec3 localPosition_{0, 0, 0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1, 1, 1};
+    mutable glm::mat4 world_{1};
+    mutable glm::mat4 worldInverse_{1};
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true; // true whenever worldStale_ is
+
 };
 
 /// Euler degrees (z, then x, then y) to a rotation and back.

@@ -29,13 +29,16 @@ glm::vec2 Canvas::Size() {
     return glm::vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())) / ScaleFactor();
 }
 
-std::vector<Canvas*> Canvas::Sorted() {
-    std::vector<Canvas*> out;
+const std::vector<Canvas*>& Canvas::Sorted() {
+    static std::vector<Canvas*> out; // kept: the UI system asks every frame
+    out.clear();
     for (Canvas* c : EnabledCanvases()) {
         const Transform* parent = c->GetTransform().Parent();
         if (!parent || !parent->GetGameObject().GetComponentInParent<Canvas>()) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // Insertion sort: stable, and unlike stable_sort it needs no buffer (a handful of canvases).
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->sortingOrder < out[j - 1]->sortingOrder; --j) std::swap(out[j], out[j - 1]);
     return out;
 }
 

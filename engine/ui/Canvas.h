@@ -23,8 +23,8 @@ public:
     /// The screen in canvas units.
     static glm::vec2 Size();
     /// Enabled root canvases (a canvas inside another is part of that one), lowest
-    /// sortingOrder first, equal orders in enabling order.
-    static std::vector<Canvas*> Sorted();
+    /// sortingOrder first, equal orders in enabling order. The list is rebuilt by the next call.
+    static const std::vector<Canvas*>& Sorted();
     /// Creates the game's two layers: objects "UpCanvas_0" and "UpCanvas_1", tagged so, orders 0 and 1.
     static void CreateLayers(Scene& scene);
 

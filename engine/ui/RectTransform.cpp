@@ -25,29 +25,32 @@ void RectTransform::Awake() {
 
 glm::vec2 RectTransform::Size() const {
     const RectTransform* parent = ParentRect(GetTransform());
-    if (!parent) {
-        if (GetComponent<Canvas>()) return Canvas::Size();
-        return sizeDelta;
-    }
-    return parent->Size() * (anchorMax - anchorMin) + sizeDelta;
+    return SizeUnder(parent, parent ? parent->Size() : glm::vec2(0));
 }
 
-UiRect RectTransform::LocalRect() const {
-    glm::vec2 size = Size();
+glm::vec2 RectTransform::SizeUnder(const RectTransform* parent, glm::vec2 parentSize) const {
+    if (!parent) return GetComponent<Canvas>() ? Canvas::Size() : sizeDelta;
+    return parentSize * (anchorMax - anchorMin) + sizeDelta;
+}
+
+UiRect RectTransform::RectOfSize(glm::vec2 size) const {
     glm::vec2 min = -pivot * size;
     return {min, min + size};
 }
 
+UiRect RectTransform::LocalRect() const { return RectOfSize(Size()); }
+
 glm::vec2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect(GetTransform());
-    if (!parent) return glm::vec2(0);
-    UiRect p = parent->LocalRect();
+    return parent ? AnchorReferenceIn(parent->LocalRect()) : glm::vec2(0);
+}
+
+glm::vec2 RectTransform::AnchorReferenceIn(const UiRect& p) const {
     glm::vec2 lo = p.min + anchorMin * p.Size(), hi = p.min + anchorMax * p.Size();
     return glm::mix(lo, hi, pivot);
 }
 
-void RectTransform::Refresh() {
-    glm::vec2 now = AnchorReference();
+void RectTransform::MoveWithReference(glm::vec2 now) {
     const void* parent = GetTransform().Parent();
     if (parent == referenceParent_ && now != reference_) {
         glm::vec3 p = GetTransform().LocalPosition();
@@ -55,6 +58,13 @@ void RectTransform::Refresh() {
     }
     reference_ = now;
     referenceParent_ = parent;
+}
+
+void RectTransform::Refresh() { MoveWithReference(AnchorReference()); }
+
+glm::vec2 RectTransform::RefreshUnder(const RectTransform* parent, glm::vec2 parentSize) {
+    MoveWithReference(parent ? AnchorReferenceIn(parent->RectOfSize(parentSize)) : glm::vec2(0));
+    return SizeUnder(parent, parentSize);
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {

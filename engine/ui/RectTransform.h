@@ -56,11 +56,18 @@ public:
 
     /// Keeps the anchored position when the parent's rect moved or resized (the UI system calls it each pass).
     void Refresh();
+    /// The same for the UI system's top-down pass, which knows the parent's element and size
+    /// (null at the top); returns this element's size.
+    glm::vec2 RefreshUnder(const RectTransform* parent, glm::vec2 parentSize);
 
     void Awake() override;
 
 private:
     glm::vec2 AnchorReference() const;
+    glm::vec2 SizeUnder(const RectTransform* parent, glm::vec2 parentSize) const;
+    UiRect RectOfSize(glm::vec2 size) const;
+    glm::vec2 AnchorReferenceIn(const UiRect& parent) const;
+    void MoveWithReference(glm::vec2 now);
 
     glm::vec2 reference_{0};
     const void* referenceParent_ = nullptr;

@@ -14,18 +14,32 @@ namespace zc {
 namespace {
 
 /// Keeps anchored positions through parent size changes, parents first, and
-/// marks the world drawables (sprites, rigs) that stand under a canvas.
-void RefreshLayout(Transform& t) {
+/// marks the world drawables (sprites, rigs) that stand under a canvas. Sizes are
+/// handed down, so each element's size is worked out once per pass.
+void RefreshLayout(Transform& t, const RectTransform* parent, glm::vec2 parentSize) {
+    const RectTransform* own = nullptr; // the element the children's anchors refer to
+    glm::vec2 ownSize{0};
     for (const auto& c : t.GetGameObject().Components()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(c.get())) rect->Refresh();
-        else if (auto* drawable = dynamic_cast<Drawable*>(c.get())) drawable->MarkOnCanvas();
+        if (auto* rect = ComponentCast<RectTransform>(c.get())) {
+            glm::vec2 size = rect->RefreshUnder(parent, parentSize);
+            if (!own && !rect->IsDestroyed()) {
+                own = rect;
+                ownSize = size;
+            }
+        } else if (auto* drawable = ComponentCast<Drawable>(c.get())) {
+            drawable->MarkOnCanvas();
+        }
     }
-    for (Transform* child : t.Children()) RefreshLayout(*child);
+    for (Transform* child : t.Children()) RefreshLayout(*child, own, ownSize);
 }
 
 void RefreshAllCanvases() {
     Drawable::BeginCanvasMarks();
-    for (Canvas* canvas : Canvas::Sorted()) RefreshLayout(canvas->GetTransform());
+    for (Canvas* canvas : Canvas::Sorted()) {
+        Transform& t = canvas->GetTransform();
+        const RectTransform* parent = t.Parent() ? t.Parent()->GetGameObject().GetComponent<RectTransform>() : nullptr;
+        RefreshLayout(t, parent, parent ? parent->Size() : glm::vec2(0));
+    }
 }
 
 /// A drawable under a canvas: its local units are canvas units.
@@ -41,8 +55,8 @@ void DrawTree(Transform& t, const Transform& canvas, QuadBatch& batch) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) g->EmitUi(batch);
-        else if (auto* d = dynamic_cast<Drawable*>(c.get())) DrawOnCanvas(*d, canvas, batch);
+        if (auto* g = ComponentCast<Graphic>(c.get())) g->EmitUi(batch);
+        else if (auto* d = ComponentCast<Drawable>(c.get())) DrawOnCanvas(*d, canvas, batch);
     }
     for (Transform* child : t.Children()) DrawTree(*child, canvas, batch);
 }
@@ -55,7 +69,7 @@ GameObject* HitTree(Transform& t, glm::vec2 screen) {
         if (GameObject* hit = HitTree(**it, screen)) return hit;
     }
     for (const auto& c : object.Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = ComponentCast<Graphic>(c.get());
         if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(screen)) return &object;
     }
     return nullptr;
@@ -64,7 +78,7 @@ GameObject* HitTree(Transform& t, glm::vec2 screen) {
 std::vector<IPointerHandler*> HandlersOf(GameObject& object) {
     std::vector<IPointerHandler*> out;
     for (const auto& c : object.Components()) {
-        auto* h = dynamic_cast<IPointerHandler*>(c.get());
+        auto* h = ComponentCast<IPointerHandler>(c.get());
         if (h && c->IsActiveAndEnabled()) out.push_back(h);
     }
     return out;
@@ -96,7 +110,7 @@ UiSystem::UiSystem(Renderer* renderer) {
 }
 
 GameObject* UiSystem::Raycast(glm::vec2 screen) const {
-    std::vector<Canvas*> canvases = Canvas::Sorted();
+    const std::vector<Canvas*> canvases = Canvas::Sorted(); // copied: hit tests run only on presses and releases
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (GameObject* hit = HitTree((*it)->GetTransform(), screen)) return hit;
     }

@@ -43,7 +43,12 @@ void EnemyAttack::ShowBar(float value, float max) {
         slider->maxValue = max;
         slider->SetValue(value);
     }
-    if (TextRenderer* caption = hp_text.Get()) caption->SetText(TextFormat("{0}/{1}", {value, max}));
+    TextRenderer* caption = hp_text.Get();
+    if (!caption || (caption == shownOn_ && value == shownValue_ && max == shownMax_)) return;
+    caption->SetText(TextFormat("{0}/{1}", {value, max}));
+    shownOn_ = caption;
+    shownValue_ = value;
+    shownMax_ = max;
 }
 
 void EnemyAttack::Attack() {

@@ -25,6 +25,10 @@ class EnemyAttack : public BaseController {
 
   private:
     void ShowBar(float value, float max);
+
+    // What the caption shows: it is formatted again only when a number changed.
+    const TextRenderer* shownOn_ = nullptr;
+    float shownValue_ = 0, shownMax_ = 0;
 };
 
 /// The strike sound of an enemy kind.

@@ -58,7 +58,9 @@ void SplineBlockController::GetEnemyHarm() {
 }
 
 Coroutine SplineBlockController::SpawnBlocksSequentially() {
-    co_await Wait::Until([this] { return !boss; });
+    // A wave that ends in the frame a panel paused the battle opens once the battle runs again:
+    // its banner counts scaled time, so above the paused panel it would never close.
+    co_await Wait::Until([this] { return !boss && Time::TimeScale() > 0; });
     auto& fight = GetModel<FightModel>();
     auto& monsters = GetSystem<MonsterSystem>();
     fight.EnemyAtkMax.Set(0);

@@ -84,7 +84,11 @@ TEST_F(RendererTest, PivotAndPpuPlaceTheQuad) {
     EXPECT_FLOAT_EQ(v[2].y, 960 + 160);
 }
 
-TEST_F(RendererTest, ReportsBecomingInvisibleOnceWhenLeavingTheView) {
+// With and without a draw list (headless apps turn it off): visibility is tracked the same.
+class RendererVisibilityTest : public RendererTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RendererVisibilityTest, ReportsBecomingInvisibleOnceWhenLeavingTheView) {
+    renderer->SetDrawListWithoutGl(GetParam());
     SpriteRenderer& sprite = AddSprite("Drop", "Test/red", 0, {0, 0, 0});
     auto& counter = sprite.GetGameObject().AddComponent<InvisibleCounter>();
     SpriteRenderer& never = AddSprite("Far", "Test/red", 0, {0, 100, 0});
@@ -105,7 +109,10 @@ TEST_F(RendererTest, ReportsBecomingInvisibleOnceWhenLeavingTheView) {
     scene.Frame(1.0f / 60);
     EXPECT_EQ(counter.calls, 2);
     EXPECT_EQ(neverCounter.calls, 0);
+    EXPECT_EQ(renderer->Batch().QuadCount() > 0, GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(DrawList, RendererVisibilityTest, ::testing::Bool());
 
 TEST_F(RendererTest, WorldTextStandsAroundItsPosition) {
     GameObject& o = scene.CreateGameObject("Damage");

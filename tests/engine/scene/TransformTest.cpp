@@ -52,6 +52,37 @@ TEST_F(TransformTest, SetParentRefusesCycles) {
     EXPECT_EQ(b.Parent(), &a);
 }
 
+// World values are cached: every edit above a transform must reach it, also after partial reads.
+TEST_F(TransformTest, WorldValuesFollowEveryEditAbove) {
+    Transform& root = scene.CreateGameObject("Root").GetTransform();
+    Transform& middle = scene.CreateGameObject("Middle", &root).GetTransform();
+    Transform& leaf = scene.CreateGameObject("Leaf", &middle).GetTransform();
+    Transform& other = scene.CreateGameObject("Other").GetTransform();
+    leaf.SetLocalPosition({1, 0, 0});
+    ExpectNear(leaf.Position(), {1, 0, 0}, "start");
+
+    middle.SetLocalPosition({0, 2, 0});
+    ExpectNear(middle.Position(), {0, 2, 0}, "middle read alone");
+    root.SetLocalPosition({10, 0, 0}); // the leaf was not read since the middle moved
+    ExpectNear(leaf.Position(), {11, 2, 0}, "two edits above");
+
+    root.SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(leaf.Position(), {8, 1, 0}, "root turned");
+    root.SetLocalScale({2, 2, 1});
+    ExpectNear(leaf.TransformPoint({1, 0, 0}), {6, 4, 0}, "root scaled");
+
+    other.SetLocalPosition({0, -5, 0});
+    middle.SetParent(&other, false);
+    ExpectNear(leaf.Position(), {1, -3, 0}, "re-parented keeping local values");
+    other.SetLocalPosition({0, 0, 0});
+    ExpectNear(leaf.Position(), {1, 2, 0}, "new parent moved");
+    middle.SetParent(nullptr, false);
+    other.SetLocalPosition({50, 50, 0});
+    ExpectNear(leaf.Position(), {1, 2, 0}, "detached: the old parent no longer counts");
+    middle.SetPosition({-1, -1, 0});
+    ExpectNear(leaf.Position(), {0, -1, 0}, "world position set");
+}
+
 TEST_F(TransformTest, SiblingOrder) {
     Transform& parent = scene.CreateGameObject("P").GetTransform();
     Transform& a = scene.CreateGameObject("A", &parent).GetTransform();

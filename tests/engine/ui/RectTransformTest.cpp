@@ -73,6 +73,28 @@ TEST_F(RectTransformTest, KeepsTheAnchoredPositionWhenTheScreenChanges) {
     EXPECT_NEAR(rect.ScreenRect().max.y, 2400 - 20, 1e-3f);
 }
 
+// The frame's layout pass hands each element's size down: a resize two levels up must reach a
+// corner-anchored grandchild, which keeps its anchored position.
+TEST_F(RectTransformTest, KeepsAnchoredPositionsDownANestedTreeWhenAnAncestorResizes) {
+    GameObject& panel = Element("Panel", *layer0, {0, 0}, {400, 400});
+    GameObject& frame = Element("Frame", panel, {0, 0}, {-40, -40}); // stretched, 20 inside the panel
+    frame.GetComponent<RectTransform>()->anchorMin = {0, 0};
+    frame.GetComponent<RectTransform>()->anchorMax = {1, 1};
+    GameObject& badge = Element("Badge", frame, {0, 0}, {10, 10});
+    auto* badgeRect = badge.GetComponent<RectTransform>();
+    badgeRect->anchorMin = badgeRect->anchorMax = badgeRect->pivot = {1, 1};
+    scene.Frame(1.0f / 60);
+    badgeRect->SetAnchoredPosition({-5, -5});
+
+    panel.GetComponent<RectTransform>()->sizeDelta = {600, 300};
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(badgeRect->AnchoredPosition(), glm::vec2(-5, -5));
+    UiRect r = badgeRect->CanvasRect();
+    EXPECT_NEAR(r.max.x, 300 - 20 - 5, 1e-3f);
+    EXPECT_NEAR(r.max.y, 150 - 20 - 5, 1e-3f);
+    EXPECT_NEAR(r.Size().x, 10, 1e-3f);
+}
+
 TEST_F(RectTransformTest, DrivesTheTransformSoBothTweensWork) {
     GameObject& o = test::UiScene::Element("Moving", *layer0, {0, 0}, {100, 100});
     auto* rect = o.GetComponent<RectTransform>();

@@ -2,8 +2,10 @@
 #include "game/battle/SplineBlockController.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/physics/SplinePath.h"
 #include "game/battle/EnemyAttack.h"
+#include "game/frame/UISystem.h"
 #include "tests/game/battle/BattleFixture.h"
 
 namespace zc::test {
@@ -164,6 +166,25 @@ TEST_F(ChainTest, BossAtTheEndStrikesOncePerAttackAnimation) {
     }
     EXPECT_GE(strikes, 4);
     EXPECT_LE(strikes, 6);
+}
+
+TEST_F(ChainTest, AWaveEndingUnderAPausedBattleOpensTheNextWhenItRuns) {
+    auto& chain = StartLevel(0);
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain); }));
+    auto top = [] {
+        std::vector<std::string> names = Context::Interface().GetSystem<UISystem>().StackNames();
+        return names.empty() ? std::string() : names.back();
+    };
+    ASSERT_TRUE(RunUntil([&] { return top() != "WaveCountTip"; }, 300)); // the first banner has gone
+    // The wave's last death lands in the frame a card panel stopped time.
+    Time::SetTimeScale(0);
+    chain.DestroyQC();
+    Frames(10);
+    EXPECT_NE(top(), "WaveCountTip");
+    EXPECT_TRUE(Spawned(chain)); // nothing of wave 2 yet
+    Time::SetTimeScale(1);
+    EXPECT_TRUE(RunUntil([&] { return top() == "WaveCountTip" && !Spawned(chain); }, 10));
+    EXPECT_TRUE(RunUntil([&] { return top() != "WaveCountTip"; }, 300)); // and its banner closes
 }
 
 TEST_F(ChainTest, KillingEverythingWinsAndDestroysTheLevel) {

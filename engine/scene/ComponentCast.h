@@ -1,0 +1,55 @@
+// A fast dynamic_cast from Component to any class, for the per-frame lookups
+// (GetComponent, FindObjectOfType, the UI and animation walks). Each concrete
+// component class gets a dense index when its first instance is attached; per
+// target class the answer for that index (castable, and the pointer offset) is
+// worked out once with dynamic_cast and remembered. The offset of a base inside
+// a complete object of one class is fixed, so the remembered answer stays true.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace zc {
+
+namespace detail {
+
+/// The dense index of a concrete component class (the same for every instance; GameObject.cpp).
+uint32_t ConcreteTypeIndex(const std::type_info& type);
+
+struct CastAnswer {
+    enum class Kind : uint8_t { Unknown, No, Yes } kind = Kind::Unknown;
+    std::ptrdiff_t offset = 0; // from the Component subobject to the target subobject
+};
+
+template <class T> std::vector<CastAnswer>& CastAnswers() {
+    static std::vector<CastAnswer> answers;
+    return answers;
+}
+
+} // namespace detail
+
+/// dynamic_cast<T*>(component), remembered per concrete class; null for null.
+template <class T> T* ComponentCast(Component* component) {
+    if (!component) return nullptr;
+    std::vector<detail::CastAnswer>& answers = detail::CastAnswers<T>();
+    uint32_t index = component->TypeIndex();
+    if (index >= answers.size()) answers.resize(index + 1);
+    detail::CastAnswer& answer = answers[index];
+    char* base = reinterpret_cast<char*>(component);
+    if (answer.kind == detail::CastAnswer::Kind::Unknown) {
+        T* typed = dynamic_cast<T*>(component);
+        answer.kind = typed ? detail::CastAnswer::Kind::Yes : detail::CastAnswer::Kind::No;
+        answer.offset = typed ? reinterpret_cast<char*>(typed) - base : 0;
+        return typed;
+    }
+    return answer.kind == detail::CastAnswer::Kind::Yes ? reinterpret_cast<T*>(base + answer.offset) : nullptr;
+}
+template <class T> const T* ComponentCast(const Component* component) {
+    return ComponentCast<T>(const_cast<Component*>(component));
+}
+
+} // namespace zc
