@@ -99,8 +99,9 @@ glm::vec2 ReferenceToScreen(glm::vec2 reference) {
     return {reference.x * scaleX, static_cast<float>(Screen::Height()) - reference.y * scaleY};
 }
 
-ScriptRunner::ScriptRunner(GameApp& app, float frameTime, std::function<bool(const std::string&)> screenshot)
-    : app_(app), frameTime_(frameTime), screenshot_(std::move(screenshot)) {}
+ScriptRunner::ScriptRunner(GameApp& app, float frameTime, std::function<bool(const std::string&)> screenshot,
+                           std::function<void()> afterFrame)
+    : app_(app), frameTime_(frameTime), screenshot_(std::move(screenshot)), afterFrame_(std::move(afterFrame)) {}
 
 bool ScriptRunner::RunFile(const std::string& path, std::string* error) {
     std::ifstream in(path);
@@ -124,7 +125,10 @@ bool ScriptRunner::RunLines(const std::vector<std::string>& lines, const std::st
     return true;
 }
 
-void ScriptRunner::Step() { app_.Frame(frameTime_); }
+void ScriptRunner::Step() {
+    app_.Frame(frameTime_);
+    if (afterFrame_) afterFrame_();
+}
 
 void ScriptRunner::StepFor(float seconds) {
     // Game time at the current time scale; real time while the game is paused.

@@ -32,7 +32,9 @@ class GameApp;
 class ScriptRunner {
 public:
     /// screenshot: writes the current frame, false on failure; empty when the run has no pictures.
-    ScriptRunner(GameApp& app, float frameTime, std::function<bool(const std::string&)> screenshot);
+    /// afterFrame: runs after every frame the script steps (the desktop finishes its GL frame there).
+    ScriptRunner(GameApp& app, float frameTime, std::function<bool(const std::string&)> screenshot,
+                 std::function<void()> afterFrame = {});
 
     /// Runs every line; false at the first failing line, with the message in *error
     /// ("script.txt:4: no object 'UpCanvas_0/Menu'").
@@ -49,6 +51,7 @@ private:
     GameApp& app_;
     float frameTime_;
     std::function<bool(const std::string&)> screenshot_;
+    std::function<void()> afterFrame_;
 };
 
 /// Reference-screen pixels (origin top-left) to screen pixels (origin bottom-left).

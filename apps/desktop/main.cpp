@@ -1,5 +1,8 @@
 // zindlecrawl: the game in a desktop window.
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "apps/common/AppOptions.h"
 #include "apps/common/GameApp.h"
@@ -44,9 +47,11 @@ int Run(const AppOptions& options) {
     if (!app.GetRenderer().AttachGl()) std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");
 
     if (!options.script.empty()) {
-        // A scripted run steps fixed frames and shows each one.
-        ScriptRunner runner(app, FixedFrameTime,
-                            [&app, &options](const std::string& path) { return Screenshot(app, options, path); });
+        // A scripted run steps fixed frames, unshown and unpaced; each is finished so that the GL
+        // driver does not queue the commands and buffers of frames no swap ever submits.
+        ScriptRunner runner(
+            app, FixedFrameTime, [&app, &options](const std::string& path) { return Screenshot(app, options, path); },
+            [&app] { app.GetRenderer().FinishGpu(); });
         std::string scriptError;
         bool ok = runner.RunFile(options.script, &scriptError);
         app.Shutdown();
@@ -76,6 +81,12 @@ int Run(const AppOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Decoded atlas images (up to 16 MB each) are freed right after their upload. glibc would raise
+    // its mmap threshold past them and keep their pages in the heap; fixed at 1 MB, such blocks go
+    // back to the system when freed (about 15 MB less resident over a battle).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     AppOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error) || !options.positional.empty()) {

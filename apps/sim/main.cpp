@@ -8,6 +8,7 @@
 #include "apps/common/ScriptRunner.h"
 #include "apps/sim/SimBalance.h"
 #include "apps/sim/SimPlay.h"
+#include "apps/sim/SimSoak.h"
 
 using namespace zc;
 
@@ -45,6 +46,7 @@ int RunCheck() {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "soak") return RunSoakCommand(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "balance") return RunBalance(argc, argv);
     if (argc > 1 && (std::string(argv[1]) == "play" || std::string(argv[1]) == "bench")) return RunSimCommand(argc, argv);
     AppOptions options;

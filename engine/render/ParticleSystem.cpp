@@ -17,8 +17,10 @@ void ParticleSystem::SetSprite(std::string path) {
     sprite_ = SpriteLibrary::Get().Find(spritePath_);
 }
 
-void ParticleSystem::Awake() {
-    seed_ ^= static_cast<uint32_t>(Serial() * 2654435761u);
+void ParticleSystem::Awake() { seed_ ^= static_cast<uint32_t>(Serial() * 2654435761u); }
+
+// Every activation plays, not just the first: pooled effects are switched off when they stop and on again for reuse.
+void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 

@@ -26,7 +26,7 @@ class ParticleSystem : public Drawable {
 public:
     float duration = 1;       // seconds
     bool looping = false;
-    bool playOnAwake = true;
+    bool playOnAwake = true; // plays whenever the object becomes active
     float emissionRate = 10;  // particles per second
     std::vector<ParticleBurst> bursts;
     float startLifetime = 1;  // seconds
@@ -55,6 +55,7 @@ public:
     size_t ParticleCount() const { return particles_.size(); }
 
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
     bool Bounds(const Affine2& localToWorld, glm::vec2& min, glm::vec2& max) const override;
     void Emit(QuadBatch& batch, const WorldView& view, const Affine2& localToWorld) const override;

@@ -30,7 +30,7 @@ Texture Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
 
 void Texture::DropFilePixels() {
     if (file_.empty()) return;
-    pixels_ = {};
+    std::vector<uint8_t>().swap(pixels_); // "= {}" would keep the capacity: the whole image
     decoded_ = false;
 }
 

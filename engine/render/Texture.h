@@ -30,6 +30,8 @@ public:
 
     /// After an upload: drops the CPU copy of a file texture (decoded again if ever needed).
     void DropFilePixels();
+    /// Bytes of pixels held on the CPU now.
+    size_t CpuBytes() const { return pixels_.capacity(); }
 
     /// The device's name for the uploaded texture (0: not uploaded yet).
     uint32_t deviceId = 0;

@@ -66,6 +66,11 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options, std::string* error) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(0); // the frame-rate cap paces frames, not vsync
+    // The offscreen driver's swap neither submits nor waits for the frame, so the GL driver would
+    // queue the commands and buffers of every frame without end: each frame is finished instead.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "offscreen")
+        finishFrame_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     UpdateDrawableSize();
     lastFrameTicks_ = 0;
     nextFrameTicks_ = SDL_GetPerformanceCounter();
@@ -167,6 +172,7 @@ bool SdlPlatform::PumpEvents() {
 void SdlPlatform::Present() {
     if (!window_) return;
     SDL_GL_SwapWindow(window_);
+    if (finishFrame_) finishFrame_();
     int fps = Time::TargetFrameRate();
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();

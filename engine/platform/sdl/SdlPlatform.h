@@ -58,6 +58,7 @@ private:
     long long primaryFinger_ = -1;
     unsigned long long lastFrameTicks_ = 0;
     unsigned long long nextFrameTicks_ = 0;
+    void (*finishFrame_)() = nullptr; // glFinish, under the offscreen driver only
 };
 
 } // namespace zc

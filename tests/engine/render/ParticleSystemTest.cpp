@@ -62,6 +62,27 @@ TEST_F(ParticleSystemTest, LoopingEmitsAtItsRateUntilStopped) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(ParticleSystemTest, PlaysAgainEachTimeItIsReactivated) {
+    // A pooled effect: switched off by its stop, switched on again for the next use.
+    ParticleSystem& ps = Make();
+    ps.emissionRate = 0;
+    ps.bursts = {{0, 5}};
+    ps.duration = 0.1f;
+    ps.startLifetime = 0.2f;
+    ps.onStopped = [this, &ps] {
+        ++stops;
+        ps.GetGameObject().SetActive(false);
+    };
+    for (int use = 1; use <= 3; ++use) {
+        ps.GetGameObject().SetActive(true);
+        Run(0.04f);
+        EXPECT_EQ(ps.ParticleCount(), 5u) << "use " << use;
+        Run(0.5f);
+        EXPECT_EQ(stops, use);
+        EXPECT_FALSE(ps.GetGameObject().ActiveSelf());
+    }
+}
+
 TEST_F(ParticleSystemTest, GravityAndWorldSpace) {
     ParticleSystem& ps = Make();
     ps.emissionRate = 0;
