@@ -102,7 +102,7 @@ std::string UsageText(const std::string& program, bool sim) {
                "                      play the bot over a grid; write balance.csv and a chart\n"
                "  bench [--level N] [--frames F]\n"
                "                      frame cost of the heaviest battle\n"
-               "  soak [--battles N] [--levels A-B] [--seed S]\n"
+               "  soak [--battles N] [--levels 0-19] [--seed S]\n"
                "                      many battles in one process, memory after each\n"
                "options:\n" + common;
     }

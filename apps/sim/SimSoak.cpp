@@ -17,6 +17,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 
 #include "apps/common/AppOptions.h"
 #include "apps/common/GameApp.h"
+#include "apps/sim/SimBalance.h"
 #include "apps/sim/SimPlay.h"
 #include "game/frame/Context.h"
 #include "game/frame/UISystem.h"
@@ -37,16 +38,6 @@ std::string Joined(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
     return "[" + text + "]";
-}
-
-/// "A-B" or "A" into first and last level; false when it is not a range of 0..19.
-bool ParseLevels(const std::string& text, SoakDef& def) {
-    int first = 0, last = 0;
-    int read = std::sscanf(text.c_str(), "%d-%d", &first, &last);
-    if (read == 1) last = first;
-    def.firstLevel = first;
-    def.lastLevel = last;
-    return read >= 1 && first >= 0 && first <= last && last <= 19;
 }
 
 struct MemorySample {
@@ -109,12 +100,12 @@ int RunSoak(GameApp& app, const SoakDef& def) {
     app.Frame(PlayFrameTime);
     const std::vector<std::string> menuStack = PanelStack();
     // The bound starts once every level of the cycle has been played: levels load their own content.
-    const int cycle = std::max(WarmBattles, def.lastLevel - def.firstLevel + 1);
+    const int cycle = std::max(WarmBattles, static_cast<int>(def.levels.size()));
     MemorySample afterWarm, afterCycle;
     int played = 0;
     std::string failure;
     for (int i = 0; i < def.battles && failure.empty(); ++i) {
-        int level = def.firstLevel + i % (def.lastLevel - def.firstLevel + 1);
+        int level = def.levels[static_cast<size_t>(i) % def.levels.size()];
         auto start = std::chrono::steady_clock::now();
         PlayDef play{.level = level, .frameLimit = def.frameLimit, .seed = def.seed + static_cast<uint64_t>(i)};
         nlohmann::json outcome = PlayBattle(app, play);
@@ -158,7 +149,12 @@ int RunSoakCommand(int argc, char** argv) {
         bool hasValue = i + 1 < argc;
         bool ok = true;
         if (word == "--battles" && hasValue) ok = (def.battles = std::atoi(argv[++i])) > 0;
-        else if (word == "--levels" && hasValue) ok = ParseLevels(argv[++i], def);
+        else if (word == "--levels" && hasValue) {
+            std::string error;
+            std::optional<std::vector<int>> levels = ParseIntList(argv[++i], 0, 19, error);
+            if (levels) def.levels = *levels;
+            ok = levels.has_value();
+        }
         else if (word == "--frames" && hasValue) ok = (def.frameLimit = std::atoi(argv[++i])) > 0;
         else if (word == "--max-growth-kb" && hasValue) ok = (def.maxGrowthKb = std::atol(argv[++i])) >= 0;
         else rest.push_back(argv[i]);
