@@ -54,16 +54,18 @@ AudioClipPtr AudioClip::FromOgg(std::string name, std::string bytes, std::string
     clip->channels_ = stream->Channels();
     clip->sampleRate_ = stream->SampleRate();
     clip->frames_ = stream->LengthFrames();
-    if (clip->Length() > StreamingThresholdSeconds) {
-        stream.reset(); // it points into bytes, which move into the clip
-        clip->encoded_ = std::move(bytes);
+    clip->streamed_ = clip->Length() > StreamingThresholdSeconds;
+    if (clip->frames_ <= 0) {
+        // A stream that does not tell its length is decoded now: its length is that of its samples.
+        if (!DecodeAll(*stream, clip->samples_)) {
+            if (error) *error = "no audio could be decoded";
+            return nullptr;
+        }
+        clip->frames_ = int64_t(clip->samples_.size()) / clip->channels_;
         return clip;
     }
-    if (!DecodeAll(*stream, clip->samples_)) {
-        if (error) *error = "no audio could be decoded";
-        return nullptr;
-    }
-    clip->frames_ = int64_t(clip->samples_.size()) / clip->channels_;
+    stream.reset(); // it points into bytes, which move into the clip
+    clip->encoded_ = std::move(bytes);
     return clip;
 }
 
@@ -77,6 +79,19 @@ AudioClipPtr AudioClip::FromWav(std::string name, std::string_view bytes, std::s
     clip->frames_ = int64_t(pcm->samples.size()) / pcm->channels;
     clip->samples_ = std::move(pcm->samples);
     return clip;
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    std::call_once(decodeOnce_, [this] { DecodeEncoded(); });
+    return samples_;
+}
+
+void AudioClip::DecodeEncoded() const {
+    if (streamed_ || encoded_.empty()) return;
+    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(encoded_, nullptr);
+    if (!stream || !DecodeAll(*stream, samples_)) Log::Warning("audio: clip %s decodes to no sound", name_.c_str());
+    stream.reset();
+    std::string().swap(encoded_); // the samples replace the bytes
 }
 
 std::unique_ptr<VorbisStream> AudioClip::OpenStream() const {

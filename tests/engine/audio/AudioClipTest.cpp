@@ -75,14 +75,21 @@ TEST(AudioClip, RejectsDamagedOrUnsupportedWav) {
 
 TEST(AudioClip, DecodesShortOggWhole) {
     std::string error;
-    AudioClipPtr clip = AudioClip::FromOgg("Blip", test::ReadFixture("Blip.ogg"), &error);
+    const std::string bytes = test::ReadFixture("Blip.ogg");
+    AudioClipPtr clip = AudioClip::FromOgg("Blip", bytes, &error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_EQ(clip->SampleRate(), 44100);
     EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
     EXPECT_FALSE(clip->IsStreamed());
-    EXPECT_EQ(int64_t(clip->Samples().size()), clip->Frames());
     EXPECT_FALSE(clip->OpenStream());
+    // Decoded on first use, the samples are the stream's, whole.
+    auto stream = VorbisStream::Open(bytes, nullptr);
+    ASSERT_TRUE(stream);
+    std::vector<int16_t> direct(size_t(clip->Frames()) + 1);
+    direct.resize(size_t(stream->Read(direct.data(), int(direct.size()))));
+    EXPECT_EQ(int64_t(direct.size()), clip->Frames());
+    EXPECT_EQ(clip->Samples(), direct);
 }
 
 TEST(AudioClip, StreamsLongOggFromItsBytes) {
@@ -196,6 +203,9 @@ TEST(LoadClipsFromFolder, LoadsTheGameClips) {
     for (const auto& clip : clips) {
         EXPECT_GT(clip->Length(), 0.0f) << clip->Name();
         EXPECT_EQ(clip->IsStreamed(), clip->Length() > AudioClip::StreamingThresholdSeconds) << clip->Name();
+        // The length known before decoding is the one that plays: the silent device times sounds by it.
+        if (!clip->IsStreamed())
+            EXPECT_EQ(int64_t(clip->Samples().size()), clip->Frames() * clip->Channels()) << clip->Name();
     }
 }
 
