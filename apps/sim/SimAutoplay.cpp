@@ -8,7 +8,6 @@
 
 #include "apps/common/GameApp.h"
 #include "apps/common/ScriptRunner.h"
-#include "apps/sim/SimBot.h"
 #include "apps/sim/SimCards.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -176,7 +175,7 @@ void Autoplay::Steer() {
     if (glance_++ % GlanceFrames == 0) {
         LaneWorth worth;
         worth.ammo = AmmoWeight(fight_.BulletCount.Value());
-        lane_ = ChooseLane(ReadGates(app_.GetScene()), minX, maxX, std::clamp(lane_, minX, maxX), worth);
+        lane_ = ChooseLane(gates_.Read(app_.GetScene()), minX, maxX, std::clamp(lane_, minX, maxX), worth);
     }
     glm::vec3 screen = camera->WorldToScreenPoint({lane_, 0, 0});
     finger_.Hold({screen.x, ReferenceToScreen({0, SteerY}).y});

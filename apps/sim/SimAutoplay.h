@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include "apps/sim/SimBot.h"
 #include "apps/sim/SimPlay.h"
 
 namespace zc {
@@ -58,6 +59,7 @@ class Autoplay {
     PlayDef def_;
     FightModel& fight_;
     Finger finger_;
+    GateReader gates_;
     int frame_ = 0;
     std::string lastTop_;
     int looked_ = 0; ///< frames the current panel has been looked at
