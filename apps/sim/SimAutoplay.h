@@ -2,8 +2,10 @@
 // revive answers and the closing of the outcome panels.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 
 namespace zc {
 
+class AdOverlay;
 class FightModel;
 class GameObject;
 
@@ -51,8 +54,10 @@ class Autoplay {
     void Steer();
     void AnswerCard();
     void AnswerRevive();
-    void CloseOutcome(const std::string& top);
+    void CloseOutcome(std::string_view top);
     bool TapButton(const GameObject* button);
+    /// The simulated advertisement while one is up, else null.
+    const AdOverlay* ShownAd();
     void Count();
 
     GameApp& app_;
@@ -60,6 +65,8 @@ class Autoplay {
     FightModel& fight_;
     Finger finger_;
     GateReader gates_;
+    const AdOverlay* ad_ = nullptr;
+    uint64_t adVersion_ = UINT64_MAX; ///< ComponentsVersion when ad_ was looked for
     int frame_ = 0;
     std::string lastTop_;
     int looked_ = 0; ///< frames the current panel has been looked at

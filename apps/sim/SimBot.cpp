@@ -101,8 +101,11 @@ const std::vector<GateView>& GateReader::Read(Scene& scene) {
         unlocks_, GateView::Kind::Unlock, [](const BulletUnlockWeapon&) { return 1; }, gates_);
     AddGates<BulletRecovery>(
         recoveries_, GateView::Kind::Recovery, [](const BulletRecovery&) { return 1; }, gates_);
-    std::stable_sort(gates_.begin(), gates_.end(),
-                     [](const GateView& a, const GateView& b) { return a.top > b.top; });
+    // Highest first, equal heights in the order read: an insertion sort, as a handful of gates
+    // needs no buffer.
+    for (size_t i = 1; i < gates_.size(); ++i)
+        for (size_t j = i; j > 0 && gates_[j - 1].top < gates_[j].top; --j)
+            std::swap(gates_[j - 1], gates_[j]);
     return gates_;
 }
 

@@ -23,9 +23,9 @@
 
 namespace zc {
 
-std::string TopPanel() {
-    std::vector<std::string> names = Context::Interface().GetSystem<UISystem>().StackNames();
-    return names.empty() ? std::string() : names.back();
+std::string_view TopPanel() {
+    const BaseUI* top = Context::Interface().GetSystem<UISystem>().Top();
+    return top ? std::string_view(top->GetGameObject().Name()) : std::string_view();
 }
 
 void EnterLevel(GameApp& app, int level, int hero) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace zc {
 
@@ -27,8 +28,8 @@ struct PlayDef {
 /// cards, revives, coins.
 nlohmann::json PlayBattle(GameApp& app, const PlayDef& def);
 
-/// The name of the open panel on top, empty when none is open.
-std::string TopPanel();
+/// The name of the open panel on top, empty when none is open; valid while that panel stays open.
+std::string_view TopPanel();
 
 /// Unlocks level and hero in the saves, enters the level and steps one frame.
 void EnterLevel(GameApp& app, int level, int hero);
