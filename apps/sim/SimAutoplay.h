@@ -46,6 +46,8 @@ class Autoplay {
     /// Gives this frame's input and steps the game one frame; false once the battle is over and
     /// its panels are closed (or the frames ran out).
     bool Step();
+    /// The battle has ended (won, lost or given up); its panels may still be open.
+    bool BattleOver() const { return !result_.empty(); }
     /// The battle's outcome so far, in the fields PlayBattle reports.
     nlohmann::json Result() const;
 
