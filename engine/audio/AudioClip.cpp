@@ -43,20 +43,18 @@ bool DecodeAll(VorbisStream& stream, std::vector<int16_t>& out) {
 } // namespace
 
 AudioClipPtr AudioClip::FromOgg(std::string name, std::string bytes, std::string* error) {
-    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(bytes, error);
-    if (!stream) return nullptr;
-    if (stream->Channels() < 1 || stream->Channels() > 2 || stream->SampleRate() <= 0) {
-        if (error) *error = "only mono or stereo Vorbis is supported";
-        return nullptr;
-    }
+    std::optional<VorbisInfo> info = VorbisStream::Probe(bytes, error);
+    if (!info) return nullptr;
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->name_ = std::move(name);
-    clip->channels_ = stream->Channels();
-    clip->sampleRate_ = stream->SampleRate();
-    clip->frames_ = stream->LengthFrames();
+    clip->channels_ = info->channels;
+    clip->sampleRate_ = info->sampleRate;
+    clip->frames_ = info->lengthFrames;
     clip->streamed_ = clip->Length() > StreamingThresholdSeconds;
     if (clip->frames_ <= 0) {
         // A stream that does not tell its length is decoded now: its length is that of its samples.
+        std::unique_ptr<VorbisStream> stream = VorbisStream::Open(bytes, error);
+        if (!stream) return nullptr;
         if (!DecodeAll(*stream, clip->samples_)) {
             if (error) *error = "no audio could be decoded";
             return nullptr;
@@ -64,7 +62,6 @@ AudioClipPtr AudioClip::FromOgg(std::string name, std::string bytes, std::string
         clip->frames_ = int64_t(clip->samples_.size()) / clip->channels_;
         return clip;
     }
-    stream.reset(); // it points into bytes, which move into the clip
     clip->encoded_ = std::move(bytes);
     return clip;
 }

@@ -19,7 +19,8 @@ class AudioClip {
     static constexpr float StreamingThresholdSeconds = 10.0f;
 
     /// From the bytes of an .ogg file; none (with *error) when its headers are damaged. The
-    /// length comes from the stream; the samples of a short clip are decoded on first use.
+    /// length comes from the stream's last page; the samples of a short clip are decoded on first
+    /// use, and a stream the decoder refuses past its headers then plays silent (with a warning).
     static std::shared_ptr<const AudioClip> FromOgg(std::string name, std::string bytes, std::string* error);
     /// From the bytes of a 16-bit PCM .wav file; none (with *error) when damaged.
     static std::shared_ptr<const AudioClip> FromWav(std::string name, std::string_view bytes,
@@ -35,7 +36,8 @@ class AudioClip {
 
     /// Interleaved 16-bit samples of a short clip, decoded by the first call; empty when streamed.
     const std::vector<int16_t>& Samples() const;
-    /// A fresh decoder at the start of a streamed clip; it reads this clip's bytes, so keep the clip alive.
+    /// A fresh decoder at the start of a streamed clip (null when the decoder refuses it); it reads
+    /// this clip's bytes, so keep the clip alive.
     std::unique_ptr<VorbisStream> OpenStream() const;
 
   private:

@@ -117,6 +117,39 @@ TEST(AudioClip, StreamsLongOggFromItsBytes) {
     EXPECT_EQ(a, b);
 }
 
+// The length read from the last page without setting a decoder up is the decoder's own, also when
+// the file is cut or its last page damaged: the silent device times sounds by it. The game's music
+// is longer than the 64 KiB searched back from the end.
+TEST(VorbisStream, ProbeReadsTheLengthTheDecoderReads) {
+    const std::string tune = test::ReadFixture("LongTune.ogg");
+    const std::string previousRoot = Assets::Root();
+    Assets::SetRoot(ZC_TEST_ASSETS_DIR);
+    const std::string music = Assets::ReadFile("音效/FightMusic.ogg").value_or("");
+    Assets::SetRoot(previousRoot);
+    std::string badChecksum = tune;
+    badChecksum[tune.rfind("OggS") + 22] ^= 0x5a;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"short", test::ReadFixture("Blip.ogg")},
+        {"long", tune},
+        {"first half", tune.substr(0, tune.size() / 2)},
+        {"last byte cut", tune.substr(0, tune.size() - 1)},
+        {"last page's checksum wrong", badChecksum},
+        {"the game's music", music},
+    };
+    for (const Case& c : cases) {
+        if (c.bytes.empty()) continue; // no music in the assets yet
+        std::optional<VorbisInfo> info = VorbisStream::Probe(c.bytes, nullptr);
+        std::unique_ptr<VorbisStream> stream = VorbisStream::Open(c.bytes, nullptr);
+        ASSERT_TRUE(info && stream) << c.what;
+        EXPECT_EQ(info->channels, stream->Channels()) << c.what;
+        EXPECT_EQ(info->sampleRate, stream->SampleRate()) << c.what;
+        EXPECT_EQ(info->lengthFrames, stream->LengthFrames()) << c.what;
+    }
+}
+
 TEST(AudioClip, RejectsDamagedOgg) {
     std::string ogg = test::ReadFixture("Blip.ogg");
     for (const std::string& bytes : {std::string(), std::string("OggS not really"), ogg.substr(0, 60)}) {
