@@ -233,7 +233,7 @@ std::unique_ptr<VorbisStream> VorbisStream::Open(std::string_view bytes, std::st
         if (error) *error = problem;
         return nullptr;
     }
-    auto arena = std::make_unique_for_overwrite<char[]>(ArenaBytes); // the decoder initialises what it takes
+    std::unique_ptr<char[]> arena(new char[ArenaBytes]); // not zero-filled: the decoder sets what it takes
     const stb_vorbis_alloc memory{arena.get(), ArenaBytes};
     int code = 0;
     stb_vorbis* decoder = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
