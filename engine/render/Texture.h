@@ -17,6 +17,10 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    /// Top rows the device needs to store: an image file's bottom rows that only repeat its last
+    /// row are left out (sampling clamped to the edge gives them back). Pixels made in code may
+    /// change anywhere, so they keep every row.
+    int StoredHeight() const { return storedHeight_; }
     /// RGBA rows top first; decodes the file on first call (empty on a decoding failure).
     std::vector<uint8_t>& Pixels();
     /// Marks the pixels changed; the device uploads them again before the next draw.
@@ -40,6 +44,7 @@ private:
     std::string file_;
     int width_ = 0;
     int height_ = 0;
+    int storedHeight_ = 0;
     bool decoded_ = false;
     int dirtyBegin_ = 0; // rows still to upload
     int dirtyEnd_ = 0;
