@@ -120,30 +120,34 @@ void GlDevice::Bind(Texture& texture) {
     if (texture.deviceId) {
         glBindTexture(GL_TEXTURE_2D, texture.deviceId);
         if (!texture.Dirty()) return;
-        // Only the changed rows (new glyphs on a font page) go up again.
+        // Only the changed rows (new glyphs on a font page) go up again, while the rows left out
+        // still repeat the last stored one; otherwise the texture is stored again, refitted.
         std::vector<uint8_t>& pixels = texture.Pixels();
         size_t stride = static_cast<size_t>(texture.Width()) * 4;
-        if (pixels.size() == stride * texture.Height()) {
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.DirtyBegin(), texture.Width(),
-                            texture.DirtyEnd() - texture.DirtyBegin(), GL_RGBA, GL_UNSIGNED_BYTE,
-                            &pixels[texture.DirtyBegin() * stride]);
+        if (texture.DirtyEnd() < texture.StoredHeight() || texture.StoredHeight() == texture.Height()) {
+            if (pixels.size() == stride * texture.Height()) {
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.DirtyBegin(), texture.Width(),
+                                texture.DirtyEnd() - texture.DirtyBegin(), GL_RGBA, GL_UNSIGNED_BYTE,
+                                &pixels[texture.DirtyBegin() * stride]);
+            }
+            texture.ClearDirty();
+            return;
         }
-        texture.ClearDirty();
-        return;
+    } else {
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        texture.deviceId = id;
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     std::vector<uint8_t>& pixels = texture.Pixels();
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    texture.deviceId = id;
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     bool complete = pixels.size() == static_cast<size_t>(texture.Width()) * texture.Height() * 4;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.StoredHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.FitStoredHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  complete ? pixels.data() : nullptr);
     texture.ClearDirty();
     texture.DropFilePixels();

@@ -49,6 +49,15 @@ void Texture::DropFilePixels() {
     decoded_ = false;
 }
 
+int Texture::FitStoredHeight() {
+    storedHeight_ = height_;
+    if (height_ <= 0 || pixels_.size() != static_cast<size_t>(width_) * height_ * 4) return storedHeight_;
+    int rows = RowsBeforeRepeatedTail(pixels_, width_, height_);
+    if (file_.empty()) rows = (rows + StoredRowStep - 1) / StoredRowStep * StoredRowStep;
+    storedHeight_ = std::min(rows, height_);
+    return storedHeight_;
+}
+
 void Texture::MarkRowsDirty(int first, int count) {
     int end = std::min(first + count, height_);
     first = std::max(first, 0);
@@ -81,7 +90,6 @@ std::vector<uint8_t>& Texture::Pixels() {
     pixels_.assign(data, data + static_cast<size_t>(w) * h * 4);
     width_ = w;
     height_ = h;
-    storedHeight_ = RowsBeforeRepeatedTail(pixels_, w, h);
     stbi_image_free(data);
     return pixels_;
 }

@@ -1,5 +1,5 @@
-// File textures: decoded on demand, their CPU copy really released after the upload, and only
-// the rows before an image's repeated tail stored on the device, drawn as the whole image.
+// Textures: file pixels decoded on demand and really released after the upload, and only the
+// rows before a repeated tail stored on the device, drawn as the whole image.
 #include "engine/render/Texture.h"
 
 #include <filesystem>
@@ -75,11 +75,19 @@ TEST(Texture, StoresTheRowsBeforeTheRepeatedTail) {
         WritePng("Tail/image.png", 3, Rows(3, c.rows));
         Texture texture = Texture::FromFile("Tail/image.png", 3, static_cast<int>(c.rows.size()));
         texture.Pixels();
-        EXPECT_EQ(texture.StoredHeight(), c.stored) << c.what;
+        EXPECT_EQ(texture.FitStoredHeight(), c.stored) << c.what;
         EXPECT_EQ(texture.Height(), static_cast<int>(c.rows.size())) << c.what;
     }
-    // Pixels made in code may change anywhere later: every row is stored.
-    EXPECT_EQ(Texture::FromPixels(3, 3, Rows(3, {Red, Clear, Clear})).StoredHeight(), 3);
+    // Pixels made in code keep whole steps of spare rows for their next changes.
+    struct Made {
+        int artRows, height, stored;
+    };
+    for (Made made : {Made{5, 300, 128}, Made{130, 300, 256}, Made{2, 3, 3}, Made{299, 300, 300}}) {
+        std::vector<const uint8_t*> rows(made.artRows, Red);
+        rows.resize(made.height, Clear);
+        Texture texture = Texture::FromPixels(3, made.height, Rows(3, rows));
+        EXPECT_EQ(texture.FitStoredHeight(), made.stored) << made.artRows << " of " << made.height;
+    }
 }
 
 TEST(Texture, AFrameReachingIntoTheLeftOutRowsDrawsAsTheWholeImage) {
