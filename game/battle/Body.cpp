@@ -43,8 +43,9 @@ void Body::Squash() {
     tween = TweenScale(GetTransform(), glm::vec3(0.95f), 0.2f)
                 .SetLoops(2, LoopType::Yoyo)
                 .SetUpdate(true)
-                .OnComplete([self = ComponentRef<Body>(this)] {
-                    if (Body* body = self.Get()) body->tween = {};
+                .OnComplete([object = GetGameObject().Ref()] { // a handle small enough not to allocate
+                    GameObject* owner = object.Get();
+                    if (Body* body = owner ? owner->GetComponent<Body>() : nullptr) body->tween = {};
                 });
 }
 
