@@ -79,9 +79,7 @@ Coroutine SplineBlockController::SpawnBlocksSequentially() {
             if (auto* sprite = member->GetComponentInChildren<SpriteRenderer>(true))
                 sprite->sortingOrder = blockCount - i;
             if (auto* body = member->GetComponent<Body>()) {
-                body->Init(monsters.Hp(), [self = ComponentRef<SplineBlockController>(this), ref] {
-                    if (auto* controller = self.Get()) controller->DestroyBlock(ref);
-                });
+                body->Init(monsters.Hp(), DestroyAction(ref));
             }
         }
         blockDictionary[ref] = MovingBlock{ref, 0};
@@ -114,6 +112,15 @@ GameObject* SplineBlockController::SpawnMember(const std::string& prefab) {
     return member;
 }
 
+std::function<void()> SplineBlockController::DestroyAction(GameObjectRef member) {
+    // Two object handles fit std::function's small buffer, so a spawn allocates no closure.
+    return [owner = GetGameObject().Ref(), member] {
+        GameObject* object = owner.Get();
+        if (auto* controller = object ? object->GetComponent<SplineBlockController>() : nullptr)
+            controller->DestroyBlock(member);
+    };
+}
+
 void SplineBlockController::CreateBoss() {
     if (blockPrefab_Boss.empty()) return;
     int pick = Random::Range(0, static_cast<int>(blockPrefab_Boss.size()));
@@ -123,10 +130,7 @@ void SplineBlockController::CreateBoss() {
     GameObjectRef ref = object->Ref();
     boss = std::make_pair(ref, MovingBlock{ref, 0});
     if (auto* body = object->GetComponent<Body>()) {
-        body->Init(GetSystem<MonsterSystem>().HpBoss(),
-                   [self = ComponentRef<SplineBlockController>(this), ref] {
-                       if (auto* controller = self.Get()) controller->DestroyBlock(ref);
-                   });
+        body->Init(GetSystem<MonsterSystem>().HpBoss(), DestroyAction(ref));
     }
     if (auto* skeleton = SkeletonOf(*object)) skeleton->State().SetAnimation(0, "move", true);
 }

@@ -3,6 +3,7 @@
 // chain's attack values, the end of each wave and the win.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -64,6 +65,8 @@ class SplineBlockController : public BaseController {
     Coroutine SpawnBlocksSequentially();
     bool SpawnedMemberClear(GameObjectRef member) const;
     GameObject* SpawnMember(const std::string& prefab);
+    /// A body's destroy action: DestroyBlock(member) while this controller exists.
+    std::function<void()> DestroyAction(GameObjectRef member);
     void CreateBoss();
     void MoveChain(float dt);
     void MoveBoss(float dt);
