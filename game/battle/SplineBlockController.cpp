@@ -105,11 +105,50 @@ bool SplineBlockController::SpawnedMemberClear(GameObjectRef member) const {
 
 GameObject* SplineBlockController::SpawnMember(const std::string& prefab) {
     GameObject* home = parent.Get();
-    GameObject* member = Instantiate(prefab, home ? &home->GetTransform() : &GetTransform());
+    Transform& under = home ? home->GetTransform() : GetTransform();
+    if (prefab == blockPrefab_Body) {
+        if (GameObject* reused = ReuseBody(under)) return reused;
+    }
+    GameObject* member = Instantiate(prefab, &under);
     if (!member) return nullptr;
+    if (prefab == blockPrefab_Body) bodyRotation_ = member->GetTransform().LocalRotation();
     member->GetTransform().SetLocalPosition({0, 0, 0});
     member->GetTransform().SetLocalScale({1, 1, 1});
     return member;
+}
+
+GameObject* SplineBlockController::ReuseBody(Transform& under) {
+    for (auto it = retiredBodies_.begin(); it != retiredBodies_.end();) {
+        GameObject* object = it->Get();
+        Body* body = object ? object->GetComponent<Body>() : nullptr;
+        if (!body) {
+            it = retiredBodies_.erase(it);
+            continue;
+        }
+        if (!body->RetiredBeforeThisFrame()) {
+            ++it; // a destroyed segment would still be in the scene until the frame ends
+            continue;
+        }
+        retiredBodies_.erase(it);
+        Transform& t = object->GetTransform();
+        if (t.Parent() != &under) t.SetParent(&under, false);
+        t.SetAsLastSibling(); // where a new instance goes
+        t.SetLocalPosition({0, 0, 0});
+        t.SetLocalRotation(bodyRotation_);
+        t.SetLocalScale({1, 1, 1});
+        body->Respawn();
+        object->SetActive(true);
+        return object;
+    }
+    return nullptr;
+}
+
+void SplineBlockController::RetireBody(GameObject& object) {
+    Body* body = object.GetComponent<Body>();
+    if (!body) return Destroy(&object);
+    object.SetActive(false);
+    body->Retire();
+    retiredBodies_.push_back(object.Ref());
 }
 
 std::function<void()> SplineBlockController::DestroyAction(GameObjectRef member) {
@@ -216,7 +255,7 @@ void SplineBlockController::DestroyBlock(GameObjectRef obj) {
     if (!object) return;
     if (object->Name().find("Body") != std::string::npos) {
         RemoveMember(obj);
-        Destroy(object);
+        RetireBody(*object);
         if (blockOrder.size() == 1 && CreateIsEnd) SendLoneHeadToDie();
         GetEnemyHarm();
         return;

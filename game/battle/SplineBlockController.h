@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "game/frame/BaseController.h"
 
 namespace zc {
@@ -65,6 +67,10 @@ class SplineBlockController : public BaseController {
     Coroutine SpawnBlocksSequentially();
     bool SpawnedMemberClear(GameObjectRef member) const;
     GameObject* SpawnMember(const std::string& prefab);
+    /// A body segment retired before this frame, back in play under `under` as a new one would be; or null.
+    GameObject* ReuseBody(Transform& under);
+    /// Takes a dead body segment out of play and keeps it for a later wave.
+    void RetireBody(GameObject& object);
     /// A body's destroy action: DestroyBlock(member) while this controller exists.
     std::function<void()> DestroyAction(GameObjectRef member);
     void CreateBoss();
@@ -76,6 +82,9 @@ class SplineBlockController : public BaseController {
     void SendLoneHeadToDie();
     void ExitGame();
     void RemoveMember(GameObjectRef obj);
+
+    std::vector<GameObjectRef> retiredBodies_; // oldest first
+    glm::quat bodyRotation_{1, 0, 0, 0};       // a new body segment's local rotation
 };
 
 } // namespace zc

@@ -1,6 +1,7 @@
 // Weapon aiming and firing.
 #include "game/battle/weapon/BaseWeapon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -79,7 +80,8 @@ bool BaseWeapon::TargetAlive() const {
 }
 
 void BaseWeapon::FindTarget() {
-    // Refilled in place (a search runs every frame without a target); active bodies in creation order.
+    // Refilled in place (a search runs every frame without a target): the living active bodies
+    // in spawn order, which is creation order with a pooled segment's respawn counted as a creation.
     if (!targetSBC) targetSBC.emplace();
     std::vector<ComponentRef<Body>>& living = *targetSBC;
     living.clear();
@@ -88,6 +90,9 @@ void BaseWeapon::FindTarget() {
         if (c.IsDestroyed() || object.IsDestroyed() || !object.ActiveInHierarchy()) return;
         Body* body = ComponentCast<Body>(&c);
         if (body && !body->IsDead()) living.emplace_back(body);
+    });
+    std::sort(living.begin(), living.end(), [](const ComponentRef<Body>& a, const ComponentRef<Body>& b) {
+        return a.Get()->SpawnOrder() < b.Get()->SpawnOrder();
     });
     if (targetSBC->empty()) return;
     int pick = Random::Range(0, int(targetSBC->size()));
