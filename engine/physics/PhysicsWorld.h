@@ -79,11 +79,6 @@ private:
         PairKey key;
         ComponentRef<Collider2D> a, b;
     };
-    struct BodyOf {
-        const GameObject* object;
-        const Rigidbody2D* body;
-        uint32_t order; // in the registry
-    };
     struct Touching {
         PairKey key;
         uint32_t low, high; // proxy indices
@@ -101,7 +96,13 @@ private:
     void Remove(Rigidbody2D& body);
     /// Takes in colliders and bodies enabled before the world was added to the scene.
     void Adopt(Scene& scene);
+    /// Lists the bodies in play, in registry order, and which object each belongs to.
+    void CollectBodies();
+    /// The first body in play on the object, or null.
+    const Rigidbody2D* BodyOn(const GameObject& object) const;
     void MoveBodies(float dt);
+    /// Reads every collider's shape (after CollectBodies) and rebuilds the grid.
+    void ReadColliders();
     void SyncIfStale();
     /// Finds this step's contacts; the ones that began are left in started_.
     void UpdateContacts();
@@ -113,7 +114,8 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<PairKey> contacts_; // sorted
     std::vector<uint32_t> candidates_;
-    std::vector<BodyOf> bodyOf_;
+    std::vector<Rigidbody2D*> inPlay_; // bodies in play at the last read, registry order
+    KeyTable bodyIndex_;               // object to its first body in inPlay_
     std::vector<Aabb2D> bounds_;
     std::vector<Started> started_;
     Scratch scratch_;
