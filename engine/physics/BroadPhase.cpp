@@ -39,7 +39,11 @@ bool ClipRay(const Aabb2D& box, glm::vec2 origin, glm::vec2 direction, float& en
 BroadPhase::BroadPhase(float cellSize) : cellSize_(cellSize > 0 ? cellSize : 1.0f) {}
 
 int32_t BroadPhase::Cell(float v) const {
-    return static_cast<int32_t>(std::clamp(std::floor(v / cellSize_), -CellLimit, CellLimit));
+    // Floor by truncation, cheaper than std::floor here: inside the limit a float of 2^23 or
+    // more is a whole number already, so the truncated value converts back exactly.
+    float q = std::clamp(v / cellSize_, -CellLimit, CellLimit);
+    int32_t cell = static_cast<int32_t>(q);
+    return cell - (q < static_cast<float>(cell));
 }
 
 BroadPhase::CellRange BroadPhase::CellsOf(const Aabb2D& box) const {
@@ -56,6 +60,7 @@ void BroadPhase::Build(std::vector<Aabb2D>& bounds) {
     visitedAt_.assign(count, 0);
     oversized_.clear();
     query_ = 0;
+    size_t entryCount = 0;
     bool first = true;
     for (uint32_t i = 0; i < count; ++i) {
         const Aabb2D& box = bounds_[i];
@@ -68,19 +73,17 @@ void BroadPhase::Build(std::vector<Aabb2D>& bounds) {
             oversized_.push_back(i);
         } else {
             placement_[i] = Placement::Grid;
+            entryCount += static_cast<size_t>(ranges_[i].Count());
         }
     }
     if (first) extent_ = {};
+    cellOf_.resize(entryCount);
     CountCells();
     FillCells();
 }
 
 void BroadPhase::CountCells() {
-    cellOf_.clear();
     cells_.clear();
-    for (uint32_t i = 0; i < bounds_.size(); ++i) {
-        if (placement_[i] == Placement::Grid) cellOf_.resize(cellOf_.size() + ranges_[i].Count());
-    }
     cellIndex_.Reset(cellOf_.size());
     size_t entry = 0;
     for (uint32_t i = 0; i < bounds_.size(); ++i) {
@@ -113,6 +116,7 @@ void BroadPhase::FillCells() {
         }
     }
     for (const CellRun& cell : cells_) {
+        if (cell.end - cell.begin < 2) continue;
         std::sort(entries_.begin() + cell.begin, entries_.begin() + cell.end,
                   [](const Entry& a, const Entry& b) { return a.left < b.left; });
     }

@@ -46,7 +46,8 @@ private:
     int32_t Cell(float v) const;
     CellRange CellsOf(const Aabb2D& box) const;
     static uint64_t Key(int32_t x, int32_t y);
-    /// Numbers the occupied cells and counts their entries; remembers each entry's cell.
+    /// Numbers the occupied cells and counts their entries; remembers each entry's cell
+    /// (cellOf_ sized to the entry count).
     void CountCells();
     /// Lists every entry in its cell's run, each run sorted by left edge.
     void FillCells();

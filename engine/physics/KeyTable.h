@@ -15,10 +15,26 @@ public:
     /// Empties the table and makes room for up to count keys.
     void Reset(size_t count);
     /// The value stored for key, or NoValue.
-    uint32_t Find(uint64_t key) const;
+    uint32_t Find(uint64_t key) const {
+        if (slots_.empty()) return NoValue;
+        for (size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& slot = slots_[i];
+            if (slot.stamp != stamp_) return NoValue;
+            if (slot.key == key) return slot.value;
+        }
+    }
     /// Stores value for key unless the key is present; returns the value the table holds for it.
     /// At most the count given to the last Reset may be stored.
-    uint32_t Insert(uint64_t key, uint32_t value);
+    uint32_t Insert(uint64_t key, uint32_t value) {
+        for (size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& slot = slots_[i];
+            if (slot.stamp != stamp_) {
+                slot = {key, value, stamp_};
+                return value;
+            }
+            if (slot.key == key) return slot.value;
+        }
+    }
 
 private:
     struct Slot {
