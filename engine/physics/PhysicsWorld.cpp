@@ -227,11 +227,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
     Shape2D circle = Shape2D::Circle(center, radius);
     candidates_.clear();
     grid_.Query(circle.Bounds(), candidates_);
-    struct Found {
-        float distanceSq;
-        const Proxy* proxy;
-    };
-    std::vector<Found> found;
+    std::vector<Found>& found = found_;
+    found.clear();
     for (uint32_t index : candidates_) {
         const Proxy& proxy = proxies_[index];
         if (!InPlay(*proxy.collider) || !OnLayers(*proxy.collider, layerMask)) continue;

@@ -83,6 +83,11 @@ private:
         PairKey key;
         uint32_t low, high; // proxy indices
     };
+    /// A collider met by an overlap query.
+    struct Found {
+        float distanceSq;
+        const Proxy* proxy;
+    };
     /// Kept between steps so that a step allocates nothing once they have grown.
     struct Scratch {
         std::vector<std::pair<uint32_t, uint32_t>> pairs;
@@ -118,6 +123,7 @@ private:
     KeyTable bodyIndex_;               // object to its first body in inPlay_
     std::vector<Aabb2D> bounds_;
     std::vector<Started> started_;
+    std::vector<Found> found_; // OverlapCircleAll's, reused
     Scratch scratch_;
     uint64_t nextActivation_ = 1;
     bool adopted_ = false;
