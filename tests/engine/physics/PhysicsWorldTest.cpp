@@ -342,6 +342,13 @@ TEST(PhysicsWorld, ShapesFarAwayOrWithoutAPlaceAreHarmless) {
     EXPECT_TRUE(stage.world.RaycastAll({NAN, 0}, {1, 0}).empty());
 }
 
+/// Uniform random floats from a fixed seed.
+struct Uniform {
+    explicit Uniform(unsigned seed) : random(seed) {}
+    float operator()(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); }
+    std::mt19937 random;
+};
+
 /// Overlapping pairs with a kinematic body on at least one side (every shape here is a trigger).
 size_t ContactsByTestingEveryPair(const std::vector<Collider2D*>& all) {
     size_t contacts = 0;
@@ -358,8 +365,7 @@ TEST(PhysicsWorld, ContactsFollowMovingBodiesAsTheWorldGrows) {
     // The grid and the body lookup are rebuilt each step over storage kept from the last:
     // moving crowds that grow past that storage must still give exactly the true contacts.
     Stage stage({.cellSize = 1});
-    std::mt19937 random(3);
-    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+    Uniform uniform(3);
     std::vector<Collider2D*> all;
     for (int step = 0; step < 40; ++step) {
         if (step % 8 == 0) {
@@ -378,8 +384,7 @@ TEST(PhysicsWorld, ContactsFollowMovingBodiesAsTheWorldGrows) {
 TEST(PhysicsWorld, GridAgreesWithTestingEveryPair) {
     // Small cells, varied sizes and a few huge shapes exercise every path of the grid.
     Stage stage({.cellSize = 1.5f});
-    std::mt19937 random(7);
-    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+    Uniform uniform(7);
     std::vector<Collider2D*> all;
     for (int i = 0; i < 300; ++i) {
         glm::vec2 at(uniform(-30, 30), uniform(-30, 30));
