@@ -48,11 +48,12 @@ void Renderer::BeginFrame(Scene& scene) {
     CollectDrawables();
 }
 
-template <class Fn> void Renderer::VisitWorldInView(const Camera& camera, Fn&& fn) {
+template <class Fn> void Renderer::VisitWorldInView(const Camera& camera, bool onlyListening, Fn&& fn) {
     glm::vec3 eye = camera.GetTransform().Position();
     glm::vec2 half = camera.HalfExtents();
     for (Drawable* d : drawables_) {
         if (d->OnCanvas()) continue;
+        if (onlyListening && !d->GetGameObject().HearsBecameInvisible()) continue;
         glm::vec2 min, max;
         Affine2 localToWorld = d->LocalToWorld2D();
         if (!d->Bounds(localToWorld, min, max)) continue;
@@ -78,7 +79,7 @@ void Renderer::BuildFrame(Scene& scene) {
         batch_.AddRect(&SpriteLibrary::Get().WhiteTexture(), {viewport.x, viewport.y},
                        {viewport.x + viewport.z, viewport.y + viewport.w}, glm::vec4(0, 0, 1, 1),
                        PackColor(camera->backgroundColor));
-        VisitWorldInView(*camera, [&](const Drawable& d, const Affine2& localToWorld) {
+        VisitWorldInView(*camera, false, [&](const Drawable& d, const Affine2& localToWorld) {
             d.Emit(batch_, view, localToWorld);
         });
         batch_.SetClip(glm::ivec4(0));
@@ -94,8 +95,9 @@ void Renderer::OnRender(Scene& scene) {
         if (device_) Draw(Screen::Width(), Screen::Height());
         return;
     }
+    // Nothing is drawn: only the objects that listen need their bounds.
     BeginFrame(scene);
-    if (Camera* camera = Camera::Main()) VisitWorldInView(*camera, [](const Drawable&, const Affine2&) {});
+    if (Camera* camera = Camera::Main()) VisitWorldInView(*camera, true, [](const Drawable&, const Affine2&) {});
 }
 
 void Renderer::OnAfterRender(Scene& scene) {
@@ -105,9 +107,9 @@ void Renderer::OnAfterRender(Scene& scene) {
         if (d->seenInFrame_ == frameNumber_) continue;
         GameObject& object = d->GetGameObject();
         // Collected first: a callback may add or remove components.
-        std::vector<Component*> targets;
-        for (const auto& c : object.Components()) targets.push_back(c.get());
-        for (Component* c : targets) {
+        invisibleTargets_.clear();
+        for (const auto& c : object.Components()) invisibleTargets_.push_back(c.get());
+        for (Component* c : invisibleTargets_) {
             if (!c->IsDestroyed()) c->OnBecameInvisible();
         }
     }

@@ -2,7 +2,8 @@
 // drawables sorted by sortingOrder, stable in creation order, then the passes
 // added by higher layers such as the UI canvases) and draws it through the GL
 // device when there is one. Without GL (headless tests, the sim) everything
-// still updates and visibility is still tracked; nothing is drawn.
+// still updates and visibility is still tracked, but only for the objects that
+// listen for it (a component overriding OnBecameInvisible); nothing is drawn.
 // In OnAfterRender it calls OnBecameInvisible on the components of objects whose
 // drawable was in the camera's view last frame and is not any more.
 #pragma once
@@ -65,7 +66,8 @@ private:
     /// Starts a frame: clears the batch and the visible list, refreshes the drawable list.
     void BeginFrame(Scene& scene);
     /// Each world drawable in view of the camera, in draw order: marked visible, then fn(d, localToWorld).
-    template <class Fn> void VisitWorldInView(const class Camera& camera, Fn&& fn);
+    /// With onlyListening, drawables of objects that do not hear OnBecameInvisible are skipped.
+    template <class Fn> void VisitWorldInView(const class Camera& camera, bool onlyListening, Fn&& fn);
     void Draw(int width, int height);
 
     std::unique_ptr<GlDevice> device_;
@@ -75,6 +77,7 @@ private:
     uint64_t drawablesVersion_ = ~0ull;
     std::vector<ComponentRef<Drawable>> visible_;     // seen this frame
     std::vector<ComponentRef<Drawable>> wasVisible_;  // seen last frame
+    std::vector<Component*> invisibleTargets_;        // OnAfterRender's snapshot of one object's components
     float clearColor_[4] = {0, 0, 0, 1};
     Scene* lastScene_ = nullptr;
     uint64_t frameNumber_ = 0;

@@ -63,6 +63,7 @@ public:
     // Events.
     virtual void OnTriggerEnter2D(Collider2D& other) {}
     virtual void OnApplicationFocus(bool hasFocus) {}
+    /// Headless, the renderer tests only the objects with a component that overrides this.
     virtual void OnBecameInvisible() {}
     /// Immediate-mode debug UI pass (the platform may run several per frame).
     virtual void OnGUI() {}
@@ -82,6 +83,7 @@ private:
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool removed_ = false; // taken out of the scene, freed at the next compaction
+    bool hearsBecameInvisible_ = false; // the class overrides OnBecameInvisible
 };
 
 } // namespace zc

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     /// OnEnable run before this returns.
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->hearsBecameInvisible_ =
+            !std::is_same_v<decltype(&T::OnBecameInvisible), void (Component::*)()>;
         T& ref = *component;
         AttachComponent(std::move(component));
         return ref;
@@ -87,6 +90,13 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Whether a live component of this object overrides OnBecameInvisible.
+    bool HearsBecameInvisible() const {
+        for (const auto& c : components_) {
+            if (c->hearsBecameInvisible_ && !c->IsDestroyed()) return true;
+        }
+        return false;
+    }
 
     /// Ends a listener registration when this object is destroyed.
     void UnRegisterOnDestroy(Unregister registration) { onDestroy_.push_back(std::move(registration)); }

@@ -126,6 +126,21 @@ TEST_P(RendererVisibilityTest, ReportsBecomingInvisibleOnceWhenLeavingTheView) {
 
 INSTANTIATE_TEST_SUITE_P(DrawList, RendererVisibilityTest, ::testing::Bool());
 
+class InheritedCounter : public InvisibleCounter {};
+
+// Headless, only listening objects are tested for visibility: an override inherited from a
+// base class counts, and a destroyed listener no longer does.
+TEST_F(RendererTest, ObjectsListenThroughTheClassesOfTheirComponents) {
+    GameObject& plain = AddSprite("Plain", "Test/red", 0, {0, 0, 0}).GetGameObject();
+    EXPECT_FALSE(plain.HearsBecameInvisible());
+    GameObject& heir = AddSprite("Heir", "Test/red", 0, {0, 0, 0}).GetGameObject();
+    auto& counter = heir.AddComponent<InheritedCounter>();
+    EXPECT_TRUE(heir.HearsBecameInvisible());
+    scene.Destroy(&counter);
+    scene.FlushDestroyed();
+    EXPECT_FALSE(heir.HearsBecameInvisible());
+}
+
 TEST_F(RendererTest, WorldTextStandsAroundItsPosition) {
     GameObject& o = scene.CreateGameObject("Damage");
     auto& text = o.AddComponent<TextRenderer>();
