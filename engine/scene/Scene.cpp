@@ -69,6 +69,7 @@ GameObject* Scene::Resolve(ObjectId id) const {
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_}) list->push_back(&component);
     ++componentsVersion_;
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
@@ -82,6 +83,7 @@ void Scene::AwakeComponent(Component& component) {
     component.awoken_ = true;
     component.Awake();
     pendingStart_.push_back(&component);
+    startsReady_ = true;
     if (component.IsActiveAndEnabled() && !component.enabledCalled_) {
         component.enabledCalled_ = true;
         component.OnEnable();
@@ -104,6 +106,9 @@ void Scene::RefreshActivity(GameObject& object) {
     bool active = object.activeSelf_ && !object.destroyed_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
     bool changed = active != object.activeInHierarchy_;
     object.activeInHierarchy_ = active;
+    if (changed && active) {
+        for (const auto& c : object.components_) startsReady_ = startsReady_ || (c->awoken_ && !c->started_);
+    }
     if (changed && buildDepth_ == 0) {
         // Components of this object first, then the children (the order of a depth-first walk).
         for (size_t i = 0; i < object.components_.size(); ++i) {
@@ -137,6 +142,7 @@ void Scene::RefreshActivity(GameObject& object) {
 
 void Scene::ComponentEnabledChanged(Component& component) {
     if (!component.awoken_ || component.destroyed_) return;
+    if (component.IsActiveAndEnabled() && !component.started_) startsReady_ = true;
     if (component.IsActiveAndEnabled() && !component.enabledCalled_) {
         component.enabledCalled_ = true;
         component.OnEnable();
@@ -235,7 +241,7 @@ void Scene::ReleaseRemoved() {
     auto removed = [](Component* c) { return c->removed_; };
     std::erase_if(components_, removed);
     ++componentsVersion_;
-    std::erase_if(pendingStart_, removed);
+    for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_, &pendingStart_}) std::erase_if(*list, removed);
     std::erase_if(pendingAwake_, removed);
     deadComponents_.clear();
     deadObjects_.clear();
@@ -285,11 +291,14 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::RunPendingStarts() {
-    // Start can create components that also want to start this frame.
-    for (size_t pass = 0; pass < 8 && !pendingStart_.empty(); ++pass) {
-        std::vector<Component*> pending = std::move(pendingStart_);
-        pendingStart_.clear();
-        for (Component* c : pending) {
+    // Start can create components that also want to start this frame. A pass keeps the
+    // waiting ones in their order; it runs only when one of them may have become ready
+    // (pooled inactive objects can wait for good).
+    for (size_t pass = 0; pass < 8 && startsReady_; ++pass) {
+        startsReady_ = false;
+        std::swap(pendingStart_, startPass_); // Starts add to the emptied list
+        for (size_t i = 0; i < startPass_.size(); ++i) {
+            Component* c = startPass_[i];
             if (c->destroyed_ || c->started_) continue;
             if (!c->IsActiveAndEnabled()) {
                 pendingStart_.push_back(c); // starts once it is active and enabled
@@ -298,9 +307,7 @@ void Scene::RunPendingStarts() {
             c->started_ = true;
             c->Start();
         }
-        bool anyReady = std::any_of(pendingStart_.begin(), pendingStart_.end(),
-                                    [](Component* c) { return c->IsActiveAndEnabled() && !c->started_; });
-        if (!anyReady) break;
+        startPass_.clear();
     }
 }
 
@@ -308,6 +315,17 @@ void Scene::RunPendingStarts() {
 bool Scene::TakesFrameCalls(const Component& c) {
     const GameObject& object = *c.gameObject_;
     return c.started_ && c.enabled_ && !c.destroyed_ && object.activeInHierarchy_ && !object.destroyed_;
+}
+
+void Scene::RunCalls(std::vector<Component*>& list, void (Component::*call)(), uint8_t idle, bool startedOnly) {
+    bool dropped = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (startedOnly ? !TakesFrameCalls(*c) : !c->IsActiveAndEnabled()) continue;
+        (c->*call)();
+        dropped = dropped || (c->idleCalls_ & idle);
+    }
+    if (dropped) std::erase_if(list, [idle](Component* c) { return (c->idleCalls_ & idle) != 0; });
 }
 
 void Scene::Frame(float realDelta) {
@@ -319,31 +337,24 @@ void Scene::Frame(float realDelta) {
     const float step = Time::FixedDeltaTime();
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (TakesFrameCalls(*c)) c->FixedUpdate();
-        }
+        RunCalls(fixedUpdates_, &Component::FixedUpdate, Component::IdleFixedUpdate, true);
         for (auto& system : systems_) system->OnFixedStep(*this, step);
     }
 
     RunPendingStarts();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (TakesFrameCalls(*c)) c->Update();
-    }
+    RunCalls(updates_, &Component::Update, Component::IdleUpdate, true);
     StepCoroutines();
     tweens_.Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
     for (auto& system : systems_) system->OnAnimate(*this);
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (TakesFrameCalls(*c)) c->LateUpdate();
-    }
+    RunCalls(lateUpdates_, &Component::LateUpdate, Component::IdleLateUpdate, true);
     for (auto& system : systems_) system->OnRender(*this);
     for (auto& system : systems_) system->OnAfterRender(*this);
     FlushDestroyed();
     for (auto& system : systems_) system->OnEndFrame(*this);
     Input::EndFrame();
 }
+
+void Scene::CallOnGUI() { RunCalls(guis_, &Component::OnGUI, Component::IdleOnGUI, false); }
 
 void Scene::BroadcastFocus(bool hasFocus) {
     ForEachActiveComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });

@@ -98,6 +98,8 @@ public:
     void Frame(float realDelta);
     /// Tells every active component that the application gained or lost focus.
     void BroadcastFocus(bool hasFocus);
+    /// Calls OnGUI on every active component whose class has one, in creation order.
+    void CallOnGUI();
 
     /// While a build is open, added components wait for EndBuild to Awake (templates
     /// bind fields and references first). Builds nest.
@@ -152,6 +154,8 @@ private:
     void RefreshActivity(GameObject& object);
     void ComponentEnabledChanged(Component& component);
     static bool TakesFrameCalls(const Component& component);
+    /// One per-frame call over its list; drops the components whose class turns out not to have it.
+    void RunCalls(std::vector<Component*>& list, void (Component::*call)(), uint8_t idle, bool startedOnly);
     void RunPendingStarts();
     void StepCoroutines();
     bool ReadyToResume(Routine& routine);
@@ -168,7 +172,11 @@ private:
     size_t liveObjects_ = 0;
     std::vector<Component*> components_;
     uint64_t componentsVersion_ = 1;
-    std::vector<Component*> pendingStart_;
+    // The components that may take each per-frame call, in creation order (Component::IdleCall).
+    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_, guis_;
+    std::vector<Component*> pendingStart_; // awoken, not started, in the order they start
+    std::vector<Component*> startPass_;    // RunPendingStarts' buffer for the pass it runs
+    bool startsReady_ = false;             // a waiting Start may now be able to run
     std::vector<Component*> pendingAwake_;
     std::vector<Transform*> activityStack_; // RefreshActivity's snapshots of children
     std::vector<GameObjectRef> destroyQueue_;

@@ -99,7 +99,7 @@ template <class Fn> void Deliver(GameObject& object, glm::vec2 position, Fn&& fn
 
 void RunGuiPass(Scene& scene, DebugUI::Pass pass, QuadBatch* batch) {
     DebugUI::BeginPass(pass, batch);
-    scene.ForEachActiveComponent([](Component& c) { c.OnGUI(); });
+    scene.CallOnGUI();
     DebugUI::EndPass();
 }
 

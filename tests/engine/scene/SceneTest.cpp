@@ -13,6 +13,9 @@ using Log = std::vector<std::string>;
 
 using SceneTest = test::SceneFixture;
 
+struct Marker : Component {};
+struct OtherMarker : Component {};
+
 TEST_F(SceneTest, AwakeAndOnEnableAtCreationStartBeforeTheFirstUpdate) {
     GameObject& object = scene.CreateGameObject("A");
     object.AddComponent<Probe>(log, "a");
@@ -144,6 +147,51 @@ TEST_F(SceneTest, ComponentsAddedDuringUpdateStartNextFrame) {
     EXPECT_EQ(log, (Log{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+// Takes only the fixed step, so it leaves the Update and LateUpdate lists at once.
+struct FixedOnly : Component {
+    Log* log = nullptr;
+    void FixedUpdate() override { log->push_back("fixed.FixedUpdate"); }
+};
+
+TEST_F(SceneTest, FrameCallsReachOnlyTheClassesThatHaveThemInCreationOrder) {
+    scene.CreateGameObject("Plain").AddComponent<Marker>();
+    scene.CreateGameObject("B").AddComponent<Probe>(log, "b");
+    scene.CreateGameObject("Fixed").AddComponent<FixedOnly>().log = &log;
+    GameObject& d = scene.CreateGameObject("D");
+    d.AddComponent<Probe>(log, "d");
+    RunFrames(2, 0.02f);
+    log.clear();
+    d.SetActive(false); // an active object leaves and comes back between frames
+    RunFrames(1, 0.02f);
+    d.SetActive(true);
+    log.clear();
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(log, (Log{"fixed.FixedUpdate", "b.Update", "d.Update", "b.LateUpdate", "d.LateUpdate"}));
+}
+
+TEST_F(SceneTest, WaitingComponentsStartWhenTheyBecomeReadyInTheOrderTheyWoke) {
+    // Pooled objects wake and go inactive before their first frame, then wait any number of frames.
+    GameObject& pool = scene.CreateGameObject("Pool");
+    GameObject& first = scene.CreateGameObject("First", &pool.GetTransform());
+    first.AddComponent<Probe>(log, "first");
+    GameObject& second = scene.CreateGameObject("Second");
+    Probe& secondProbe = second.AddComponent<Probe>(log, "second");
+    GameObject& third = scene.CreateGameObject("Third");
+    third.AddComponent<Probe>(log, "third");
+    pool.SetActive(false);
+    secondProbe.SetEnabled(false);
+    third.SetActive(false);
+    RunFrames(5);
+    log.clear();
+    third.SetActive(true); // woken last, made ready first
+    secondProbe.SetEnabled(true);
+    pool.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"third.OnEnable", "second.OnEnable", "first.OnEnable", "first.Start", "second.Start",
+                        "third.Start", "first.Update", "second.Update", "third.Update", "first.LateUpdate",
+                        "second.LateUpdate", "third.LateUpdate"}));
+}
+
 // Records every phase of the frame in one log.
 struct PhaseSystem : SceneSystem {
     Log* log;
@@ -229,9 +277,6 @@ TEST_F(SceneTest, DeltaTimeIsCappedAndScaled) {
         EXPECT_NEAR(steps, c.fixedSteps, 1) << "real " << c.real << " scale " << c.scale;
     }
 }
-
-struct Marker : Component {};
-struct OtherMarker : Component {};
 
 TEST_F(SceneTest, FindObjectOfTypeSkipsInactiveUnlessAsked) {
     GameObject& hidden = scene.CreateGameObject("Hidden");
