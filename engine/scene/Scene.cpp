@@ -179,9 +179,13 @@ void Scene::EndComponent(Component& component) {
 }
 
 void Scene::DestroyNow(GameObject& object) {
-    // Children first, so that a parent's OnDestroy sees no half-removed subtree.
-    std::vector<Transform*> children = object.transform_.children_;
-    for (Transform* child : children) DestroyNow(child->GetGameObject());
+    // Children first, so that a parent's OnDestroy sees no half-removed subtree. They are
+    // walked from a snapshot on the shared stack, as in RefreshActivity.
+    const size_t begin = activityStack_.size();
+    activityStack_.insert(activityStack_.end(), object.transform_.children_.begin(), object.transform_.children_.end());
+    const size_t end = activityStack_.size();
+    for (size_t i = begin; i < end; ++i) DestroyNow(activityStack_[i]->GetGameObject());
+    activityStack_.resize(begin);
 
     // Index loop: an OnDestroy may add components to its own object.
     for (size_t i = 0; i < object.components_.size(); ++i) EndComponent(*object.components_[i]);
@@ -282,12 +286,19 @@ std::vector<GameObject*> Scene::Roots() const {
 GameObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    for (GameObject* root : Roots()) {
-        if (root->destroyed_ || root->Name() != rootName) continue;
-        if (slash == std::string_view::npos) return root;
-        if (Transform* found = root->transform_.Find(path.substr(slash + 1))) return &found->GetGameObject();
+    // The first root in creation order that holds the path (slots are not in creation order).
+    GameObject* found = nullptr;
+    uint32_t foundGeneration = 0;
+    for (const Slot& slot : slots_) {
+        GameObject* root = slot.object.get();
+        if (!root || root->transform_.Parent() || root->destroyed_ || root->Name() != rootName) continue;
+        if (found && root->id_.generation > foundGeneration) continue;
+        Transform* hit = slash == std::string_view::npos ? &root->transform_ : root->transform_.Find(path.substr(slash + 1));
+        if (!hit) continue;
+        found = &hit->GetGameObject();
+        foundGeneration = root->id_.generation;
     }
-    return nullptr;
+    return found;
 }
 
 void Scene::RunPendingStarts() {
@@ -311,17 +322,17 @@ void Scene::RunPendingStarts() {
     }
 }
 
-// Inline form of started and IsActiveAndEnabled: the frame's hot loops run it for every component.
-bool Scene::TakesFrameCalls(const Component& c) {
+// Inline form of (started and) IsActiveAndEnabled: the frame's hot loops run it for every listed component.
+bool Scene::TakesFrameCalls(const Component& c, bool startedOnly) {
     const GameObject& object = *c.gameObject_;
-    return c.started_ && c.enabled_ && !c.destroyed_ && object.activeInHierarchy_ && !object.destroyed_;
+    return (c.started_ || !startedOnly) && c.enabled_ && !c.destroyed_ && object.activeInHierarchy_ && !object.destroyed_;
 }
 
 void Scene::RunCalls(std::vector<Component*>& list, void (Component::*call)(), uint8_t idle, bool startedOnly) {
     bool dropped = false;
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (startedOnly ? !TakesFrameCalls(*c) : !c->IsActiveAndEnabled()) continue;
+        if (!TakesFrameCalls(*c, startedOnly)) continue;
         (c->*call)();
         dropped = dropped || (c->idleCalls_ & idle);
     }

@@ -153,7 +153,7 @@ private:
     /// Runs OnEnable/OnDisable after an activity change below object.
     void RefreshActivity(GameObject& object);
     void ComponentEnabledChanged(Component& component);
-    static bool TakesFrameCalls(const Component& component);
+    static bool TakesFrameCalls(const Component& component, bool startedOnly);
     /// One per-frame call over its list; drops the components whose class turns out not to have it.
     void RunCalls(std::vector<Component*>& list, void (Component::*call)(), uint8_t idle, bool startedOnly);
     void RunPendingStarts();
@@ -178,7 +178,7 @@ private:
     std::vector<Component*> startPass_;    // RunPendingStarts' buffer for the pass it runs
     bool startsReady_ = false;             // a waiting Start may now be able to run
     std::vector<Component*> pendingAwake_;
-    std::vector<Transform*> activityStack_; // RefreshActivity's snapshots of children
+    std::vector<Transform*> activityStack_; // RefreshActivity's and DestroyNow's snapshots of children
     std::vector<GameObjectRef> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
