@@ -56,6 +56,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     if (parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
+        Transform::HierarchyChanged();
     }
     object.activeInHierarchy_ = object.activeSelf_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
     return object;

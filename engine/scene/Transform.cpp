@@ -96,6 +96,7 @@ void Transform::Rotate(glm::vec3 degrees) { SetLocalRotation(localRotation_ * Eu
 void Transform::DetachFromParent() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
+    HierarchyChanged();
     parent_ = nullptr;
     MarkWorldStale();
 }
@@ -108,6 +109,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    HierarchyChanged();
     MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(position);
@@ -136,6 +138,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
