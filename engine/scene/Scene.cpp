@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -70,7 +71,15 @@ GameObject* Scene::Resolve(ObjectId id) const {
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
-    for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_}) list->push_back(&component);
+    // A class found without a call is not listed for it again.
+    const uint8_t idle = IdleCallsOf(component);
+    const std::pair<std::vector<Component*>*, uint8_t> lists[] = {{&fixedUpdates_, Component::IdleFixedUpdate},
+                                                                   {&updates_, Component::IdleUpdate},
+                                                                   {&lateUpdates_, Component::IdleLateUpdate},
+                                                                   {&guis_, Component::IdleOnGUI}};
+    for (auto [list, call] : lists) {
+        if (!(idle & call)) list->push_back(&component);
+    }
     ++componentsVersion_;
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
@@ -335,9 +344,18 @@ void Scene::RunCalls(std::vector<Component*>& list, void (Component::*call)(), u
         Component* c = list[i];
         if (!TakesFrameCalls(*c, startedOnly)) continue;
         (c->*call)();
-        dropped = dropped || (c->idleCalls_ & idle);
+        if (c->idleCalls_ & idle) {
+            // Whether a class overrides a call is the same for all its instances: drop them all.
+            if (c->typeIndex_ >= idleCallsByType_.size()) idleCallsByType_.resize(c->typeIndex_ + 1);
+            idleCallsByType_[c->typeIndex_] |= idle;
+            dropped = true;
+        }
     }
-    if (dropped) std::erase_if(list, [idle](Component* c) { return (c->idleCalls_ & idle) != 0; });
+    if (dropped) std::erase_if(list, [this, idle](Component* c) { return (IdleCallsOf(*c) & idle) != 0; });
+}
+
+uint8_t Scene::IdleCallsOf(const Component& c) const {
+    return c.typeIndex_ < idleCallsByType_.size() ? idleCallsByType_[c.typeIndex_] : 0;
 }
 
 void Scene::Frame(float realDelta) {

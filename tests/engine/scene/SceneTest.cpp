@@ -164,9 +164,12 @@ TEST_F(SceneTest, FrameCallsReachOnlyTheClassesThatHaveThemInCreationOrder) {
     d.SetActive(false); // an active object leaves and comes back between frames
     RunFrames(1, 0.02f);
     d.SetActive(true);
+    scene.CreateGameObject("LatePlain").AddComponent<Marker>(); // classes already seen, added later
+    scene.CreateGameObject("E").AddComponent<Probe>(log, "e");
     log.clear();
     RunFrames(1, 0.02f);
-    EXPECT_EQ(log, (Log{"fixed.FixedUpdate", "b.Update", "d.Update", "b.LateUpdate", "d.LateUpdate"}));
+    EXPECT_EQ(log, (Log{"e.Start", "fixed.FixedUpdate", "b.Update", "d.Update", "e.Update", "b.LateUpdate",
+                        "d.LateUpdate", "e.LateUpdate"}));
 }
 
 TEST_F(SceneTest, WaitingComponentsStartWhenTheyBecomeReadyInTheOrderTheyWoke) {
