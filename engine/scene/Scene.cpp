@@ -58,6 +58,8 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
         Transform::HierarchyChanged();
+    } else {
+        roots_.push_back(&object); // the newest: creation order holds
     }
     object.activeInHierarchy_ = object.activeSelf_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
     return object;
@@ -203,7 +205,8 @@ void Scene::DestroyNow(GameObject& object) {
     for (Unregister& registration : object.onDestroy_) registration.UnRegister();
     object.onDestroy_.clear();
 
-    object.transform_.DetachFromParent();
+    if (object.transform_.Parent()) object.transform_.DetachFromParent();
+    else std::erase(roots_, &object);
     for (auto& c : object.components_) {
         c->destroyed_ = true;
         c->removed_ = true;
@@ -283,32 +286,23 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
-std::vector<GameObject*> Scene::Roots() const {
-    std::vector<GameObject*> out;
-    for (const Slot& slot : slots_) {
-        GameObject* object = slot.object.get();
-        if (object && !object->transform_.Parent()) out.push_back(object);
-    }
-    std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->id_.generation < b->id_.generation; });
-    return out;
+void Scene::RootChanged(GameObject& object) {
+    std::erase(roots_, &object);
+    if (object.transform_.Parent()) return;
+    auto later = std::upper_bound(roots_.begin(), roots_.end(), &object,
+                                  [](GameObject* a, GameObject* b) { return a->id_.generation < b->id_.generation; });
+    roots_.insert(later, &object);
 }
 
 GameObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    // The first root in creation order that holds the path (slots are not in creation order).
-    GameObject* found = nullptr;
-    uint32_t foundGeneration = 0;
-    for (const Slot& slot : slots_) {
-        GameObject* root = slot.object.get();
-        if (!root || root->transform_.Parent() || root->destroyed_ || root->Name() != rootName) continue;
-        if (found && root->id_.generation > foundGeneration) continue;
-        Transform* hit = slash == std::string_view::npos ? &root->transform_ : root->transform_.Find(path.substr(slash + 1));
-        if (!hit) continue;
-        found = &hit->GetGameObject();
-        foundGeneration = root->id_.generation;
+    for (GameObject* root : roots_) {
+        if (root->destroyed_ || root->Name() != rootName) continue;
+        if (slash == std::string_view::npos) return root;
+        if (Transform* found = root->transform_.Find(path.substr(slash + 1))) return &found->GetGameObject();
     }
-    return found;
+    return nullptr;
 }
 
 void Scene::RunPendingStarts() {

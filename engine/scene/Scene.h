@@ -76,7 +76,8 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     /// An object by its path from a root ("UpCanvas_0/MainMenu/StartGameBtn"), active or not.
     GameObject* Find(std::string_view path) const;
-    std::vector<GameObject*> Roots() const;
+    /// The objects without a parent, in creation order.
+    std::vector<GameObject*> Roots() const { return roots_; }
     size_t ObjectCount() const { return liveObjects_; }
 
     /// Calls fn on every live component of every active object, in creation order.
@@ -152,6 +153,8 @@ private:
     void AwakeComponent(Component& component);
     /// Runs OnEnable/OnDisable after an activity change below object.
     void RefreshActivity(GameObject& object);
+    /// Keeps roots_ after the object gained or lost its parent.
+    void RootChanged(GameObject& object);
     void ComponentEnabledChanged(Component& component);
     static bool TakesFrameCalls(const Component& component, bool startedOnly);
     /// One per-frame call over its list; drops the components whose class turns out not to have it.
@@ -172,6 +175,7 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     size_t liveObjects_ = 0;
+    std::vector<GameObject*> roots_; // creation order
     std::vector<Component*> components_;
     uint64_t componentsVersion_ = 1;
     // The components that may take each per-frame call, in creation order (Component::IdleCall).

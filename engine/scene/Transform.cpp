@@ -106,10 +106,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 position = Position();
     glm::quat rotation = Rotation();
     glm::vec3 scale = LossyScale();
+    const bool wasRoot = !parent_;
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     HierarchyChanged();
+    if (wasRoot != !parent_) owner_->GetScene().RootChanged(*owner_);
     MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(position);

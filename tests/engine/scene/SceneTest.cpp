@@ -313,5 +313,23 @@ TEST_F(SceneTest, FindWithTagAndByPath) {
     EXPECT_EQ(button.GetTransform().Path(), "UpCanvas_0/MainMenu/StartGameBtn");
 }
 
+TEST_F(SceneTest, RootsKeepCreationOrderThroughReparentingAndDestruction) {
+    GameObject& a = scene.CreateGameObject("A");
+    GameObject& b = scene.CreateGameObject("Twin");
+    GameObject& c = scene.CreateGameObject("C");
+    GameObject& twin = scene.CreateGameObject("Twin");
+    GameObject& leaf = scene.CreateGameObject("Leaf", &twin.GetTransform());
+    b.GetTransform().SetParent(&a.GetTransform());
+    EXPECT_EQ(scene.Roots(), (std::vector<GameObject*>{&a, &c, &twin}));
+    EXPECT_EQ(scene.Find("Twin"), &twin);
+    b.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(scene.Roots(), (std::vector<GameObject*>{&a, &b, &c, &twin})) << "back in creation order";
+    EXPECT_EQ(scene.Find("Twin"), &b) << "the first created root of the name";
+    EXPECT_EQ(scene.Find("Twin/Leaf"), &leaf) << "a later root of the name that holds the path";
+    scene.Destroy(&c);
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.Roots(), (std::vector<GameObject*>{&a, &b, &twin}));
+}
+
 } // namespace
 } // namespace zc
