@@ -8,7 +8,6 @@
 
 #include "apps/common/GameApp.h"
 #include "apps/common/ScriptRunner.h"
-#include "apps/sim/SimBot.h"
 #include "apps/sim/SimCards.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -43,8 +42,8 @@ constexpr int ReviveTries = 3;
 /// Frames allowed for closing the outcome panels after the battle.
 constexpr int ClosingFrames = 60 * 60;
 
-template <class Panel> Panel* OpenPanel(const char* name) {
-    return dynamic_cast<Panel*>(Context::Interface().GetSystem<UISystem>().Find(name));
+template <class Panel> Panel* OpenPanel(std::string_view name) {
+    return dynamic_cast<Panel*>(Context::Interface().GetSystem<UISystem>().Find(std::string(name)));
 }
 
 /// The screen point at the centre of a shown button, if it is shown.
@@ -138,18 +137,17 @@ nlohmann::json Autoplay::Result() const {
 }
 
 void Autoplay::Act() {
-    std::string top = TopPanel();
+    std::string_view top = TopPanel();
     if (top != lastTop_) {
         looked_ = 0;
         reviveTries_ = 0;
         if (lastTop_ == "Card") ++cards_; // the card panel closes when a card is taken
+        lastTop_ = top;
     }
-    lastTop_ = top;
     ++looked_;
     // A simulated advertisement covers everything: wait out its countdown and close it.
-    if (GameObject* overlay = app_.GetScene().Find("AdOverlay")) {
-        const AdOverlay* ad = overlay->GetComponent<AdOverlay>();
-        if (ad && ad->Remaining() <= 0)
+    if (const AdOverlay* ad = ShownAd()) {
+        if (ad->Remaining() <= 0)
             TapButton(app_.GetScene().Find("AdOverlay/CloseBtn"));
         else
             finger_.Lift();
@@ -176,7 +174,7 @@ void Autoplay::Steer() {
     if (glance_++ % GlanceFrames == 0) {
         LaneWorth worth;
         worth.ammo = AmmoWeight(fight_.BulletCount.Value());
-        lane_ = ChooseLane(ReadGates(app_.GetScene()), minX, maxX, std::clamp(lane_, minX, maxX), worth);
+        lane_ = ChooseLane(gates_.Read(app_.GetScene()), minX, maxX, std::clamp(lane_, minX, maxX), worth);
     }
     glm::vec3 screen = camera->WorldToScreenPoint({lane_, 0, 0});
     finger_.Hold({screen.x, ReferenceToScreen({0, SteerY}).y});
@@ -200,16 +198,27 @@ void Autoplay::AnswerRevive() {
     if (button && TapButton(&button->GetGameObject()) && tryVideo) ++reviveTries_;
 }
 
-void Autoplay::CloseOutcome(const std::string& top) {
+void Autoplay::CloseOutcome(std::string_view top) {
     if (result_.empty() && top != "Reward") result_ = top == "Win" ? "win" : "defeat";
     if (looked_ < LookFrames) return finger_.Lift();
     BasicButton* close = nullptr;
     if (top == "Reward") {
         if (auto* panel = OpenPanel<Reward>("Reward")) close = panel->CloseBtn.Get();
-    } else if (auto* panel = OpenPanel<Defeat>(top.c_str())) {
+    } else if (auto* panel = OpenPanel<Defeat>(top)) {
         close = panel->CloseBtn.Get();
     }
     if (close) TapButton(&close->GetGameObject());
+}
+
+// An advertisement comes with components of its own, so it is looked for again only when
+// components came or went, or the one found is being destroyed.
+const AdOverlay* Autoplay::ShownAd() {
+    Scene& scene = app_.GetScene();
+    if (adVersion_ != scene.ComponentsVersion() || (ad_ && (ad_->IsDestroyed() || ad_->GetGameObject().IsDestroyed()))) {
+        ad_ = scene.FindObjectOfType<AdOverlay>(true);
+        adVersion_ = scene.ComponentsVersion();
+    }
+    return ad_;
 }
 
 /// Taps the button's centre; the panel is looked at again before the next tap.

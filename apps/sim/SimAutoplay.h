@@ -2,16 +2,20 @@
 // revive answers and the closing of the outcome panels.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
+#include "apps/sim/SimBot.h"
 #include "apps/sim/SimPlay.h"
 
 namespace zc {
 
+class AdOverlay;
 class FightModel;
 class GameObject;
 
@@ -42,6 +46,8 @@ class Autoplay {
     /// Gives this frame's input and steps the game one frame; false once the battle is over and
     /// its panels are closed (or the frames ran out).
     bool Step();
+    /// The battle has ended (won, lost or given up); its panels may still be open.
+    bool BattleOver() const { return !result_.empty(); }
     /// The battle's outcome so far, in the fields PlayBattle reports.
     nlohmann::json Result() const;
 
@@ -50,14 +56,19 @@ class Autoplay {
     void Steer();
     void AnswerCard();
     void AnswerRevive();
-    void CloseOutcome(const std::string& top);
+    void CloseOutcome(std::string_view top);
     bool TapButton(const GameObject* button);
+    /// The simulated advertisement while one is up, else null.
+    const AdOverlay* ShownAd();
     void Count();
 
     GameApp& app_;
     PlayDef def_;
     FightModel& fight_;
     Finger finger_;
+    GateReader gates_;
+    const AdOverlay* ad_ = nullptr;
+    uint64_t adVersion_ = UINT64_MAX; ///< ComponentsVersion when ad_ was looked for
     int frame_ = 0;
     std::string lastTop_;
     int looked_ = 0; ///< frames the current panel has been looked at

@@ -13,7 +13,6 @@
 #include "engine/core/Input.h"
 #include "game/battle/hud/BulletCountUI.h"
 #include "game/frame/Context.h"
-#include "game/frame/UISystem.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 
@@ -21,11 +20,10 @@ namespace zc {
 
 namespace {
 
-/// The level stands and no menu is open: the next frame is a battle frame.
+/// The level stands, so the next frame is a battle frame: every way back to the main menu (a
+/// battle won or lost, quitting) destroys the level as it opens the menu.
 bool InBattle(FightModel& fight) {
-    if (!fight.LevelGameObject.Value().Get()) return false;
-    std::vector<std::string> panels = Context::Interface().GetSystem<UISystem>().StackNames();
-    return std::find(panels.begin(), panels.end(), "MainMenu") == panels.end();
+    return fight.LevelGameObject.Value().Get() != nullptr;
 }
 
 struct FrameCosts {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/gates/BulletMultiplier.h"
@@ -27,32 +28,32 @@ constexpr float LeastAmmoWeight = 0.1f;
 /// How much better another lane must be before the hero moves there.
 constexpr float SwitchMargin = 1.1f;
 
+template <class Gate> void Remember(Component& component, std::vector<Gate*>& out) {
+    if (Gate* gate = ComponentCast<Gate>(&component)) out.push_back(gate);
+}
+
+/// Views of the gates that are still live (as FindObjectsOfType finds them), in the order given.
 template <class Gate>
-void AddGates(const Scene& scene, GateView::Kind kind, int (*value)(const Gate&),
+void AddGates(const std::vector<Gate*>& found, GateView::Kind kind, int (*value)(const Gate&),
               std::vector<GateView>& out) {
-    for (Gate* gate : scene.FindObjectsOfType<Gate>()) {
-        const auto* box = gate->GetGameObject().template GetComponent<BoxCollider2D>();
+    for (Gate* gate : found) {
+        const GameObject& object = gate->GetGameObject();
+        if (gate->IsDestroyed() || object.IsDestroyed() || !object.ActiveInHierarchy()) continue;
+        const auto* box = object.template GetComponent<BoxCollider2D>();
         if (!box) continue;
         Aabb2D bounds = box->WorldShape().Bounds();
         out.push_back({kind, bounds.min.x, bounds.max.x, bounds.max.y, value(*gate)});
     }
 }
 
-/// The gates a drop falling at x meets, highest first.
-std::vector<const GateView*> Column(const std::vector<GateView>& gates, float x) {
-    std::vector<const GateView*> column;
-    for (const GateView& gate : gates)
-        if (x >= gate.left && x <= gate.right) column.push_back(&gate);
-    return column;
-}
-
-/// Worth of `drops` drops entering the column at gate `from`; the first of them is still fresh
-/// (multipliers copy only a fresh drop, never a copy).
-float Flow(const std::vector<const GateView*>& column, size_t from, float drops, const LaneWorth& worth,
+/// Worth of `drops` drops falling at x onto the gates from index `from` on (the gates it meets,
+/// highest first); the first of them is still fresh (multipliers copy only a fresh drop, never a copy).
+float Flow(const std::vector<GateView>& gates, float x, size_t from, float drops, const LaneWorth& worth,
            float plainBest) {
     float value = 0;
-    for (size_t i = from; i < column.size() && drops > 0; ++i) {
-        const GateView& gate = *column[i];
+    for (size_t i = from; i < gates.size() && drops > 0; ++i) {
+        const GateView& gate = gates[i];
+        if (x < gate.left || x > gate.right) continue;
         switch (gate.kind) {
         case GateView::Kind::Multiplier:
             drops += float(gate.value - 1);
@@ -67,7 +68,7 @@ float Flow(const std::vector<const GateView*>& column, size_t from, float drops,
             return value + drops * worth.ammo;
         case GateView::Kind::Barrier: {
             if (plainBest < 0) return value; // swallowed for nothing
-            float opened = Flow(column, i + 1, drops, worth, -1);
+            float opened = Flow(gates, x, i + 1, drops, worth, -1);
             float share = drops / float(std::max(1, gate.value));
             return value + share * std::max(0.0f, opened - plainBest) * worth.horizon;
         }
@@ -86,45 +87,66 @@ float RobustValue(const std::vector<GateView>& gates, float x, const LaneWorth& 
 
 } // namespace
 
-std::vector<GateView> ReadGates(const Scene& scene) {
-    std::vector<GateView> gates;
+const std::vector<GateView>& GateReader::Read(Scene& scene) {
+    if (scene_ != &scene || version_ != scene.ComponentsVersion()) FindGates(scene);
+    gates_.clear();
     AddGates<BulletMultiplier>(
-        scene, GateView::Kind::Multiplier, [](const BulletMultiplier& g) { return g.multiple; }, gates);
+        multipliers_, GateView::Kind::Multiplier, [](const BulletMultiplier& g) { return g.multiple; }, gates_);
     AddGates<BulletRecoveryBottom>(
-        scene, GateView::Kind::Barrier, [](const BulletRecoveryBottom& g) { return g.NeedBulletCount; },
-        gates);
+        barriers_, GateView::Kind::Barrier, [](const BulletRecoveryBottom& g) { return g.NeedBulletCount; },
+        gates_);
     AddGates<BulletTreasure>(
-        scene, GateView::Kind::Treasure, [](const BulletTreasure& g) { return g.NeedBulletCount; }, gates);
+        treasures_, GateView::Kind::Treasure, [](const BulletTreasure& g) { return g.NeedBulletCount; }, gates_);
     AddGates<BulletUnlockWeapon>(
-        scene, GateView::Kind::Unlock, [](const BulletUnlockWeapon&) { return 1; }, gates);
+        unlocks_, GateView::Kind::Unlock, [](const BulletUnlockWeapon&) { return 1; }, gates_);
     AddGates<BulletRecovery>(
-        scene, GateView::Kind::Recovery, [](const BulletRecovery&) { return 1; }, gates);
-    std::stable_sort(gates.begin(), gates.end(),
-                     [](const GateView& a, const GateView& b) { return a.top > b.top; });
-    return gates;
+        recoveries_, GateView::Kind::Recovery, [](const BulletRecovery&) { return 1; }, gates_);
+    // Highest first, equal heights in the order read: an insertion sort, as a handful of gates
+    // needs no buffer.
+    for (size_t i = 1; i < gates_.size(); ++i)
+        for (size_t j = i; j > 0 && gates_[j - 1].top < gates_[j].top; --j)
+            std::swap(gates_[j - 1], gates_[j]);
+    return gates_;
+}
+
+void GateReader::FindGates(const Scene& scene) {
+    multipliers_.clear();
+    barriers_.clear();
+    treasures_.clear();
+    unlocks_.clear();
+    recoveries_.clear();
+    scene.ForEachComponent([this](Component& c) {
+        Remember(c, multipliers_);
+        Remember(c, barriers_);
+        Remember(c, treasures_);
+        Remember(c, unlocks_);
+        Remember(c, recoveries_);
+    });
+    scene_ = &scene;
+    version_ = scene.ComponentsVersion();
 }
 
 float LaneValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest) {
-    return Flow(Column(gates, x), 0, 1, worth, plainBest);
+    return Flow(gates, x, 0, 1, worth, plainBest);
 }
 
 float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
                  const LaneWorth& worth) {
-    std::vector<float> lanes;
-    for (float x = minX; x <= maxX + 1e-3f; x += LaneStep)
-        lanes.push_back(x);
+    auto forEachLane = [minX, maxX](auto&& visit) {
+        for (float x = minX; x <= maxX + 1e-3f; x += LaneStep)
+            visit(x);
+    };
     float plainBest = 0;
-    for (float x : lanes)
-        plainBest = std::max(plainBest, RobustValue(gates, x, worth, -1));
+    forEachLane([&](float x) { plainBest = std::max(plainBest, RobustValue(gates, x, worth, -1)); });
     float best = current, bestValue = RobustValue(gates, current, worth, plainBest) * SwitchMargin;
-    for (float x : lanes) {
+    forEachLane([&](float x) {
         float value = RobustValue(gates, x, worth, plainBest);
         // Ties go to the lane nearest the hero: shorter moves spill fewer drops on the way.
         if (value > bestValue || (value == bestValue && std::abs(x - current) < std::abs(best - current))) {
             best = x;
             bestValue = value;
         }
-    }
+    });
     return best;
 }
 

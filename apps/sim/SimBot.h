@@ -1,10 +1,16 @@
 // The autoplay bot's steering: reads the live gates under the hero and picks the x to hold the stream at.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace zc {
 
+class BulletMultiplier;
+class BulletRecovery;
+class BulletRecoveryBottom;
+class BulletTreasure;
+class BulletUnlockWeapon;
 class Scene;
 
 /// One live gate as a falling drop meets it: a column [left, right] at height top.
@@ -23,8 +29,25 @@ struct LaneWorth {
     float horizon = 40; ///< releases an opened barrier keeps paying for
 };
 
-/// Every active gate of the scene, highest first.
-std::vector<GateView> ReadGates(const Scene& scene);
+/// Reads the live gates of a scene. The gate components are looked for again only when
+/// components came or went, and the views go to one reused buffer.
+class GateReader {
+  public:
+    /// Every active gate of the scene, highest first; valid until the next Read.
+    const std::vector<GateView>& Read(Scene& scene);
+
+  private:
+    void FindGates(const Scene& scene);
+
+    const Scene* scene_ = nullptr;
+    uint64_t version_ = 0;
+    std::vector<BulletMultiplier*> multipliers_;
+    std::vector<BulletRecoveryBottom*> barriers_;
+    std::vector<BulletTreasure*> treasures_;
+    std::vector<BulletUnlockWeapon*> unlocks_;
+    std::vector<BulletRecovery*> recoveries_;
+    std::vector<GateView> gates_;
+};
 
 /// Worth of the drops one release at x produces. With investing, a barrier counts for what
 /// opening it adds over plainBest (the best lane without barriers) during the horizon.

@@ -2,8 +2,10 @@
 #include "apps/sim/SimPlay.h"
 #include "apps/sim/SimBench.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "apps/common/AppOptions.h"
@@ -23,9 +25,9 @@
 
 namespace zc {
 
-std::string TopPanel() {
-    std::vector<std::string> names = Context::Interface().GetSystem<UISystem>().StackNames();
-    return names.empty() ? std::string() : names.back();
+std::string_view TopPanel() {
+    const BaseUI* top = Context::Interface().GetSystem<UISystem>().Top();
+    return top ? std::string_view(top->GetGameObject().Name()) : std::string_view();
 }
 
 void EnterLevel(GameApp& app, int level, int hero) {
@@ -50,14 +52,19 @@ bool TakeOfferedCard(float hpShare) {
     return true;
 }
 
-nlohmann::json PlayBattle(GameApp& app, const PlayDef& def) {
+nlohmann::json PlayBattle(GameApp& app, const PlayDef& def, double* wallSeconds) {
     Context::Interface().GetUtility<StorageUtility>().SetInt("Characters_Level" + std::to_string(def.hero),
                                                              def.heroLevel);
     Random::Seed(def.seed);
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> end;
     EnterLevel(app, def.level, def.hero);
     Autoplay bot(app, def);
     while (bot.Step()) {
+        if (!end && bot.BattleOver()) end = std::chrono::steady_clock::now();
     }
+    if (wallSeconds)
+        *wallSeconds = std::chrono::duration<double>(end.value_or(std::chrono::steady_clock::now()) - start).count();
     return bot.Result();
 }
 
@@ -115,7 +122,15 @@ int RunSimCommand(int argc, char** argv) {
         std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
         return 1;
     }
-    nlohmann::json outcome = bench ? BenchBattle(app, def.level, frames) : PlayBattle(app, def);
+    nlohmann::json outcome;
+    if (bench) {
+        outcome = BenchBattle(app, def.level, frames);
+    } else {
+        double wall = 0;
+        outcome = PlayBattle(app, def, &wall);
+        outcome["wall_seconds"] = wall;
+        outcome["speed"] = wall > 0 ? outcome["seconds"].get<double>() / wall : 0.0;
+    }
     if (json)
         std::cout << outcome.dump() << "\n";
     else

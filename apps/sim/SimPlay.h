@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace zc {
 
@@ -24,11 +25,12 @@ struct PlayDef {
 /// Enters the level with saves set up for it, plays until Win, Defeat or the frame limit, and
 /// closes the outcome and reward panels as a player would, so the main menu is on top afterwards.
 /// The result: result, level, hero, hero_level, seed, waves, enemies, progress, seconds, shots,
-/// cards, revives, coins.
-nlohmann::json PlayBattle(GameApp& app, const PlayDef& def);
+/// cards, revives, coins. With wallSeconds, also the wall time from entering the level to the
+/// end of the battle (its outcome on top, or the frames run out).
+nlohmann::json PlayBattle(GameApp& app, const PlayDef& def, double* wallSeconds = nullptr);
 
-/// The name of the open panel on top, empty when none is open.
-std::string TopPanel();
+/// The name of the open panel on top, empty when none is open; valid while that panel stays open.
+std::string_view TopPanel();
 
 /// Unlocks level and hero in the saves, enters the level and steps one frame.
 void EnterLevel(GameApp& app, int level, int hero);

@@ -43,27 +43,26 @@ bool DecodeAll(VorbisStream& stream, std::vector<int16_t>& out) {
 } // namespace
 
 AudioClipPtr AudioClip::FromOgg(std::string name, std::string bytes, std::string* error) {
-    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(bytes, error);
-    if (!stream) return nullptr;
-    if (stream->Channels() < 1 || stream->Channels() > 2 || stream->SampleRate() <= 0) {
-        if (error) *error = "only mono or stereo Vorbis is supported";
-        return nullptr;
-    }
+    std::optional<VorbisInfo> info = VorbisStream::Probe(bytes, error);
+    if (!info) return nullptr;
     auto clip = std::shared_ptr<AudioClip>(new AudioClip());
     clip->name_ = std::move(name);
-    clip->channels_ = stream->Channels();
-    clip->sampleRate_ = stream->SampleRate();
-    clip->frames_ = stream->LengthFrames();
-    if (clip->Length() > StreamingThresholdSeconds) {
-        stream.reset(); // it points into bytes, which move into the clip
-        clip->encoded_ = std::move(bytes);
+    clip->channels_ = info->channels;
+    clip->sampleRate_ = info->sampleRate;
+    clip->frames_ = info->lengthFrames;
+    clip->streamed_ = clip->Length() > StreamingThresholdSeconds;
+    if (clip->frames_ <= 0) {
+        // A stream that does not tell its length is decoded now: its length is that of its samples.
+        std::unique_ptr<VorbisStream> stream = VorbisStream::Open(bytes, error);
+        if (!stream) return nullptr;
+        if (!DecodeAll(*stream, clip->samples_)) {
+            if (error) *error = "no audio could be decoded";
+            return nullptr;
+        }
+        clip->frames_ = int64_t(clip->samples_.size()) / clip->channels_;
         return clip;
     }
-    if (!DecodeAll(*stream, clip->samples_)) {
-        if (error) *error = "no audio could be decoded";
-        return nullptr;
-    }
-    clip->frames_ = int64_t(clip->samples_.size()) / clip->channels_;
+    clip->encoded_ = std::move(bytes);
     return clip;
 }
 
@@ -77,6 +76,19 @@ AudioClipPtr AudioClip::FromWav(std::string name, std::string_view bytes, std::s
     clip->frames_ = int64_t(pcm->samples.size()) / pcm->channels;
     clip->samples_ = std::move(pcm->samples);
     return clip;
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    std::call_once(decodeOnce_, [this] { DecodeEncoded(); });
+    return samples_;
+}
+
+void AudioClip::DecodeEncoded() const {
+    if (streamed_ || encoded_.empty()) return;
+    std::unique_ptr<VorbisStream> stream = VorbisStream::Open(encoded_, nullptr);
+    if (!stream || !DecodeAll(*stream, samples_)) Log::Warning("audio: clip %s decodes to no sound", name_.c_str());
+    stream.reset();
+    std::string().swap(encoded_); // the samples replace the bytes
 }
 
 std::unique_ptr<VorbisStream> AudioClip::OpenStream() const {

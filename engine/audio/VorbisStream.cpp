@@ -2,6 +2,7 @@
 #include "engine/audio/VorbisStream.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -145,8 +146,8 @@ std::string CheckCodebooks(std::string_view packet) {
 }
 
 /// Checks the three headers before the decoder sees them, so a damaged or hostile header is refused
-/// at once; empty when they are plausible, else the reason.
-std::string CheckHeaders(std::string_view bytes) {
+/// at once; empty when they are plausible (with the channels and rate in *info), else the reason.
+std::string CheckHeaders(std::string_view bytes, VorbisInfo* info = nullptr) {
     if (bytes.substr(0, 4) != "OggS") return "not an Ogg file";
     const std::vector<std::string> packets = HeaderPackets(bytes);
     if (packets.size() < 3) return "the Vorbis headers are cut or damaged";
@@ -154,21 +155,85 @@ std::string CheckHeaders(std::string_view bytes) {
          {CheckIdentification(packets[0]), CheckComments(packets[1]), CheckCodebooks(packets[2])}) {
         if (!problem.empty()) return problem;
     }
+    if (info) {
+        info->channels = static_cast<unsigned char>(packets[0][11]);
+        info->sampleRate = int(ReadLe32(packets[0], 12));
+    }
     return {};
+}
+
+/// The Ogg page checksum (CRC-32, polynomial 0x04c11db7, most significant bit first).
+uint32_t PageCrc(std::string_view page) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> entries{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t r = i << 24;
+            for (int bit = 0; bit < 8; ++bit)
+                r = (r & 0x80000000u) ? (r << 1) ^ 0x04c11db7u : r << 1;
+            entries[i] = r;
+        }
+        return entries;
+    }();
+    uint32_t crc = 0;
+    for (size_t i = 0; i < page.size(); ++i) {
+        // The checksum field itself (bytes 22 to 25) counts as zeros.
+        const uint8_t byte = i >= 22 && i < 26 ? 0 : static_cast<unsigned char>(page[i]);
+        crc = (crc << 8) ^ table[(crc >> 24) ^ byte];
+    }
+    return crc;
+}
+
+struct Page {
+    size_t start = 0, end = 0;
+    bool last = false; ///< flagged as the stream's last page
+};
+
+/// The first whole page with a right checksum at or after `from`, as the decoder looks for pages.
+std::optional<Page> NextPage(std::string_view bytes, size_t from) {
+    constexpr size_t HeaderSize = 27;
+    for (size_t at = bytes.find("OggS", from); at != std::string_view::npos; at = bytes.find("OggS", at + 1)) {
+        if (at + HeaderSize > bytes.size()) return std::nullopt;
+        if (bytes[at + 4] != 0) continue; // only version 0 exists
+        const size_t segments = static_cast<unsigned char>(bytes[at + 26]);
+        if (at + HeaderSize + segments > bytes.size()) continue;
+        size_t end = at + HeaderSize + segments;
+        for (size_t segment = 0; segment < segments; ++segment)
+            end += static_cast<unsigned char>(bytes[at + HeaderSize + segment]);
+        if (end > bytes.size() || PageCrc(bytes.substr(at, end - at)) != ReadLe32(bytes, at + 22)) continue;
+        return Page{at, end, (static_cast<unsigned char>(bytes[at + 5]) & 0x04) != 0};
+    }
+    return std::nullopt;
+}
+
+/// Frames of the whole stream: the position of its last page, searched for from 64 KiB before the
+/// end (a page is shorter), as the decoder finds it; 0 when unknown.
+int64_t LengthFromLastPage(std::string_view bytes) {
+    constexpr size_t Window = 65536;
+    std::optional<Page> page = NextPage(bytes, bytes.size() > Window ? bytes.size() - Window : 0);
+    if (!page) return 0;
+    for (std::optional<Page> next = page; !page->last && (next = NextPage(bytes, page->end));)
+        page = next;
+    const uint64_t position = uint64_t(ReadLe32(bytes, page->start + 6)) |
+                              (uint64_t(ReadLe32(bytes, page->start + 10)) << 32);
+    // The decoder counts in 32 bits: larger positions saturate, and all ones means unknown.
+    if (position == ~uint64_t{0} || position == 0xffffffffu) return 0;
+    return int64_t(std::min<uint64_t>(position, 0xfffffffeu));
+}
+
+/// Empty when the bytes may go to the decoder, else the reason.
+std::string CheckStream(std::string_view bytes, VorbisInfo* info = nullptr) {
+    if (bytes.size() > size_t(INT_MAX)) return "file too large";
+    return CheckHeaders(bytes, info);
 }
 
 } // namespace
 
 std::unique_ptr<VorbisStream> VorbisStream::Open(std::string_view bytes, std::string* error) {
-    if (bytes.size() > size_t(INT_MAX)) {
-        if (error) *error = "file too large";
-        return nullptr;
-    }
-    if (std::string problem = CheckHeaders(bytes); !problem.empty()) {
+    if (std::string problem = CheckStream(bytes); !problem.empty()) {
         if (error) *error = problem;
         return nullptr;
     }
-    auto arena = std::make_unique<char[]>(ArenaBytes);
+    std::unique_ptr<char[]> arena(new char[ArenaBytes]); // not zero-filled: the decoder sets what it takes
     const stb_vorbis_alloc memory{arena.get(), ArenaBytes};
     int code = 0;
     stb_vorbis* decoder = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -182,6 +247,16 @@ std::unique_ptr<VorbisStream> VorbisStream::Open(std::string_view bytes, std::st
         return nullptr;
     }
     return std::unique_ptr<VorbisStream>(new VorbisStream(std::move(arena), decoder));
+}
+
+std::optional<VorbisInfo> VorbisStream::Probe(std::string_view bytes, std::string* error) {
+    VorbisInfo info;
+    if (std::string problem = CheckStream(bytes, &info); !problem.empty()) {
+        if (error) *error = problem;
+        return std::nullopt;
+    }
+    info.lengthFrames = LengthFromLastPage(bytes);
+    return info;
 }
 
 VorbisStream::VorbisStream(std::unique_ptr<char[]> arena, stb_vorbis* decoder)

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,20 @@ struct stb_vorbis;
 
 namespace zc {
 
+/// What a stream's headers and last page tell without a decoder.
+struct VorbisInfo {
+    int channels = 0;
+    int sampleRate = 0;
+    int64_t lengthFrames = 0; ///< the last page's position; 0 when it has none
+};
+
 class VorbisStream {
   public:
     /// Opens a decoder over bytes that must outlive the stream; none (with *error) when not Vorbis.
     static std::unique_ptr<VorbisStream> Open(std::string_view bytes, std::string* error);
+    /// Checks the headers as Open does and reads the length as the decoder would, without
+    /// setting the decoder up; none (with *error) when the headers are damaged.
+    static std::optional<VorbisInfo> Probe(std::string_view bytes, std::string* error);
     ~VorbisStream();
     VorbisStream(const VorbisStream&) = delete;
     VorbisStream& operator=(const VorbisStream&) = delete;

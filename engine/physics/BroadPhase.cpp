@@ -1,5 +1,6 @@
-// Grid cells hold proxy ids sorted by cell key; shapes that would cover too many
-// cells are kept in a short list that is tested directly.
+// Grid cells hold runs of proxy ids, counted into place each build (no sort over all
+// of them); shapes that would cover too many cells are kept in a short list that is
+// tested directly.
 #include "engine/physics/BroadPhase.h"
 
 #include <algorithm>
@@ -38,7 +39,11 @@ bool ClipRay(const Aabb2D& box, glm::vec2 origin, glm::vec2 direction, float& en
 BroadPhase::BroadPhase(float cellSize) : cellSize_(cellSize > 0 ? cellSize : 1.0f) {}
 
 int32_t BroadPhase::Cell(float v) const {
-    return static_cast<int32_t>(std::clamp(std::floor(v / cellSize_), -CellLimit, CellLimit));
+    // Floor by truncation, cheaper than std::floor here: inside the limit a float of 2^23 or
+    // more is a whole number already, so the truncated value converts back exactly.
+    float q = std::clamp(v / cellSize_, -CellLimit, CellLimit);
+    int32_t cell = static_cast<int32_t>(q);
+    return cell - (q < static_cast<float>(cell));
 }
 
 BroadPhase::CellRange BroadPhase::CellsOf(const Aabb2D& box) const {
@@ -47,57 +52,92 @@ BroadPhase::CellRange BroadPhase::CellsOf(const Aabb2D& box) const {
 
 uint64_t BroadPhase::Key(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 
-void BroadPhase::Build(const std::vector<Aabb2D>& bounds) {
-    bounds_ = bounds;
-    placement_.assign(bounds.size(), Placement::Absent);
-    entries_.clear();
+void BroadPhase::Build(std::vector<Aabb2D>& bounds) {
+    bounds_.swap(bounds);
+    const size_t count = bounds_.size();
+    placement_.assign(count, Placement::Absent);
+    ranges_.resize(count);
+    visitedAt_.assign(count, 0);
     oversized_.clear();
-    visitedAt_.assign(bounds.size(), 0);
-    firstCell_.resize(bounds.size());
     query_ = 0;
+    size_t entryCount = 0;
     bool first = true;
-    for (uint32_t i = 0; i < bounds.size(); ++i) {
-        const Aabb2D& box = bounds[i];
+    for (uint32_t i = 0; i < count; ++i) {
+        const Aabb2D& box = bounds_[i];
         if (!Finite(box)) continue;
         extent_ = first ? box : Aabb2D{glm::min(extent_.min, box.min), glm::max(extent_.max, box.max)};
         first = false;
-        CellRange cells = CellsOf(box);
-        firstCell_[i] = {cells.x0, cells.y0};
-        if (cells.Count() > MaxCellsPerProxy) {
+        ranges_[i] = CellsOf(box);
+        if (ranges_[i].Count() > MaxCellsPerProxy) {
             placement_[i] = Placement::Oversized;
             oversized_.push_back(i);
-            continue;
-        }
-        placement_[i] = Placement::Grid;
-        for (int32_t x = cells.x0; x <= cells.x1; ++x) {
-            for (int32_t y = cells.y0; y <= cells.y1; ++y) entries_.push_back({Key(x, y), box.min.x, i});
+        } else {
+            placement_[i] = Placement::Grid;
+            entryCount += static_cast<size_t>(ranges_[i].Count());
         }
     }
     if (first) extent_ = {};
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-        return a.key != b.key ? a.key < b.key : a.left < b.left;
-    });
+    cellOf_.resize(entryCount);
+    CountCells();
+    FillCells();
+}
+
+void BroadPhase::CountCells() {
+    cells_.clear();
+    cellIndex_.Reset(cellOf_.size());
+    size_t entry = 0;
+    for (uint32_t i = 0; i < bounds_.size(); ++i) {
+        if (placement_[i] != Placement::Grid) continue;
+        const CellRange& cells = ranges_[i];
+        for (int32_t x = cells.x0; x <= cells.x1; ++x) {
+            for (int32_t y = cells.y0; y <= cells.y1; ++y) {
+                uint32_t cell = cellIndex_.Insert(Key(x, y), static_cast<uint32_t>(cells_.size()));
+                if (cell == cells_.size()) cells_.push_back({Key(x, y), 0, 0});
+                ++cells_[cell].end; // a count until FillCells
+                cellOf_[entry++] = cell;
+            }
+        }
+    }
+}
+
+void BroadPhase::FillCells() {
+    uint32_t start = 0;
+    for (CellRun& cell : cells_) {
+        uint32_t size = cell.end;
+        cell.begin = cell.end = start; // end advances as entries arrive
+        start += size;
+    }
+    entries_.resize(cellOf_.size());
+    size_t entry = 0;
+    for (uint32_t i = 0; i < bounds_.size(); ++i) {
+        if (placement_[i] != Placement::Grid) continue;
+        for (int64_t k = ranges_[i].Count(); k > 0; --k) {
+            entries_[cells_[cellOf_[entry++]].end++] = {bounds_[i].min.x, i};
+        }
+    }
+    for (const CellRun& cell : cells_) {
+        if (cell.end - cell.begin < 2) continue;
+        std::sort(entries_.begin() + cell.begin, entries_.begin() + cell.end,
+                  [](const Entry& a, const Entry& b) { return a.left < b.left; });
+    }
 }
 
 void BroadPhase::FindPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
-    for (size_t begin = 0; begin < entries_.size();) {
-        size_t end = begin;
-        while (end < entries_.size() && entries_[end].key == entries_[begin].key) ++end;
+    for (const CellRun& cell : cells_) {
         // Sweep along x: the entries after a that start before a ends.
-        for (size_t a = begin; a < end; ++a) {
+        for (uint32_t a = cell.begin; a < cell.end; ++a) {
             const Aabb2D& p = bounds_[entries_[a].proxy];
-            for (size_t b = a + 1; b < end && entries_[b].left <= p.max.x; ++b) {
+            for (uint32_t b = a + 1; b < cell.end && entries_[b].left <= p.max.x; ++b) {
                 uint32_t i = std::min(entries_[a].proxy, entries_[b].proxy);
                 uint32_t j = std::max(entries_[a].proxy, entries_[b].proxy);
                 const Aabb2D& q = bounds_[entries_[b].proxy];
                 if (!p.Overlaps(q)) continue;
                 // A pair shares several cells when both span them: report it in the
                 // cell holding the lower-left corner of the overlap only.
-                glm::ivec2 corner = glm::max(firstCell_[i], firstCell_[j]);
-                if (Key(corner.x, corner.y) == entries_[begin].key) out.emplace_back(i, j);
+                int32_t x = std::max(ranges_[i].x0, ranges_[j].x0), y = std::max(ranges_[i].y0, ranges_[j].y0);
+                if (Key(x, y) == cell.key) out.emplace_back(i, j);
             }
         }
-        begin = end;
     }
     for (uint32_t big : oversized_) {
         for (uint32_t other = 0; other < bounds_.size(); ++other) {
@@ -117,11 +157,12 @@ bool BroadPhase::Visit(uint32_t proxy) {
 }
 
 void BroadPhase::CollectCell(int32_t x, int32_t y, const Aabb2D& box, std::vector<uint32_t>& out) {
-    uint64_t key = Key(x, y);
-    auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
-                               [](const Entry& entry, uint64_t k) { return entry.key < k; });
-    for (; it != entries_.end() && it->key == key; ++it) {
-        if (bounds_[it->proxy].Overlaps(box) && Visit(it->proxy)) out.push_back(it->proxy);
+    uint32_t index = cellIndex_.Find(Key(x, y));
+    if (index == KeyTable::NoValue) return;
+    const CellRun& cell = cells_[index];
+    for (uint32_t e = cell.begin; e < cell.end; ++e) {
+        uint32_t proxy = entries_[e].proxy;
+        if (bounds_[proxy].Overlaps(box) && Visit(proxy)) out.push_back(proxy);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/KeyTable.h"
 #include "engine/physics/Shape2D.h"
 
 namespace zc {
@@ -16,7 +17,8 @@ public:
     explicit BroadPhase(float cellSize);
 
     /// Replaces the contents; proxy ids are indices into bounds. Non-finite bounds are left out.
-    void Build(const std::vector<Aabb2D>& bounds);
+    /// Takes the bounds over and hands back the previous ones' storage (contents unspecified).
+    void Build(std::vector<Aabb2D>& bounds);
     /// Every pair (i < j) whose bounds overlap, each once.
     void FindPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const;
     /// Every proxy whose bounds overlap box, each once.
@@ -26,11 +28,15 @@ public:
 
 private:
     enum class Placement : uint8_t { Absent, Grid, Oversized };
-    /// A proxy listed in one cell; a cell's entries run in order of their left edges.
+    /// A proxy listed in one cell.
     struct Entry {
-        uint64_t key;
         float left;
         uint32_t proxy;
+    };
+    /// An occupied cell: its entries, in order of their left edges.
+    struct CellRun {
+        uint64_t key;
+        uint32_t begin, end;
     };
     struct CellRange {
         int32_t x0, y0, x1, y1;
@@ -40,6 +46,11 @@ private:
     int32_t Cell(float v) const;
     CellRange CellsOf(const Aabb2D& box) const;
     static uint64_t Key(int32_t x, int32_t y);
+    /// Numbers the occupied cells and counts their entries; remembers each entry's cell
+    /// (cellOf_ sized to the entry count).
+    void CountCells();
+    /// Lists every entry in its cell's run, each run sorted by left edge.
+    void FillCells();
     /// Adds the proxies listed in one cell that overlap box.
     void CollectCell(int32_t x, int32_t y, const Aabb2D& box, std::vector<uint32_t>& out);
     void CollectOversized(const Aabb2D& box, std::vector<uint32_t>& out);
@@ -50,8 +61,11 @@ private:
     float cellSize_;
     std::vector<Aabb2D> bounds_;
     std::vector<Placement> placement_;
-    std::vector<Entry> entries_;        // sorted by cell key, then left edge
-    std::vector<glm::ivec2> firstCell_; // lower-left cell of each proxy
+    std::vector<Entry> entries_; // grouped by cell
+    std::vector<CellRun> cells_;
+    KeyTable cellIndex_;            // cell key to index in cells_
+    std::vector<uint32_t> cellOf_;  // cell index of each entry, in proxy order while building
+    std::vector<CellRange> ranges_; // cells covered by each proxy
     std::vector<uint32_t> oversized_;
     Aabb2D extent_{}; // union of all finite bounds
     std::vector<uint32_t> visitedAt_;

@@ -96,40 +96,55 @@ void PhysicsWorld::Adopt(Scene& scene) {
 
 void PhysicsWorld::OnFixedStep(Scene& scene, float dt) {
     Adopt(scene);
+    CollectBodies(); // moving changes no body's place in play, so one list serves both
     MoveBodies(dt);
-    SyncTransforms();
+    ReadColliders();
     UpdateContacts();
     Dispatch(started_);
 }
 
-void PhysicsWorld::MoveBodies(float dt) {
+void PhysicsWorld::CollectBodies() {
+    inPlay_.clear();
     for (Rigidbody2D* body : bodies_) {
-        if (body->IsStatic() || !InPlay(*body) || body->velocity == glm::vec2(0)) continue;
+        if (InPlay(*body)) inPlay_.push_back(body);
+    }
+    bodyIndex_.Reset(inPlay_.size());
+    for (uint32_t i = 0; i < inPlay_.size(); ++i) {
+        bodyIndex_.Insert(reinterpret_cast<uintptr_t>(&inPlay_[i]->GetGameObject()), i);
+    }
+}
+
+const Rigidbody2D* PhysicsWorld::BodyOn(const GameObject& object) const {
+    uint32_t index = bodyIndex_.Find(reinterpret_cast<uintptr_t>(&object));
+    return index == KeyTable::NoValue ? nullptr : inPlay_[index];
+}
+
+void PhysicsWorld::MoveBodies(float dt) {
+    for (Rigidbody2D* body : inPlay_) {
+        if (body->IsStatic() || body->velocity == glm::vec2(0)) continue;
         Transform& transform = body->GetTransform();
         transform.SetPosition(transform.Position() + glm::vec3(body->velocity * dt, 0));
     }
 }
 
 void PhysicsWorld::SyncTransforms() {
-    // The first in-play body of each object: sorted by object, then registry order.
-    bodyOf_.clear();
-    for (const Rigidbody2D* body : bodies_) {
-        if (InPlay(*body)) bodyOf_.push_back({&body->GetGameObject(), body, static_cast<uint32_t>(bodyOf_.size())});
-    }
-    std::sort(bodyOf_.begin(), bodyOf_.end(), [](const BodyOf& a, const BodyOf& b) {
-        return a.object != b.object ? std::less<>{}(a.object, b.object) : a.order < b.order;
-    });
-    auto bodyOn = [this](const GameObject* object) -> const Rigidbody2D* {
-        auto it = std::lower_bound(bodyOf_.begin(), bodyOf_.end(), object,
-                                   [](const BodyOf& entry, const GameObject* key) { return std::less<>{}(entry.object, key); });
-        return it != bodyOf_.end() && it->object == object ? it->body : nullptr;
-    };
+    CollectBodies();
+    ReadColliders();
+}
+
+void PhysicsWorld::ReadColliders() {
     proxies_.clear();
     bounds_.clear();
     for (Collider2D* collider : colliders_) {
-        if (!InPlay(*collider)) continue;
+        if (!collider->IsActiveAndEnabled()) continue;
+        // One walk up the hierarchy: no ancestor marked for destruction, and the nearest body.
         const Rigidbody2D* body = nullptr;
-        for (const Transform* t = &collider->GetTransform(); t && !body; t = t->Parent()) body = bodyOn(&t->GetGameObject());
+        bool destroyed = false;
+        for (const Transform* t = &collider->GetTransform(); t && !destroyed; t = t->Parent()) {
+            destroyed = t->GetGameObject().IsDestroyed();
+            if (!body) body = BodyOn(t->GetGameObject());
+        }
+        if (destroyed) continue;
         Shape2D shape = collider->WorldShape();
         proxies_.push_back(
             {collider, collider->activation_, shape, body, body && !body->IsStatic(), collider->isTrigger});
@@ -168,8 +183,10 @@ void PhysicsWorld::UpdateContacts() {
     started_.clear();
     std::vector<PairKey>& keys = scratch_.keys;
     keys.clear();
+    auto previous = contacts_.begin(); // both lists are sorted: walk them side by side
     for (const Touching& pair : current) {
-        if (!std::binary_search(contacts_.begin(), contacts_.end(), pair.key)) {
+        while (previous != contacts_.end() && *previous < pair.key) ++previous;
+        if (previous == contacts_.end() || *previous != pair.key) {
             started_.push_back({pair.key, proxies_[pair.low].collider, proxies_[pair.high].collider});
         }
         keys.push_back(pair.key);
@@ -210,11 +227,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
     Shape2D circle = Shape2D::Circle(center, radius);
     candidates_.clear();
     grid_.Query(circle.Bounds(), candidates_);
-    struct Found {
-        float distanceSq;
-        const Proxy* proxy;
-    };
-    std::vector<Found> found;
+    std::vector<Found>& found = found_;
+    found.clear();
     for (uint32_t index : candidates_) {
         const Proxy& proxy = proxies_[index];
         if (!InPlay(*proxy.collider) || !OnLayers(*proxy.collider, layerMask)) continue;

@@ -79,14 +79,14 @@ private:
         PairKey key;
         ComponentRef<Collider2D> a, b;
     };
-    struct BodyOf {
-        const GameObject* object;
-        const Rigidbody2D* body;
-        uint32_t order; // in the registry
-    };
     struct Touching {
         PairKey key;
         uint32_t low, high; // proxy indices
+    };
+    /// A collider met by an overlap query.
+    struct Found {
+        float distanceSq;
+        const Proxy* proxy;
     };
     /// Kept between steps so that a step allocates nothing once they have grown.
     struct Scratch {
@@ -101,7 +101,13 @@ private:
     void Remove(Rigidbody2D& body);
     /// Takes in colliders and bodies enabled before the world was added to the scene.
     void Adopt(Scene& scene);
+    /// Lists the bodies in play, in registry order, and which object each belongs to.
+    void CollectBodies();
+    /// The first body in play on the object, or null.
+    const Rigidbody2D* BodyOn(const GameObject& object) const;
     void MoveBodies(float dt);
+    /// Reads every collider's shape (after CollectBodies) and rebuilds the grid.
+    void ReadColliders();
     void SyncIfStale();
     /// Finds this step's contacts; the ones that began are left in started_.
     void UpdateContacts();
@@ -113,9 +119,11 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<PairKey> contacts_; // sorted
     std::vector<uint32_t> candidates_;
-    std::vector<BodyOf> bodyOf_;
+    std::vector<Rigidbody2D*> inPlay_; // bodies in play at the last read, registry order
+    KeyTable bodyIndex_;               // object to its first body in inPlay_
     std::vector<Aabb2D> bounds_;
     std::vector<Started> started_;
+    std::vector<Found> found_; // OverlapCircleAll's, reused
     Scratch scratch_;
     uint64_t nextActivation_ = 1;
     bool adopted_ = false;

@@ -19,10 +19,11 @@ attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
 uniform vec2 uScreenScale;
+uniform vec2 uUvScale;
 varying vec2 vUv;
 varying vec4 vColor;
 void main() {
-    vUv = aUv;
+    vUv = aUv * uUvScale;
     vColor = aColor;
     gl_Position = vec4(aPosition * uScreenScale - 1.0, 0.0, 1.0);
 }
@@ -89,6 +90,7 @@ std::unique_ptr<GlDevice> GlDevice::Create() {
     if (!device->program_) return nullptr;
     device->screenScaleLocation_ = glGetUniformLocation(device->program_, "uScreenScale");
     device->samplerLocation_ = glGetUniformLocation(device->program_, "uTexture");
+    device->uvScaleLocation_ = glGetUniformLocation(device->program_, "uUvScale");
 
     std::vector<uint16_t> indices(MaxQuadsPerDraw * 6);
     for (uint32_t q = 0; q < MaxQuadsPerDraw; ++q) {
@@ -118,30 +120,34 @@ void GlDevice::Bind(Texture& texture) {
     if (texture.deviceId) {
         glBindTexture(GL_TEXTURE_2D, texture.deviceId);
         if (!texture.Dirty()) return;
-        // Only the changed rows (new glyphs on a font page) go up again.
+        // Only the changed rows (new glyphs on a font page) go up again, while the rows left out
+        // still repeat the last stored one; otherwise the texture is stored again, refitted.
         std::vector<uint8_t>& pixels = texture.Pixels();
         size_t stride = static_cast<size_t>(texture.Width()) * 4;
-        if (pixels.size() == stride * texture.Height()) {
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.DirtyBegin(), texture.Width(),
-                            texture.DirtyEnd() - texture.DirtyBegin(), GL_RGBA, GL_UNSIGNED_BYTE,
-                            &pixels[texture.DirtyBegin() * stride]);
+        if (texture.DirtyEnd() < texture.StoredHeight() || texture.StoredHeight() == texture.Height()) {
+            if (pixels.size() == stride * texture.Height()) {
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.DirtyBegin(), texture.Width(),
+                                texture.DirtyEnd() - texture.DirtyBegin(), GL_RGBA, GL_UNSIGNED_BYTE,
+                                &pixels[texture.DirtyBegin() * stride]);
+            }
+            texture.ClearDirty();
+            return;
         }
-        texture.ClearDirty();
-        return;
+    } else {
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        texture.deviceId = id;
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     std::vector<uint8_t>& pixels = texture.Pixels();
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    texture.deviceId = id;
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     bool complete = pixels.size() == static_cast<size_t>(texture.Width()) * texture.Height() * 4;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.FitStoredHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  complete ? pixels.data() : nullptr);
     texture.ClearDirty();
     texture.DropFilePixels();
@@ -184,6 +190,9 @@ void GlDevice::Draw(const QuadBatch& batch, int width, int height, const float c
 
     for (const DrawCommand& command : batch.Commands()) {
         Bind(*command.texture);
+        // Texture coordinates span the whole image; the device may store fewer rows of it.
+        glUniform2f(uvScaleLocation_, 1.0f,
+                    static_cast<float>(command.texture->Height()) / static_cast<float>(command.texture->StoredHeight()));
         if (command.clip.z > 0) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(command.clip.x, command.clip.y, command.clip.z, command.clip.w);

@@ -41,6 +41,7 @@ private:
     uint32_t indexBuffer_ = 0;
     int screenScaleLocation_ = -1;
     int samplerLocation_ = -1;
+    int uvScaleLocation_ = -1;
     uint32_t framebuffer_ = 0;
     uint32_t colorBuffer_ = 0;
     int offscreenWidth_ = 0;

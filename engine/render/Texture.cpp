@@ -9,11 +9,25 @@
 
 namespace zc {
 
+namespace {
+
+// The fewest top rows after which every row repeats the last one (atlases end in empty space).
+int RowsBeforeRepeatedTail(const std::vector<uint8_t>& rgba, int width, int height) {
+    size_t stride = static_cast<size_t>(width) * 4;
+    const uint8_t* last = &rgba[(height - 1) * stride];
+    int rows = height;
+    while (rows > 1 && std::equal(last, last + stride, &rgba[(rows - 2) * stride])) --rows;
+    return rows;
+}
+
+} // namespace
+
 Texture Texture::FromFile(std::string relativePath, int width, int height) {
     Texture t;
     t.file_ = std::move(relativePath);
     t.width_ = width;
     t.height_ = height;
+    t.storedHeight_ = height;
     t.MarkDirty();
     return t;
 }
@@ -22,6 +36,7 @@ Texture Texture::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
     Texture t;
     t.width_ = width;
     t.height_ = height;
+    t.storedHeight_ = height;
     t.pixels_ = std::move(rgba);
     t.decoded_ = true;
     t.MarkDirty();
@@ -32,6 +47,15 @@ void Texture::DropFilePixels() {
     if (file_.empty()) return;
     std::vector<uint8_t>().swap(pixels_); // "= {}" would keep the capacity: the whole image
     decoded_ = false;
+}
+
+int Texture::FitStoredHeight() {
+    storedHeight_ = height_;
+    if (height_ <= 0 || pixels_.size() != static_cast<size_t>(width_) * height_ * 4) return storedHeight_;
+    int rows = RowsBeforeRepeatedTail(pixels_, width_, height_);
+    if (file_.empty()) rows = (rows + StoredRowStep - 1) / StoredRowStep * StoredRowStep;
+    storedHeight_ = std::min(rows, height_);
+    return storedHeight_;
 }
 
 void Texture::MarkRowsDirty(int first, int count) {

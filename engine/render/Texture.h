@@ -17,11 +17,20 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
+    /// Top rows the device stores: the bottom rows that only repeat the last stored one are left
+    /// out (sampling clamped to the edge gives them back). Set by FitStoredHeight.
+    int StoredHeight() const { return storedHeight_; }
+    /// Before a full upload: fits StoredHeight to the pixels. Pixels made in code keep spare rows
+    /// (whole steps of StoredRowStep), so that changes below (a font page's next glyphs) seldom
+    /// make the device store the texture again.
+    int FitStoredHeight();
+    static constexpr int StoredRowStep = 128;
     /// RGBA rows top first; decodes the file on first call (empty on a decoding failure).
     std::vector<uint8_t>& Pixels();
     /// Marks the pixels changed; the device uploads them again before the next draw.
     void MarkDirty() { MarkRowsDirty(0, height_); }
-    /// Marks rows [first, first + count) changed; only those are uploaded again.
+    /// Marks rows [first, first + count) changed; only those are uploaded again (the whole
+    /// texture when they reach its last stored row).
     void MarkRowsDirty(int first, int count);
     bool Dirty() const { return dirtyEnd_ > dirtyBegin_; }
     int DirtyBegin() const { return dirtyBegin_; }
@@ -40,6 +49,7 @@ private:
     std::string file_;
     int width_ = 0;
     int height_ = 0;
+    int storedHeight_ = 0;
     bool decoded_ = false;
     int dirtyBegin_ = 0; // rows still to upload
     int dirtyEnd_ = 0;

@@ -133,6 +133,25 @@ TweenHandle TweenManager::Create(float duration, std::function<void(float)> appl
     return TweenHandle(this, index, r.generation);
 }
 
+TweenHandle TweenManager::CreateTransform(Transform& transform, Channel channel, glm::vec3 to,
+                                          glm::quat toRotation, float duration) {
+    TweenHandle handle = Create(duration, nullptr);
+    Record& r = records_[handle.index_];
+    r.channel = channel;
+    r.driven = transform.GetGameObject().Ref();
+    switch (channel) {
+    case Channel::Scale: r.from = transform.LocalScale(); break;
+    case Channel::LocalMove: r.from = transform.LocalPosition(); break;
+    case Channel::Move:
+    case Channel::MoveX: r.from = transform.Position(); break;
+    case Channel::LocalRotate: r.fromRotation = transform.LocalRotation(); break;
+    case Channel::Custom: break;
+    }
+    r.to = to;
+    r.toRotation = toRotation;
+    return handle.SetTarget(r.driven);
+}
+
 bool TweenManager::AdvancePasses(Record& r) {
     bool finite = r.loops > 0;
     if (r.duration <= 0) {
@@ -151,13 +170,45 @@ bool TweenManager::AdvancePasses(Record& r) {
     return false;
 }
 
+void TweenManager::ApplyChannel(const Record& r, float t) {
+    GameObject* object = r.driven.Get();
+    if (!object) return;
+    Transform& transform = object->GetTransform();
+    switch (r.channel) {
+    case Channel::Scale: transform.SetLocalScale(r.from + (r.to - r.from) * t); break;
+    case Channel::LocalMove: transform.SetLocalPosition(r.from + (r.to - r.from) * t); break;
+    case Channel::Move: transform.SetPosition(r.from + (r.to - r.from) * t); break;
+    case Channel::MoveX: {
+        glm::vec3 p = transform.Position();
+        p.x = r.from.x + (r.to.x - r.from.x) * t;
+        transform.SetPosition(p);
+        break;
+    }
+    case Channel::LocalRotate: transform.SetLocalRotation(glm::slerp(r.fromRotation, r.toRotation, t)); break;
+    case Channel::Custom: break;
+    }
+}
+
 void TweenManager::Apply(uint32_t index) {
     const Record& r = records_[index];
     const std::function<void(float)>& apply = records_[index].callbacks.apply;
-    if (!apply) return;
+    if (r.channel == Channel::Custom && !apply) return;
     float t = r.duration > 0 ? r.passElapsed / r.duration : 1.0f;
     bool backwards = r.loopType == LoopType::Yoyo && r.pass % 2 == 1;
-    apply(Evaluate(r.ease, backwards ? 1.0f - t : t));
+    float eased = Evaluate(r.ease, backwards ? 1.0f - t : t);
+    if (r.channel == Channel::Custom)
+        apply(eased);
+    else
+        ApplyChannel(r, eased);
+}
+
+void TweenManager::RunCallback(uint32_t index, std::function<void()> Callbacks::*which) {
+    // Moved out while it runs (a copy could allocate): the callback may replace itself or create tweens.
+    uint32_t generation = records_[index].generation;
+    std::function<void()> fn = std::move(records_[index].callbacks.*which);
+    fn();
+    std::function<void()>& slot = records_[index].callbacks.*which;
+    if (records_[index].generation == generation && !slot) slot = std::move(fn);
 }
 
 void TweenManager::Advance(uint32_t index, float delta) {
@@ -172,10 +223,7 @@ void TweenManager::Advance(uint32_t index, float delta) {
     bool finished = AdvancePasses(r);
     uint32_t generation = r.generation;
     Apply(index);
-    if (records_[index].callbacks.onUpdate) {
-        auto fn = records_[index].callbacks.onUpdate; // the callback may replace itself
-        fn();
-    }
+    if (records_[index].callbacks.onUpdate) RunCallback(index, &Callbacks::onUpdate);
     const Record& after = records_[index];
     if (!after.alive || after.generation != generation) return; // killed by its own callback
     if (finished) Finish(index);
@@ -191,10 +239,7 @@ void TweenManager::Finish(uint32_t index) {
             Apply(index);
         }
         r.complete = true;
-        if (records_[index].callbacks.onComplete) {
-            auto fn = records_[index].callbacks.onComplete;
-            fn();
-        }
+        if (records_[index].callbacks.onComplete) RunCallback(index, &Callbacks::onComplete);
     }
     const Record& after = records_[index];
     if (after.alive && after.generation == generation && after.autoKill) Release(index);
@@ -263,58 +308,24 @@ TweenHandle TweenVec3(glm::vec3 from, glm::vec3 to, float duration, std::functio
     return Tweens().Create(duration, [=](float t) { setter(from + (to - from) * t); });
 }
 
-namespace {
-
-TweenHandle TransformTween(Transform& transform, glm::vec3 from, glm::vec3 to, float duration,
-                           void (Transform::*set)(glm::vec3)) {
-    GameObjectRef ref = transform.GetGameObject().Ref();
-    return Tweens()
-        .Create(duration,
-                [=](float t) {
-                    if (GameObject* object = ref.Get()) (object->GetTransform().*set)(from + (to - from) * t);
-                })
-        .SetTarget(ref);
-}
-
-} // namespace
-
 TweenHandle TweenScale(Transform& transform, glm::vec3 to, float duration) {
-    return TransformTween(transform, transform.LocalScale(), to, duration, &Transform::SetLocalScale);
+    return Tweens().CreateTransform(transform, TweenManager::Channel::Scale, to, {}, duration);
 }
 
 TweenHandle TweenLocalMove(Transform& transform, glm::vec3 to, float duration) {
-    return TransformTween(transform, transform.LocalPosition(), to, duration, &Transform::SetLocalPosition);
+    return Tweens().CreateTransform(transform, TweenManager::Channel::LocalMove, to, {}, duration);
 }
 
 TweenHandle TweenMove(Transform& transform, glm::vec3 to, float duration) {
-    return TransformTween(transform, transform.Position(), to, duration, &Transform::SetPosition);
+    return Tweens().CreateTransform(transform, TweenManager::Channel::Move, to, {}, duration);
 }
 
 TweenHandle TweenMoveX(Transform& transform, float x, float duration) {
-    GameObjectRef ref = transform.GetGameObject().Ref();
-    float from = transform.Position().x;
-    return Tweens()
-        .Create(duration,
-                [=](float t) {
-                    if (GameObject* object = ref.Get()) {
-                        Transform& tr = object->GetTransform();
-                        glm::vec3 p = tr.Position();
-                        p.x = from + (x - from) * t;
-                        tr.SetPosition(p);
-                    }
-                })
-        .SetTarget(ref);
+    return Tweens().CreateTransform(transform, TweenManager::Channel::MoveX, glm::vec3(x, 0, 0), {}, duration);
 }
 
 TweenHandle TweenLocalRotate(Transform& transform, glm::quat to, float duration) {
-    GameObjectRef ref = transform.GetGameObject().Ref();
-    glm::quat from = transform.LocalRotation();
-    return Tweens()
-        .Create(duration,
-                [=](float t) {
-                    if (GameObject* object = ref.Get()) object->GetTransform().SetLocalRotation(glm::slerp(from, to, t));
-                })
-        .SetTarget(ref);
+    return Tweens().CreateTransform(transform, TweenManager::Channel::LocalRotate, {}, to, duration);
 }
 
 } // namespace zc

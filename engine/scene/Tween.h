@@ -74,6 +74,14 @@ public:
 
     /// apply receives the eased progress of the current pass, 0..1 (reversed on yoyo passes).
     TweenHandle Create(float duration, std::function<void(float)> apply);
+
+    /// A transform property a tween can drive directly, without a function object
+    /// (so the common transform tweens allocate nothing once the records have grown).
+    enum class Channel : uint8_t { Custom, Scale, LocalMove, Move, MoveX, LocalRotate };
+    /// Drives `channel` of the transform from its present value to `to` (MoveX: to.x;
+    /// LocalRotate: toRotation); the transform's object is the tween's target.
+    TweenHandle CreateTransform(Transform& transform, Channel channel, glm::vec3 to, glm::quat toRotation,
+                                float duration);
     /// Advances every tween; each uses scaled or unscaled time as it was set.
     void Step(float scaledDelta, float unscaledDelta);
     void KillAll(bool complete = false);
@@ -103,10 +111,18 @@ private:
         float passElapsed = 0; // time into the current pass
         float delay = 0;
         GameObjectRef target;
+        Channel channel = Channel::Custom;
+        GameObjectRef driven;                                      // whose transform a channel sets
+        glm::vec3 from{0}, to{0};                                  // Scale, LocalMove, Move, MoveX (x only)
+        glm::quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0}; // LocalRotate
         Callbacks callbacks;
     };
 
     Record* Find(const TweenHandle& handle);
+    /// Sets a transform channel's value at eased progress t on the target.
+    static void ApplyChannel(const Record& record, float t);
+    /// Runs one of a record's callbacks; it stays in place unless the callback replaced it.
+    void RunCallback(uint32_t index, std::function<void()> Callbacks::*which);
     const Record* Find(const TweenHandle& handle) const;
     /// Moves whole passes out of passElapsed; true once the last pass has ended.
     static bool AdvancePasses(Record& record);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/battle/RoundHalfEven.h"
 #include "game/model/FightModel.h"
 #include "game/system/AudioSystem.h"
@@ -11,6 +12,31 @@
 #include "game/system/PlayerSystem.h"
 
 namespace zc {
+
+namespace {
+uint64_t nextSpawnOrder = 1; // process-wide, so every segment ever made has its own place
+} // namespace
+
+void Body::Awake() {
+    spawnOrder_ = nextSpawnOrder++;
+}
+
+void Body::Retire() {
+    ++life_;
+    retiredFrame_ = Time::FrameCount();
+}
+
+void Body::Respawn() {
+    spawnOrder_ = nextSpawnOrder++;
+}
+
+bool Body::RetiredSince(uint32_t life) const {
+    return life != life_ && RetiredBeforeThisFrame();
+}
+
+bool Body::RetiredBeforeThisFrame() const {
+    return life_ > 0 && Time::FrameCount() > retiredFrame_;
+}
 
 void Body::Init(float health, std::function<void()> action) {
     currentHealth = health;
@@ -43,8 +69,9 @@ void Body::Squash() {
     tween = TweenScale(GetTransform(), glm::vec3(0.95f), 0.2f)
                 .SetLoops(2, LoopType::Yoyo)
                 .SetUpdate(true)
-                .OnComplete([self = ComponentRef<Body>(this)] {
-                    if (Body* body = self.Get()) body->tween = {};
+                .OnComplete([object = GetGameObject().Ref()] { // a handle small enough not to allocate
+                    GameObject* owner = object.Get();
+                    if (Body* body = owner ? owner->GetComponent<Body>() : nullptr) body->tween = {};
                 });
 }
 

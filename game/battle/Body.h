@@ -2,6 +2,7 @@
 // damage number, squashes, and on death leaves blood (or a sound) and hands itself back.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/scene/Tween.h"
@@ -20,15 +21,34 @@ class Body : public BaseController {
     /// Called by the path controller when it spawns the segment; the action removes it.
     void Init(float health, std::function<void()> action);
     float GetRemainingHealth() const { return currentHealth; }
+
+    /// Taken out of play by the chain's pool (deactivated, kept for reuse). Projectiles homing on it
+    /// give up from the next frame on, as they do once a destroyed segment has gone.
+    void Retire();
+    /// Back in play: the segment now comes after every existing one in SpawnOrder, as a new one would.
+    void Respawn();
+    /// Creation order of segments, counting a respawn as a creation (weapons pick targets in it).
+    uint64_t SpawnOrder() const { return spawnOrder_; }
+    /// Counts retirements; a projectile keeps the count it saw at firing.
+    uint32_t Life() const { return life_; }
+    /// True once the segment has been retired since it had `life`, from the frame after.
+    bool RetiredSince(uint32_t life) const;
+    /// While retired: true from the frame after the retirement (a destroyed segment is gone by then).
+    bool RetiredBeforeThisFrame() const;
     /// One hit with a projectile's raw damage; ignored once the segment has died.
     void TakeDamage(float damage);
     bool IsDead() const { return dead_; }
+
+    void Awake() override;
 
   private:
     void Squash();
     void Die();
 
     bool dead_ = false;
+    uint64_t spawnOrder_ = 0;
+    uint32_t life_ = 0;
+    int retiredFrame_ = 0;
 };
 
 } // namespace zc

@@ -79,9 +79,7 @@ Coroutine SplineBlockController::SpawnBlocksSequentially() {
             if (auto* sprite = member->GetComponentInChildren<SpriteRenderer>(true))
                 sprite->sortingOrder = blockCount - i;
             if (auto* body = member->GetComponent<Body>()) {
-                body->Init(monsters.Hp(), [self = ComponentRef<SplineBlockController>(this), ref] {
-                    if (auto* controller = self.Get()) controller->DestroyBlock(ref);
-                });
+                body->Init(monsters.Hp(), DestroyAction(ref));
             }
         }
         blockDictionary[ref] = MovingBlock{ref, 0};
@@ -107,11 +105,59 @@ bool SplineBlockController::SpawnedMemberClear(GameObjectRef member) const {
 
 GameObject* SplineBlockController::SpawnMember(const std::string& prefab) {
     GameObject* home = parent.Get();
-    GameObject* member = Instantiate(prefab, home ? &home->GetTransform() : &GetTransform());
+    Transform& under = home ? home->GetTransform() : GetTransform();
+    if (prefab == blockPrefab_Body) {
+        if (GameObject* reused = ReuseBody(under)) return reused;
+    }
+    GameObject* member = Instantiate(prefab, &under);
     if (!member) return nullptr;
+    if (prefab == blockPrefab_Body) bodyRotation_ = member->GetTransform().LocalRotation();
     member->GetTransform().SetLocalPosition({0, 0, 0});
     member->GetTransform().SetLocalScale({1, 1, 1});
     return member;
+}
+
+GameObject* SplineBlockController::ReuseBody(Transform& under) {
+    for (auto it = retiredBodies_.begin(); it != retiredBodies_.end();) {
+        GameObject* object = it->Get();
+        Body* body = object ? object->GetComponent<Body>() : nullptr;
+        if (!body) {
+            it = retiredBodies_.erase(it);
+            continue;
+        }
+        if (!body->RetiredBeforeThisFrame()) {
+            ++it; // a destroyed segment would still be in the scene until the frame ends
+            continue;
+        }
+        retiredBodies_.erase(it);
+        Transform& t = object->GetTransform();
+        if (t.Parent() != &under) t.SetParent(&under, false);
+        t.SetAsLastSibling(); // where a new instance goes
+        t.SetLocalPosition({0, 0, 0});
+        t.SetLocalRotation(bodyRotation_);
+        t.SetLocalScale({1, 1, 1});
+        body->Respawn();
+        object->SetActive(true);
+        return object;
+    }
+    return nullptr;
+}
+
+void SplineBlockController::RetireBody(GameObject& object) {
+    Body* body = object.GetComponent<Body>();
+    if (!body) return Destroy(&object);
+    object.SetActive(false);
+    body->Retire();
+    retiredBodies_.push_back(object.Ref());
+}
+
+std::function<void()> SplineBlockController::DestroyAction(GameObjectRef member) {
+    // Two object handles fit std::function's small buffer, so a spawn allocates no closure.
+    return [owner = GetGameObject().Ref(), member] {
+        GameObject* object = owner.Get();
+        if (auto* controller = object ? object->GetComponent<SplineBlockController>() : nullptr)
+            controller->DestroyBlock(member);
+    };
 }
 
 void SplineBlockController::CreateBoss() {
@@ -123,10 +169,7 @@ void SplineBlockController::CreateBoss() {
     GameObjectRef ref = object->Ref();
     boss = std::make_pair(ref, MovingBlock{ref, 0});
     if (auto* body = object->GetComponent<Body>()) {
-        body->Init(GetSystem<MonsterSystem>().HpBoss(),
-                   [self = ComponentRef<SplineBlockController>(this), ref] {
-                       if (auto* controller = self.Get()) controller->DestroyBlock(ref);
-                   });
+        body->Init(GetSystem<MonsterSystem>().HpBoss(), DestroyAction(ref));
     }
     if (auto* skeleton = SkeletonOf(*object)) skeleton->State().SetAnimation(0, "move", true);
 }
@@ -212,7 +255,7 @@ void SplineBlockController::DestroyBlock(GameObjectRef obj) {
     if (!object) return;
     if (object->Name().find("Body") != std::string::npos) {
         RemoveMember(obj);
-        Destroy(object);
+        RetireBody(*object);
         if (blockOrder.size() == 1 && CreateIsEnd) SendLoneHeadToDie();
         GetEnemyHarm();
         return;

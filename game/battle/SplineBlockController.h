@@ -3,11 +3,14 @@
 // chain's attack values, the end of each wave and the win.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "game/frame/BaseController.h"
 
@@ -64,6 +67,12 @@ class SplineBlockController : public BaseController {
     Coroutine SpawnBlocksSequentially();
     bool SpawnedMemberClear(GameObjectRef member) const;
     GameObject* SpawnMember(const std::string& prefab);
+    /// A body segment retired before this frame, back in play under `under` as a new one would be; or null.
+    GameObject* ReuseBody(Transform& under);
+    /// Takes a dead body segment out of play and keeps it for a later wave.
+    void RetireBody(GameObject& object);
+    /// A body's destroy action: DestroyBlock(member) while this controller exists.
+    std::function<void()> DestroyAction(GameObjectRef member);
     void CreateBoss();
     void MoveChain(float dt);
     void MoveBoss(float dt);
@@ -73,6 +82,9 @@ class SplineBlockController : public BaseController {
     void SendLoneHeadToDie();
     void ExitGame();
     void RemoveMember(GameObjectRef obj);
+
+    std::vector<GameObjectRef> retiredBodies_; // oldest first
+    glm::quat bodyRotation_{1, 0, 0, 0};       // a new body segment's local rotation
 };
 
 } // namespace zc

@@ -1,6 +1,8 @@
 // The pool's requests, with per-name free lists in creation order.
 #include "game/system/ObjectPool.h"
 
+#include <algorithm>
+
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -11,7 +13,21 @@ namespace zc {
 
 size_t PoolFreeList::Add(GameObjectRef object) {
     objects_.push_back(object);
+    free_.push_back(false);
     return objects_.size() - 1;
+}
+
+void PoolFreeList::MarkFree(size_t index) {
+    if (free_[index]) return;
+    free_[index] = true;
+    ++freeCount_;
+    firstFree_ = std::min(firstFree_, index);
+}
+
+void PoolFreeList::MarkBusy(size_t index) {
+    if (!free_[index]) return;
+    free_[index] = false;
+    --freeCount_;
 }
 
 GameObject* PoolFreeList::Oldest() const {

@@ -7,7 +7,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -19,23 +18,25 @@
 
 namespace zc {
 
-/// Objects of one pooled name (or text kind) in creation order, with the inactive ones
-/// kept in an ordered set, so a request finds the first free one without a scan.
+/// Objects of one pooled name (or text kind) in creation order, each with a free flag.
+/// A request scans from the lowest possibly free place; marking allocates nothing.
 class PoolFreeList {
   public:
     /// Appends a new object (in use) and returns its place in creation order.
     size_t Add(GameObjectRef object);
-    void MarkFree(size_t index) { free_.insert(index); }
-    void MarkBusy(size_t index) { free_.erase(index); }
+    void MarkFree(size_t index);
+    void MarkBusy(size_t index);
     /// The first inactive object that passes `fits`, in creation order; marked busy.
     template <class Fits> GameObject* TakeFirst(Fits&& fits);
     /// The first object ever added that still exists, active or not.
     GameObject* Oldest() const;
-    size_t FreeCount() const { return free_.size(); }
+    size_t FreeCount() const { return freeCount_; }
 
   private:
     std::vector<GameObjectRef> objects_;
-    std::set<size_t> free_;
+    std::vector<bool> free_; // by place in creation order
+    size_t freeCount_ = 0;
+    size_t firstFree_ = 0; // no place below this is free
 };
 
 /// Put on every pooled object: tells its free list when the object is freed or taken.
@@ -97,17 +98,18 @@ class ObjectPool : public ISystem {
 };
 
 template <class Fits> GameObject* PoolFreeList::TakeFirst(Fits&& fits) {
-    for (auto it = free_.begin(); it != free_.end();) {
-        GameObject* object = objects_[*it].Get();
+    while (firstFree_ < free_.size() && !free_[firstFree_]) ++firstFree_;
+    for (size_t i = firstFree_; i < free_.size() && freeCount_ > 0; ++i) {
+        if (!free_[i]) continue;
+        GameObject* object = objects_[i].Get();
         if (!object || object->ActiveSelf()) {
-            it = free_.erase(it); // gone, or switched on by someone else
+            MarkBusy(i); // gone, or switched on by someone else
             continue;
         }
         if (fits(*object)) {
-            free_.erase(it);
+            MarkBusy(i);
             return object;
         }
-        ++it;
     }
     return nullptr;
 }

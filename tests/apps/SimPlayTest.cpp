@@ -98,7 +98,8 @@ TEST(SimPlay, AnswersTheReviveOfferByTapping) {
 TEST(SimBot, ReadsTheGatesOfTheRealLevel) {
     std::vector<GateView> gates = WithGame(1, [](GameApp& app) {
         EnterLevel(app, 3, 0);
-        return ReadGates(app.GetScene());
+        GateReader reader;
+        return reader.Read(app.GetScene());
     });
     ASSERT_EQ(gates.size(), 6u); // x2, barrier 12 over x3, chest, crate, recovery strip
     for (size_t i = 1; i < gates.size(); ++i)

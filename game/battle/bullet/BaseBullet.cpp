@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Time.h"
+#include "game/battle/Body.h"
 #include "game/battle/MoveTowards.h"
 
 namespace zc {
@@ -16,6 +17,9 @@ constexpr float HitDistance = 0.01f;
 
 void BaseBullet::Init(GameObject* newTarget) {
     target = newTarget;
+    Body* body = newTarget ? newTarget->GetComponent<Body>() : nullptr;
+    targetBody = body;
+    targetLife = body ? body->Life() : 0;
     if (newTarget) vec3 = newTarget->GetTransform().Position();
 }
 
@@ -23,6 +27,10 @@ BaseBullet::Flight BaseBullet::Fly(bool& openCol) {
     Transform& t = GetTransform();
     float step = Speed * Time::DeltaTime();
     GameObject* aim = target.Get();
+    if (const Body* body = aim ? targetBody.Get() : nullptr; body && body->RetiredSince(targetLife)) {
+        target = nullptr; // back in its pool: gone, as a destroyed segment would be
+        aim = nullptr;
+    }
     if (!aim) {
         openCol = true;
         t.SetPosition(MoveTowards(t.Position(), vec3, step));

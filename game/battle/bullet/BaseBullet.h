@@ -8,6 +8,8 @@
 
 namespace zc {
 
+class Body;
+
 class BaseBullet : public BaseController {
   public:
     GameObjectRef target;
@@ -17,6 +19,11 @@ class BaseBullet : public BaseController {
     virtual void Init(GameObject* newTarget);
 
   protected:
+    /// The target's segment health and its life at firing: a segment its pool has retired
+    /// since counts as gone, like a destroyed one.
+    ComponentRef<Body> targetBody;
+    uint32_t targetLife = 0;
+
     enum class Flight { Flying, ReachedPoint, ReachedTarget };
     /// One frame of homing at 5 units/s: toward the target, or toward vec3 once it is gone
     /// (openCol tells which). Distances are 3D.

@@ -22,11 +22,11 @@ void Laser::OnEnable() {
     glm::vec3 p = t.Position();
     glm::vec3 dir = t.Right();
     if (dir.x == 0 && dir.y == 0) return; // turned out of the plane: no line to strike along
-    std::vector<Collider2D*> hit;
+    hit_.clear();
     for (const RaycastHit2D& h : world->RaycastAll({p.x, p.y}, {dir.x, dir.y}, Reach, layerMask)) {
-        hit.push_back(h.collider);
+        hit_.push_back(h.collider);
     }
-    StrikeBodies(hit, MaxStruck, RoundHalfEven(0.7f * GetSystem<PlayerSystem>().Damage()));
+    StrikeBodies(hit_, MaxStruck, RoundHalfEven(0.7f * GetSystem<PlayerSystem>().Damage()));
 }
 
 void Laser::AniEnd() {

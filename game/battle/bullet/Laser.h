@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/battle/bullet/BaseBullet.h"
 
 namespace zc {
+
+class Collider2D;
 
 class Laser : public BaseBullet {
   public:
@@ -17,6 +20,9 @@ class Laser : public BaseBullet {
 
     void OnEnable() override;
     bool OnAnimationEvent(std::string_view name) override;
+
+  private:
+    std::vector<Collider2D*> hit_; // kept between shots so a shot allocates nothing
 };
 
 } // namespace zc

@@ -1,6 +1,7 @@
 // Weapon aiming and firing.
 #include "game/battle/weapon/BaseWeapon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -8,6 +9,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/Body.h"
 #include "game/battle/bullet/BaseBullet.h"
@@ -78,10 +80,20 @@ bool BaseWeapon::TargetAlive() const {
 }
 
 void BaseWeapon::FindTarget() {
-    std::vector<ComponentRef<Body>> living;
-    for (Body* body : FindObjectsOfType<Body>())
-        if (!body->IsDead()) living.emplace_back(body);
-    targetSBC = std::move(living);
+    // Refilled in place (a search runs every frame without a target): the living active bodies
+    // in spawn order, which is creation order with a pooled segment's respawn counted as a creation.
+    if (!targetSBC) targetSBC.emplace();
+    std::vector<ComponentRef<Body>>& living = *targetSBC;
+    living.clear();
+    GetGameObject().GetScene().ForEachComponent([&living](Component& c) {
+        const GameObject& object = c.GetGameObject();
+        if (c.IsDestroyed() || object.IsDestroyed() || !object.ActiveInHierarchy()) return;
+        Body* body = ComponentCast<Body>(&c);
+        if (body && !body->IsDead()) living.emplace_back(body);
+    });
+    std::sort(living.begin(), living.end(), [](const ComponentRef<Body>& a, const ComponentRef<Body>& b) {
+        return a.Get()->SpawnOrder() < b.Get()->SpawnOrder();
+    });
     if (targetSBC->empty()) return;
     int pick = Random::Range(0, int(targetSBC->size()));
     target = (*targetSBC)[pick].Get()->GetGameObject().Ref();

@@ -75,14 +75,21 @@ TEST(AudioClip, RejectsDamagedOrUnsupportedWav) {
 
 TEST(AudioClip, DecodesShortOggWhole) {
     std::string error;
-    AudioClipPtr clip = AudioClip::FromOgg("Blip", test::ReadFixture("Blip.ogg"), &error);
+    const std::string bytes = test::ReadFixture("Blip.ogg");
+    AudioClipPtr clip = AudioClip::FromOgg("Blip", bytes, &error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_EQ(clip->SampleRate(), 44100);
     EXPECT_NEAR(clip->Length(), 0.5f, 0.01f);
     EXPECT_FALSE(clip->IsStreamed());
-    EXPECT_EQ(int64_t(clip->Samples().size()), clip->Frames());
     EXPECT_FALSE(clip->OpenStream());
+    // Decoded on first use, the samples are the stream's, whole.
+    auto stream = VorbisStream::Open(bytes, nullptr);
+    ASSERT_TRUE(stream);
+    std::vector<int16_t> direct(size_t(clip->Frames()) + 1);
+    direct.resize(size_t(stream->Read(direct.data(), int(direct.size()))));
+    EXPECT_EQ(int64_t(direct.size()), clip->Frames());
+    EXPECT_EQ(clip->Samples(), direct);
 }
 
 TEST(AudioClip, StreamsLongOggFromItsBytes) {
@@ -108,6 +115,39 @@ TEST(AudioClip, StreamsLongOggFromItsBytes) {
     ASSERT_EQ(first->Read(a.data(), 512), 512);
     ASSERT_EQ(second->Read(b.data(), 512), 512);
     EXPECT_EQ(a, b);
+}
+
+// The length read from the last page without setting a decoder up is the decoder's own, also when
+// the file is cut or its last page damaged: the silent device times sounds by it. The game's music
+// is longer than the 64 KiB searched back from the end.
+TEST(VorbisStream, ProbeReadsTheLengthTheDecoderReads) {
+    const std::string tune = test::ReadFixture("LongTune.ogg");
+    const std::string previousRoot = Assets::Root();
+    Assets::SetRoot(ZC_TEST_ASSETS_DIR);
+    const std::string music = Assets::ReadFile("音效/FightMusic.ogg").value_or("");
+    Assets::SetRoot(previousRoot);
+    std::string badChecksum = tune;
+    badChecksum[tune.rfind("OggS") + 22] ^= 0x5a;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"short", test::ReadFixture("Blip.ogg")},
+        {"long", tune},
+        {"first half", tune.substr(0, tune.size() / 2)},
+        {"last byte cut", tune.substr(0, tune.size() - 1)},
+        {"last page's checksum wrong", badChecksum},
+        {"the game's music", music},
+    };
+    for (const Case& c : cases) {
+        if (c.bytes.empty()) continue; // no music in the assets yet
+        std::optional<VorbisInfo> info = VorbisStream::Probe(c.bytes, nullptr);
+        std::unique_ptr<VorbisStream> stream = VorbisStream::Open(c.bytes, nullptr);
+        ASSERT_TRUE(info && stream) << c.what;
+        EXPECT_EQ(info->channels, stream->Channels()) << c.what;
+        EXPECT_EQ(info->sampleRate, stream->SampleRate()) << c.what;
+        EXPECT_EQ(info->lengthFrames, stream->LengthFrames()) << c.what;
+    }
 }
 
 TEST(AudioClip, RejectsDamagedOgg) {
@@ -196,6 +236,9 @@ TEST(LoadClipsFromFolder, LoadsTheGameClips) {
     for (const auto& clip : clips) {
         EXPECT_GT(clip->Length(), 0.0f) << clip->Name();
         EXPECT_EQ(clip->IsStreamed(), clip->Length() > AudioClip::StreamingThresholdSeconds) << clip->Name();
+        // The length known before decoding is the one that plays: the silent device times sounds by it.
+        if (!clip->IsStreamed())
+            EXPECT_EQ(int64_t(clip->Samples().size()), clip->Frames() * clip->Channels()) << clip->Name();
     }
 }
 

@@ -342,11 +342,49 @@ TEST(PhysicsWorld, ShapesFarAwayOrWithoutAPlaceAreHarmless) {
     EXPECT_TRUE(stage.world.RaycastAll({NAN, 0}, {1, 0}).empty());
 }
 
+/// Uniform random floats from a fixed seed.
+struct Uniform {
+    explicit Uniform(unsigned seed) : random(seed) {}
+    float operator()(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); }
+    std::mt19937 random;
+};
+
+/// Overlapping pairs with a kinematic body on at least one side (every shape here is a trigger).
+size_t ContactsByTestingEveryPair(const std::vector<Collider2D*>& all) {
+    size_t contacts = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        for (size_t j = i + 1; j < all.size(); ++j) {
+            bool moving = all[i]->AttachedRigidbody() || all[j]->AttachedRigidbody();
+            if (moving && Overlap(all[i]->WorldShape(), all[j]->WorldShape())) ++contacts;
+        }
+    }
+    return contacts;
+}
+
+TEST(PhysicsWorld, ContactsFollowMovingBodiesAsTheWorldGrows) {
+    // The grid and the body lookup are rebuilt each step over storage kept from the last:
+    // moving crowds that grow past that storage must still give exactly the true contacts.
+    Stage stage({.cellSize = 1});
+    Uniform uniform(3);
+    std::vector<Collider2D*> all;
+    for (int step = 0; step < 40; ++step) {
+        if (step % 8 == 0) {
+            for (int i = 0; i < 60; ++i) {
+                GameObject& object = stage.Circle("c", {uniform(-12, 12), uniform(-12, 12)}, uniform(0.2f, 1.5f),
+                                                  i % 2 ? Body::Kinematic : Body::None);
+                if (auto* body = object.GetComponent<Rigidbody2D>()) body->velocity = {uniform(-20, 20), uniform(-20, 20)};
+                all.push_back(object.GetComponent<Collider2D>());
+            }
+        }
+        stage.Step();
+        EXPECT_EQ(stage.world.ContactCount(), ContactsByTestingEveryPair(all)) << "step " << step;
+    }
+}
+
 TEST(PhysicsWorld, GridAgreesWithTestingEveryPair) {
     // Small cells, varied sizes and a few huge shapes exercise every path of the grid.
     Stage stage({.cellSize = 1.5f});
-    std::mt19937 random(7);
-    auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+    Uniform uniform(7);
     std::vector<Collider2D*> all;
     for (int i = 0; i < 300; ++i) {
         glm::vec2 at(uniform(-30, 30), uniform(-30, 30));
@@ -359,14 +397,7 @@ TEST(PhysicsWorld, GridAgreesWithTestingEveryPair) {
     }
     stage.Step();
 
-    size_t expectedContacts = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        for (size_t j = i + 1; j < all.size(); ++j) {
-            bool moving = all[i]->AttachedRigidbody() || all[j]->AttachedRigidbody();
-            if (moving && Overlap(all[i]->WorldShape(), all[j]->WorldShape())) ++expectedContacts;
-        }
-    }
-    EXPECT_EQ(stage.world.ContactCount(), expectedContacts);
+    EXPECT_EQ(stage.world.ContactCount(), ContactsByTestingEveryPair(all));
 
     for (int q = 0; q < 60; ++q) {
         glm::vec2 center(uniform(-35, 35), uniform(-35, 35));

@@ -1,6 +1,7 @@
 // Tweens: timing, eases, loops, time scales, callbacks and killing.
 #include "engine/scene/Tween.h"
 
+#include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
 
 #include "tests/engine/scene/SceneFixture.h"
@@ -178,6 +179,57 @@ TEST_F(TweenTest, CallbacksMayCreateAndKillTweens) {
     RunFrames(2, 0.25f);
     EXPECT_EQ(created, 100);
     EXPECT_EQ(scene.Tweens().ActiveCount(), 100u);
+}
+
+TEST_F(TweenTest, TransformShortcutsDriveTheirOwnProperty) {
+    // Under a moved parent, so local and world values differ; halfway and at the end, linear.
+    GameObject& parent = scene.CreateGameObject("P");
+    parent.GetTransform().SetPosition({10, 20, 0});
+    glm::quat quarter = glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 0, 1));
+    struct Case {
+        const char* name;
+        TweenHandle (*start)(Transform&, glm::quat);
+        glm::vec3 (*read)(const Transform&);
+        glm::vec3 half, end;
+    };
+    const Case cases[] = {
+        {"scale", [](Transform& t, glm::quat) { return TweenScale(t, glm::vec3(3), 1); },
+         [](const Transform& t) { return t.LocalScale(); }, glm::vec3(2), glm::vec3(3)},
+        {"local move", [](Transform& t, glm::quat) { return TweenLocalMove(t, {4, 0, 0}, 1); },
+         [](const Transform& t) { return t.LocalPosition(); }, {2, 1, 0}, {4, 0, 0}},
+        {"move", [](Transform& t, glm::quat) { return TweenMove(t, {14, 21, 0}, 1); },
+         [](const Transform& t) { return t.Position(); }, {12, 21.5f, 0}, {14, 21, 0}},
+        {"move x", [](Transform& t, glm::quat) { return TweenMoveX(t, 14, 1); },
+         [](const Transform& t) { return t.Position(); }, {12, 22, 0}, {14, 22, 0}},
+        {"local rotate", [](Transform& t, glm::quat to) { return TweenLocalRotate(t, to, 1); },
+         [](const Transform& t) { return glm::eulerAngles(t.LocalRotation()); },
+         {0, 0, glm::quarter_pi<float>()}, {0, 0, glm::half_pi<float>()}},
+    };
+    for (const Case& c : cases) {
+        GameObject& object = scene.CreateGameObject(c.name, &parent.GetTransform());
+        object.GetTransform().SetLocalPosition({0, 2, 0});
+        // Moving the tween's target elsewhere leaves it driving the transform it was made for.
+        GameObject& other = scene.CreateGameObject("other");
+        c.start(object.GetTransform(), quarter).SetEase(Ease::Linear).SetTarget(other.Ref());
+        RunFrames(2, 0.25f);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(c.read(object.GetTransform())[i], c.half[i], 1e-5f) << c.name;
+        RunFrames(2, 0.25f);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(c.read(object.GetTransform())[i], c.end[i], 1e-5f) << c.name;
+    }
+}
+
+TEST_F(TweenTest, CallbacksStayUnlessTheyReplaceThemselves) {
+    int kept = 0, replaced = 0, replacement = 0;
+    TweenFloat(0, 1, 1, [](float) {}).OnUpdate([&] { ++kept; });
+    TweenHandle h = TweenFloat(0, 1, 1, [](float) {});
+    h.OnUpdate([&] {
+        ++replaced;
+        h.OnUpdate([&] { ++replacement; });
+    });
+    RunFrames(3, 0.25f);
+    EXPECT_EQ(kept, 3);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(replacement, 2);
 }
 
 } // namespace

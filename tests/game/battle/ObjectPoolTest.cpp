@@ -52,6 +52,8 @@ TEST_F(ObjectPoolTest, FreeObjectsComeBackInCreationOrder) {
     EXPECT_EQ(Get("Bullet"), made[4]);
     EXPECT_NE(Get("Bullet"), made[0]); // a sixth
     EXPECT_EQ(Pool().BulletPool.size(), 6u);
+    made[0]->SetActive(false); // freed below every place handed out since
+    EXPECT_EQ(Get("Bullet"), made[0]);
 }
 
 TEST_F(ObjectPoolTest, FloatingTextRisesThenFreesItself) {

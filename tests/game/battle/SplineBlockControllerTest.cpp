@@ -3,8 +3,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SplinePath.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/EnemyAttack.h"
+#include "game/battle/bullet/BaseBullet.h"
+#include "game/battle/bullet/Strike.h"
 #include "game/frame/UISystem.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -61,8 +66,8 @@ TEST_F(ChainTest, FirstWaveSpawnsHeadAndNineBodiesWithAttackValues) {
     EXPECT_FLOAT_EQ(Fight().EnemyAtk.Value(), Monsters().Damage() * 8);
     EXPECT_FLOAT_EQ(Fight().EnemyAtkMax.Value(), Monsters().Damage() * 10);
     Frames(1);
-    EXPECT_FALSE(second.IsAlive());
-    EXPECT_FALSE(fifth.IsAlive());
+    EXPECT_FALSE(second->ActiveSelf()); // kept out of play for a later wave
+    EXPECT_FALSE(fifth->ActiveSelf());
 }
 
 TEST_F(ChainTest, BodiesKeepSpacingAndCloseGaps) {
@@ -145,6 +150,60 @@ TEST_F(ChainTest, WavesGrowByCountAndTheThirdBringsABoss) {
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->Name(), "Boss");
     EXPECT_FLOAT_EQ(boss->GetComponent<Body>()->currentHealth, Monsters().HpBoss());
+}
+
+TEST_F(ChainTest, ALaterWaveReusesDeadBodiesAsNewOnes) {
+    auto& chain = StartLevel(0);
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain); }));
+    std::vector<GameObjectRef> first(chain.blockOrder.begin() + 1, chain.blockOrder.end());
+    uint64_t order = first.back()->GetComponent<Body>()->SpawnOrder(); // the second wave comes after
+    // One dies mid-squash; a bullet homes on another.
+    Body& squashed = *first[0]->GetComponent<Body>();
+    squashed.TakeDamage(1);
+    Frames(3);
+    ASSERT_NE(first[0]->GetTransform().LocalScale(), glm::vec3(1));
+    GameObject* shot = Pool().GetBullet<BaseBullet>("Bullet", {0, -30, 0}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(shot, nullptr);
+    auto* bullet = shot->GetComponent<BaseBullet>();
+    bullet->Init(first[1].Get());
+    KillAllBodies();
+    EXPECT_EQ(bullet->target, first[1]); // a dead segment is gone only from the next frame
+    Frames(1);
+    EXPECT_FALSE(bullet->target);
+
+    ASSERT_TRUE(RunUntil([&] {
+        KillAllBodies();
+        return Fight().NowWave.Value() == 2;
+    }));
+    ASSERT_TRUE(RunUntil([&] { return !Spawned(chain); }));
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain); }));
+    ASSERT_EQ(chain.blockOrder.size(), size_t(chain.blockCount));
+    EXPECT_EQ(chain.blockOrder[1], first[0]); // the first retired comes back first
+    PhysicsWorld* world = SyncedPhysicsWorld();
+    ASSERT_NE(world, nullptr);
+    for (size_t k = 1; k < chain.blockOrder.size(); ++k) {
+        GameObject& member = *chain.blockOrder[k].Get();
+        Body& body = *member.GetComponent<Body>();
+        bool reused = std::find(first.begin(), first.end(), chain.blockOrder[k]) != first.end();
+        EXPECT_EQ(reused, k <= first.size()) << k;
+        EXPECT_TRUE(member.ActiveSelf()) << k;
+        EXPECT_EQ(member.Name(), "Body" + std::to_string(k));
+        EXPECT_FALSE(body.IsDead()) << k;
+        EXPECT_FLOAT_EQ(body.currentHealth, Monsters().Hp()) << k;
+        EXPECT_FALSE(body.tween.IsActive()) << k;
+        EXPECT_EQ(member.GetTransform().LocalScale(), glm::vec3(1)) << k;
+        EXPECT_EQ(member.GetComponentInChildren<SpriteRenderer>(true)->sortingOrder, chain.blockCount - int(k));
+        EXPECT_GT(body.SpawnOrder(), order) << k; // weapons see the wave in spawn order
+        order = body.SpawnOrder();
+        glm::vec3 p = member.GetTransform().Position();
+        auto found = world->OverlapCircleAll({p.x, p.y}, 0.01f);
+        EXPECT_NE(std::find(found.begin(), found.end(), member.GetComponent<Collider2D>()), found.end()) << k;
+    }
+    // A reused segment dies through its new destroy action.
+    int before = chain.destroyAll;
+    chain.blockOrder[2]->GetComponent<Body>()->TakeDamage(1e9f);
+    EXPECT_EQ(chain.destroyAll, before + 1);
+    EXPECT_EQ(chain.blockOrder.size(), size_t(chain.blockCount - 1));
 }
 
 TEST_F(ChainTest, BossAtTheEndStrikesOncePerAttackAnimation) {

@@ -1,0 +1,71 @@
+// The GL device stores a changing texture's rows as far as its art reaches, and draws the rows
+// changed later, below and within those stored, as they are on the CPU.
+#include "engine/render/GlDevice.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include "engine/render/QuadBatch.h"
+#include "engine/render/RenderTestSupport.h"
+#include "engine/render/Texture.h"
+
+namespace zc {
+namespace {
+
+constexpr int Side = 100, TextureRows = 300;
+
+void PaintRows(Texture& texture, int first, int count, Color colour) {
+    std::vector<uint8_t>& pixels = texture.Pixels();
+    uint32_t packed = PackColor(colour);
+    for (size_t i = static_cast<size_t>(first) * texture.Width(); i < static_cast<size_t>(first + count) * texture.Width(); ++i)
+        std::memcpy(&pixels[i * 4], &packed, 4);
+    texture.MarkRowsDirty(first, count);
+}
+
+/// The left half of the target shows the texture's rows 2-8, the right half rows 151-159.
+std::vector<uint8_t> Draw(GlDevice& device, Texture& texture) {
+    QuadBatch batch;
+    float top = 2.0f / TextureRows, bottom = 8.0f / TextureRows;
+    batch.AddRect(&texture, {0, 0}, {Side / 2, Side}, {0.25f, bottom, 0.75f, top}, PackColor(Colors::White));
+    top = 151.0f / TextureRows, bottom = 159.0f / TextureRows;
+    batch.AddRect(&texture, {Side / 2, 0}, {Side, Side}, {0.25f, bottom, 0.75f, top}, PackColor(Colors::White));
+    const float black[4] = {0, 0, 0, 1};
+    EXPECT_TRUE(device.BeginOffscreen(Side, Side));
+    device.Draw(batch, Side, Side, black);
+    return device.EndOffscreen();
+}
+
+TEST(GlDevice, RowsChangedBelowOrWithinTheStoredOnesAreDrawn) {
+    std::string reason;
+    if (!test::OffscreenGl(&reason)) GTEST_SKIP() << "no GL context: " << reason;
+    std::unique_ptr<GlDevice> device = GlDevice::Create();
+    ASSERT_TRUE(device);
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    Texture texture = Texture::FromPixels(4, TextureRows, std::vector<uint8_t>(4 * TextureRows * 4, 0));
+    PaintRows(texture, 0, 10, red);
+
+    struct Step {
+        int first;
+        Color colour, left, right;
+    };
+    const Step steps[] = {
+        {0, red, red, Colors::Black},  // stored: the first step of rows
+        {150, green, red, green},      // below them: stored again, further
+        {0, blue, blue, green},        // within them: only those rows again
+    };
+    for (const Step& step : steps) {
+        PaintRows(texture, step.first, 10, step.colour);
+        std::vector<uint8_t> image = Draw(*device, texture);
+        for (auto [x, expected] : {std::pair{Side / 4, step.left}, std::pair{Side * 3 / 4, step.right}}) {
+            Color actual = test::PixelAt(image, Side, x, Side / 2);
+            EXPECT_NEAR(actual.r, expected.r, 0.02f) << "rows " << step.first << ", x " << x;
+            EXPECT_NEAR(actual.g, expected.g, 0.02f) << "rows " << step.first << ", x " << x;
+            EXPECT_NEAR(actual.b, expected.b, 0.02f) << "rows " << step.first << ", x " << x;
+        }
+    }
+    EXPECT_LT(texture.StoredHeight(), TextureRows);
+    device->Release(texture);
+}
+
+} // namespace
+} // namespace zc
