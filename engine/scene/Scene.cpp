@@ -106,11 +106,17 @@ void Scene::BeginBuild() { ++buildDepth_; }
 
 void Scene::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
-    std::vector<Component*> pending = std::move(pendingAwake_);
+    // Awake can build more: the batch waits on a shared stack (nested builds push above it) and
+    // both vectors keep their capacity from build to build.
+    const size_t begin = awakeStack_.size();
+    awakeStack_.insert(awakeStack_.end(), pendingAwake_.begin(), pendingAwake_.end());
     pendingAwake_.clear();
-    for (Component* c : pending) {
+    const size_t end = awakeStack_.size();
+    for (size_t i = begin; i < end; ++i) {
+        Component* c = awakeStack_[i];
         if (c->GetGameObject().ActiveInHierarchy()) AwakeComponent(*c);
     }
+    awakeStack_.resize(begin);
 }
 
 void Scene::RefreshActivity(GameObject& object) {

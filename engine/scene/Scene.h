@@ -185,6 +185,7 @@ private:
     std::vector<Component*> startPass_;    // RunPendingStarts' buffer for the pass it runs
     bool startsReady_ = false;             // a waiting Start may now be able to run
     std::vector<Component*> pendingAwake_;
+    std::vector<Component*> awakeStack_; // EndBuild's batches being woken
     std::vector<Transform*> activityStack_; // RefreshActivity's and DestroyNow's snapshots of children
     std::vector<GameObjectRef> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
