@@ -27,14 +27,19 @@ TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, boo
         }
         return GetCurrent(track);
     }
-    auto entry = std::make_shared<TrackEntry>();
-    entry->rig_ = rig_;
-    entry->animation_ = animation;
-    entry->track_ = track;
-    entry->loop_ = loop;
     if (tracks_.size() <= static_cast<size_t>(track)) tracks_.resize(track + 1);
-    tracks_[track] = entry;
-    return entry;
+    TrackEntryPtr& slot = tracks_[track];
+    // An entry nobody else holds any more is reused, so that playing anew allocates nothing.
+    if (slot && slot.use_count() == 1) {
+        *slot = TrackEntry{};
+    } else {
+        slot = std::make_shared<TrackEntry>();
+    }
+    slot->rig_ = rig_;
+    slot->animation_ = animation;
+    slot->track_ = track;
+    slot->loop_ = loop;
+    return slot;
 }
 
 TrackEntryPtr AnimationState::GetCurrent(int track) const {

@@ -23,17 +23,27 @@ void SkeletonInstance::Refresh() {
     pose_.Reset(rig);
     if (!startAnimation.empty()) state_.SetAnimation(0, startAnimation, loop);
     state_.Apply(pose_);
+    poseStale_ = false;
 }
 
 AnimationState& SkeletonInstance::State() {
     Refresh();
+    Pose(); // the caller may change the state; the pose stays the one of the last step
     return state_;
+}
+
+const SkeletonPose& SkeletonInstance::Pose() const {
+    if (poseStale_) {
+        state_.Apply(pose_);
+        poseStale_ = false;
+    }
+    return pose_;
 }
 
 void SkeletonInstance::Step(float scaledDelta, float unscaledDelta) {
     Refresh();
     state_.Update(unscaledTime ? unscaledDelta : scaledDelta);
-    state_.Apply(pose_);
+    poseStale_ = true;
 }
 
 const Sprite* SkeletonInstance::SlotSprite(size_t slot) const {
@@ -45,7 +55,7 @@ const Sprite* SkeletonInstance::SlotSprite(size_t slot) const {
 }
 
 template <class Fn> void SkeletonInstance::ForEachQuad(const Affine2& rigMap, Fn&& fn) const {
-    const auto& slots = pose_.Slots();
+    const auto& slots = Pose().Slots();
     for (size_t i = 0; i < slots.size(); ++i) {
         const Sprite* sprite = SlotSprite(i);
         if (!sprite || slots[i].color.a <= 0) continue;

@@ -37,7 +37,8 @@ public:
     void Refresh();
     /// The state of the current rig (loaded first if needed).
     AnimationState& State();
-    const SkeletonPose& Pose() const { return pose_; }
+    /// The pose of the last step (worked out when first asked for: headless runs rarely look).
+    const SkeletonPose& Pose() const;
     Component& Owner() const { return owner_; }
     /// Advances by this frame's delta (scaled, or unscaled with unscaledTime) and poses the rig.
     void Step(float scaledDelta, float unscaledDelta);
@@ -56,7 +57,8 @@ private:
     std::string loadedPath_;
     bool loaded_ = false;
     AnimationState state_;
-    SkeletonPose pose_;
+    mutable SkeletonPose pose_;
+    mutable bool poseStale_ = false; // stepped since the pose was last worked out
     mutable std::vector<std::pair<const std::string*, const Sprite*>> sprites_; // per slot: path, frame
 };
 

@@ -38,8 +38,16 @@ uint64_t Drawable::CanvasMark() { return CurrentCanvasMark(); }
 
 void Drawable::BeginCanvasMarks() { ++CurrentCanvasMark(); }
 
+bool Drawable::DrawsBefore(const Drawable& a, const Drawable& b) {
+    return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.Serial() < b.Serial();
+}
+
 void Drawable::OnEnable() {
-    Registry().push_back(this);
+    // Placed in draw order, so the renderer seldom has to sort.
+    auto& drawables = Registry();
+    auto at = std::upper_bound(drawables.begin(), drawables.end(), this,
+                               [](const Drawable* a, const Drawable* b) { return DrawsBefore(*a, *b); });
+    drawables.insert(at, this);
     ++Version();
 }
 

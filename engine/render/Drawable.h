@@ -40,8 +40,11 @@ public:
     bool WorldBounds(glm::vec2& min, glm::vec2& max) const;
     /// The object's world transform as a 2D map (the XY projection).
     Affine2 LocalToWorld2D() const;
-    /// Enabled drawables of the process, in enabling order (the renderer sorts them).
+    /// Enabled drawables of the process, in draw order as they were when enabled (an order changed
+    /// since then is not followed: the renderer checks).
     static const std::vector<Drawable*>& AllEnabled();
+    /// Draw order: by sortingOrder, then by creation.
+    static bool DrawsBefore(const Drawable& a, const Drawable& b);
     /// Grows whenever a drawable is enabled or disabled.
     static uint64_t RegistryVersion();
 

@@ -28,10 +28,7 @@ void Renderer::RemovePass(RenderPass* pass) { std::erase(passes_, pass); }
 int Renderer::LastDrawCalls() const { return device_ ? device_->LastDrawCalls() : 0; }
 
 void Renderer::CollectDrawables() {
-    // Equal orders keep creation order (component serials grow with creation).
-    auto drawOrder = [](const Drawable* a, const Drawable* b) {
-        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->Serial() < b->Serial();
-    };
+    auto drawOrder = [](const Drawable* a, const Drawable* b) { return Drawable::DrawsBefore(*a, *b); };
     // The list is kept between frames: copied again only when drawables come or go,
     // sorted again only when an order changed.
     if (drawablesVersion_ != Drawable::RegistryVersion()) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/glm.hpp>
 
 #include "engine/render/Font.h"
 
@@ -49,8 +50,8 @@ float AdvanceOf(Font& font, uint32_t c, const TextRun& run, float ppu) {
     return advance / ppu;
 }
 
-std::vector<Char> Decode(Font& font, const TextLayoutInput& in) {
-    std::vector<Char> chars;
+void Decode(Font& font, const TextLayoutInput& in, std::vector<Char>& chars) {
+    chars.clear();
     for (const TextRun& run : in.runs) {
         for (size_t i = 0; i < run.text.size();) {
             uint32_t c = DecodeUtf8(run.text, i);
@@ -58,7 +59,6 @@ std::vector<Char> Decode(Font& font, const TextLayoutInput& in) {
             chars.push_back({c, &run, advance});
         }
     }
-    return chars;
 }
 
 void FinishLine(Font& font, const std::vector<Char>& chars, Line& line, float ppu, float fallbackSize) {
@@ -80,8 +80,8 @@ void FinishLine(Font& font, const std::vector<Char>& chars, Line& line, float pp
     }
 }
 
-std::vector<Line> BreakLines(Font& font, const std::vector<Char>& chars, const TextLayoutInput& in) {
-    std::vector<Line> lines;
+void BreakLines(Font& font, const std::vector<Char>& chars, const TextLayoutInput& in, std::vector<Line>& lines) {
+    lines.clear();
     float maxWidth = in.rectMax.x - in.rectMin.x;
     float fallback = in.runs.empty() ? 10 : in.runs.back().size;
     size_t begin = 0, lastBreak = 0;
@@ -109,7 +109,6 @@ std::vector<Line> BreakLines(Font& font, const std::vector<Char>& chars, const T
         if (IsSpace(c)) lastBreak = i + 1;
     }
     push(chars.size(), chars.size());
-    return lines;
 }
 
 void PlaceGlyph(Font& font, const Char& ch, glm::vec2 pen, const TextLayoutInput& in, bool outlineLayer,
@@ -150,8 +149,18 @@ uint32_t DecodeUtf8(std::string_view text, size_t& i) {
 
 TextLayoutResult LayoutText(Font& font, const TextLayoutInput& in) {
     TextLayoutResult result;
-    std::vector<Char> chars = Decode(font, in);
-    std::vector<Line> lines = BreakLines(font, chars, in);
+    LayoutText(font, in, result);
+    return result;
+}
+
+void LayoutText(Font& font, const TextLayoutInput& in, TextLayoutResult& result) {
+    // Scratch kept between calls: texts laid out anew every frame (damage numbers) allocate nothing.
+    thread_local std::vector<Char> chars;
+    thread_local std::vector<Line> lines;
+    Decode(font, in, chars);
+    BreakLines(font, chars, in, lines);
+    result.glyphs.clear();
+    result.size = result.glyphMin = result.glyphMax = glm::vec2(0);
     float total = 0;
     for (const Line& l : lines) {
         total += l.height;
@@ -178,7 +187,13 @@ TextLayoutResult LayoutText(Font& font, const TextLayoutInput& in) {
             lineTop -= line.height;
         }
     }
-    return result;
+    if (result.glyphs.empty()) return;
+    result.glyphMin = result.glyphs.front().min;
+    result.glyphMax = result.glyphs.front().max;
+    for (const LaidGlyph& g : result.glyphs) {
+        result.glyphMin = glm::min(result.glyphMin, g.min);
+        result.glyphMax = glm::max(result.glyphMax, g.max);
+    }
 }
 
 } // namespace zc

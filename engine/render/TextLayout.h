@@ -36,10 +36,13 @@ struct LaidGlyph {
 struct TextLayoutResult {
     std::vector<LaidGlyph> glyphs; // outline glyphs first, then the fill, in reading order
     glm::vec2 size{0};             // extent of the laid-out lines, local units
+    glm::vec2 glyphMin{0}, glyphMax{0}; // the box around every glyph rectangle, local units
     int lineCount = 0;
 };
 
 TextLayoutResult LayoutText(Font& font, const TextLayoutInput& input);
+/// The same into result, reusing its storage.
+void LayoutText(Font& font, const TextLayoutInput& input, TextLayoutResult& result);
 
 /// Decodes one UTF-8 code point at text[i] and advances i (bad bytes read as U+FFFD).
 uint32_t DecodeUtf8(std::string_view text, size_t& i);

@@ -1,6 +1,7 @@
 // World text layout and drawing.
 #include "engine/render/TextRenderer.h"
 
+#include <glm/glm.hpp>
 
 namespace zc {
 
@@ -12,13 +13,19 @@ const TextLayoutResult* TextRenderer::Layout(float pixelsPerUnit) const {
 bool TextRenderer::Bounds(const Affine2& map, glm::vec2& min, glm::vec2& max) const {
     const TextLayoutResult* layout = Layout(lastPixelsPerUnit_);
     if (!layout || layout->glyphs.empty()) return false;
-    min = max = map.Apply(layout->glyphs.front().min);
-    for (const LaidGlyph& g : layout->glyphs) {
-        for (glm::vec2 p : {map.Apply(g.min), map.Apply(g.max), map.Apply({g.min.x, g.max.y}), map.Apply({g.max.x, g.min.y})}) {
+    auto extend = [&](glm::vec2 lo, glm::vec2 hi) {
+        for (glm::vec2 p : {map.Apply(lo), map.Apply(hi), map.Apply({lo.x, hi.y}), map.Apply({hi.x, lo.y})}) {
             min = glm::min(min, p);
             max = glm::max(max, p);
         }
+    };
+    min = max = map.Apply(layout->glyphs.front().min);
+    // Unrotated, each screen axis follows one local axis, so the glyph box bounds exactly what the glyphs do.
+    if (map.xAxis.y == 0 && map.yAxis.x == 0) {
+        extend(layout->glyphMin, layout->glyphMax);
+        return true;
     }
+    for (const LaidGlyph& g : layout->glyphs) extend(g.min, g.max);
     return true;
 }
 

@@ -8,15 +8,32 @@
 
 namespace zc {
 
+namespace {
+
+/// The style's runs into runs, reusing its storage: a text without tags is one run of the base style.
+void FillRuns(const TextStyle& style, std::vector<TextRun>& runs) {
+    bool plain = !style.richText || (!style.text.empty() && style.text.find('<') == std::string::npos);
+    if (!plain) {
+        runs = ParseRichText(style.text, style.fontSize, style.color);
+        return;
+    }
+    runs.resize(1);
+    runs[0].text.assign(style.text);
+    runs[0].size = style.fontSize;
+    runs[0].color = style.color;
+    runs[0].bold = false;
+}
+
+} // namespace
+
 const TextLayoutResult* TextLayoutCache::Get(const TextStyle& style, glm::vec2 rectMin, glm::vec2 rectMax,
                                              float pixelsPerUnit) {
     Font* font = Font::Get(style.fontPath);
     if (!font) return nullptr;
     if (valid_ && style == style_ && rectMin == rectMin_ && rectMax == rectMax_ && pixelsPerUnit == pixelsPerUnit_)
         return &layout_;
-    TextLayoutInput in;
-    in.runs = style.richText ? ParseRichText(style.text, style.fontSize, style.color)
-                             : std::vector<TextRun>{{style.text, style.fontSize, style.color, false}};
+    TextLayoutInput& in = input_;
+    FillRuns(style, in.runs);
     in.rectMin = rectMin;
     in.rectMax = rectMax;
     in.alignment = style.alignment;
@@ -26,7 +43,7 @@ const TextLayoutResult* TextLayoutCache::Get(const TextStyle& style, glm::vec2 r
     in.outlineWidth = style.outlineWidth;
     in.outlineColor = {style.outlineColor.r, style.outlineColor.g, style.outlineColor.b,
                        style.outlineColor.a * style.color.a};
-    layout_ = LayoutText(*font, in);
+    LayoutText(*font, in, layout_);
     style_ = style;
     rectMin_ = rectMin;
     rectMax_ = rectMax;

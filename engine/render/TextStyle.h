@@ -38,6 +38,7 @@ private:
     glm::vec2 rectMin_{0}, rectMax_{0};
     float pixelsPerUnit_ = 0;
     bool valid_ = false;
+    TextLayoutInput input_; // kept so that laying out again reuses its storage
     TextLayoutResult layout_;
 };
 

@@ -102,6 +102,24 @@ TEST_F(HeadState, SetAnimationRestartsAndReplaces) {
     EXPECT_FLOAT_EQ(first->Time(), 0.375f); // a replaced entry stays readable and stops
 }
 
+TEST_F(HeadState, PlayingAnewForgetsTheDroppedEntrysTimeAndCallback) {
+    // Nobody holds the first entry: playing again must start clean, whatever storage it reuses.
+    int oldCalls = 0;
+    state.SetAnimation(0, "atk", false)->SetOnComplete([&](TrackEntry&) { ++oldCalls; });
+    Frames(3);
+    TrackEntryPtr again = state.SetAnimation(0, "crawl", true);
+    EXPECT_FLOAT_EQ(again->Time(), 0);
+    EXPECT_FLOAT_EQ(again->TrackTime(), 0);
+    EXPECT_EQ(again->Completions(), 0);
+    EXPECT_EQ(again->Name(), "crawl");
+    EXPECT_TRUE(again->Loop());
+    again.reset();
+    state.SetAnimation(0, "atk", false);
+    Frames(10);
+    EXPECT_EQ(oldCalls, 0);
+    EXPECT_EQ(completions, (Fired{{10, "atk"}})); // 0.8 s after frame 3
+}
+
 TEST_F(HeadState, CompletionCallbackCanSwitchTheAnimation) {
     // The hero's hit reaction: play once, then back to the idle loop.
     state.SetRig(SkeletonLibrary::Get().Load("Spine/Heroes"));

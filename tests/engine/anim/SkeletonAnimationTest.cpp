@@ -89,6 +89,22 @@ TEST_F(WorldSkeleton, PoseFollowsTheAnimation) {
     EXPECT_NEAR(head.Pose().Bones()[body].position.x, 38, 1e-3f);
 }
 
+TEST_F(WorldSkeleton, AnimationSetInLateUpdateShowsFromTheNextFrame) {
+    struct SwitchOnThirdFrame : Component {
+        SkeletonAnimation* head = nullptr;
+        int frames = 0;
+        void LateUpdate() override {
+            if (++frames == 3) head->State().SetAnimation(0, "crawl", true);
+        }
+    };
+    auto& head = Make("Spine/Head", "atk", false);
+    head.GetGameObject().AddComponent<SwitchOnThirdFrame>().head = &head;
+    Frames(3, 0.15f); // the third frame's step posed the lunge at 0.45 s; crawl starts next frame
+    const int body = head.Pose().Rig().FindBone("body");
+    EXPECT_NEAR(head.Pose().Bones()[body].position.x, 38, 1e-3f);
+    EXPECT_EQ(head.State().GetCurrent(0)->Name(), "crawl");
+}
+
 TEST_F(WorldSkeleton, ChangingTheRigPathReloads) {
     auto& skeleton = Make("Spine/Weapon1", "idle", true);
     Frames(1, 0.125f);

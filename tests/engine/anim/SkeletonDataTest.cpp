@@ -69,6 +69,19 @@ TEST(SkeletonData, LibraryParsesEachPathOnce) {
     EXPECT_EQ(first, SkeletonLibrary::Get().Load("Spine/Head"));
 }
 
+TEST(SkeletonData, FirstRigOfAFolderBringsItsNeighbours) {
+    // A monster's rig must not be read from disk when the first one of its kind spawns mid-battle.
+    Assets::SetRoot(ZC_TEST_ASSETS_DIR);
+    SkeletonLibrary::Get().Reset();
+    SkeletonLibrary::Get().Load("Spine/Head");
+    Assets::SetRoot("/nonexistent-asset-root");
+    LogCapture log;
+    auto boss = SkeletonLibrary::Get().Load("Spine/Boss1");
+    Assets::SetRoot(ZC_TEST_ASSETS_DIR);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_FALSE(boss->bones.empty());
+}
+
 TEST(SkeletonData, MissingRigIsReportedOnceAndEmpty) {
     Assets::SetRoot(ZC_TEST_ASSETS_DIR);
     SkeletonLibrary::Get().Reset();

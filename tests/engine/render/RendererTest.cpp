@@ -65,6 +65,18 @@ TEST_F(RendererTest, DrawsBySortingOrderThenCreation) {
     EXPECT_FLOAT_EQ(xs[3], 540 - 40 - 8);
 }
 
+TEST_F(RendererTest, ReenabledDrawableReturnsToItsPlaceInTheOrder) {
+    SpriteRenderer& a = AddSprite("A", "Test/red", 0, {-3, 0, 0});
+    AddSprite("B", "Test/red", 0, {-2, 0, 0});
+    AddSprite("C", "Test/red", 1, {-1, 0, 0});
+    scene.Frame(1.0f / 60);
+    a.GetGameObject().SetActive(false);
+    scene.Frame(1.0f / 60);
+    a.GetGameObject().SetActive(true); // enabled last, still drawn first (order 0, created first)
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(QuadXs(renderer->Batch()), (std::vector<float>{540 - 120 - 8, 540 - 80 - 8, 540 - 40 - 8}));
+}
+
 TEST_F(RendererTest, OneAtlasIsOneCommand) {
     for (int i = 0; i < 100; ++i) AddSprite("S", i % 2 ? "Test/red" : "Test/green", i % 3, {i * 0.1f - 5, 0, 0});
     scene.Frame(1.0f / 60);
