@@ -50,13 +50,14 @@ public:
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The per-frame ones, reached here, tell the scene that the class does
+    // not override them, and the scene stops calling them (so an override must not call these).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { idleCalls_ |= IdleFixedUpdate; }
+    virtual void Update() { idleCalls_ |= IdleUpdate; }
+    virtual void LateUpdate() { idleCalls_ |= IdleLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -66,13 +67,15 @@ public:
     /// Headless, the renderer tests only the objects with a component that overrides this.
     virtual void OnBecameInvisible() {}
     /// Immediate-mode debug UI pass (the platform may run several per frame).
-    virtual void OnGUI() {}
+    virtual void OnGUI() { idleCalls_ |= IdleOnGUI; }
     /// A named event from an animation of this object (strike, end, ...). Return true if handled.
     virtual bool OnAnimationEvent(std::string_view name) { return false; }
 
 private:
     friend class GameObject;
     friend class Scene;
+
+    enum IdleCall : uint8_t { IdleFixedUpdate = 1, IdleUpdate = 2, IdleLateUpdate = 4, IdleOnGUI = 8 };
 
     GameObject* gameObject_ = nullptr;
     uint64_t serial_ = 0;
@@ -84,6 +87,7 @@ private:
     bool destroyed_ = false;
     bool removed_ = false; // taken out of the scene, freed at the next compaction
     bool hearsBecameInvisible_ = false; // the class overrides OnBecameInvisible
+    uint8_t idleCalls_ = 0; // IdleCall bits: per-frame calls the class leaves to this base
 };
 
 } // namespace zc

@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -56,6 +57,9 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     if (parent) {
         object.transform_.parent_ = parent;
         parent->children_.push_back(&object.transform_);
+        Transform::HierarchyChanged();
+    } else {
+        roots_.push_back(&object); // the newest: creation order holds
     }
     object.activeInHierarchy_ = object.activeSelf_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
     return object;
@@ -69,6 +73,15 @@ GameObject* Scene::Resolve(ObjectId id) const {
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    // A class found without a call is not listed for it again.
+    const uint8_t idle = IdleCallsOf(component);
+    const std::pair<std::vector<Component*>*, uint8_t> lists[] = {{&fixedUpdates_, Component::IdleFixedUpdate},
+                                                                   {&updates_, Component::IdleUpdate},
+                                                                   {&lateUpdates_, Component::IdleLateUpdate},
+                                                                   {&guis_, Component::IdleOnGUI}};
+    for (auto [list, call] : lists) {
+        if (!(idle & call)) list->push_back(&component);
+    }
     ++componentsVersion_;
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
@@ -82,6 +95,7 @@ void Scene::AwakeComponent(Component& component) {
     component.awoken_ = true;
     component.Awake();
     pendingStart_.push_back(&component);
+    startsReady_ = true;
     if (component.IsActiveAndEnabled() && !component.enabledCalled_) {
         component.enabledCalled_ = true;
         component.OnEnable();
@@ -92,11 +106,17 @@ void Scene::BeginBuild() { ++buildDepth_; }
 
 void Scene::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
-    std::vector<Component*> pending = std::move(pendingAwake_);
+    // Awake can build more: the batch waits on a shared stack (nested builds push above it) and
+    // both vectors keep their capacity from build to build.
+    const size_t begin = awakeStack_.size();
+    awakeStack_.insert(awakeStack_.end(), pendingAwake_.begin(), pendingAwake_.end());
     pendingAwake_.clear();
-    for (Component* c : pending) {
+    const size_t end = awakeStack_.size();
+    for (size_t i = begin; i < end; ++i) {
+        Component* c = awakeStack_[i];
         if (c->GetGameObject().ActiveInHierarchy()) AwakeComponent(*c);
     }
+    awakeStack_.resize(begin);
 }
 
 void Scene::RefreshActivity(GameObject& object) {
@@ -104,6 +124,9 @@ void Scene::RefreshActivity(GameObject& object) {
     bool active = object.activeSelf_ && !object.destroyed_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
     bool changed = active != object.activeInHierarchy_;
     object.activeInHierarchy_ = active;
+    if (changed && active) {
+        for (const auto& c : object.components_) startsReady_ = startsReady_ || (c->awoken_ && !c->started_);
+    }
     if (changed && buildDepth_ == 0) {
         // Components of this object first, then the children (the order of a depth-first walk).
         for (size_t i = 0; i < object.components_.size(); ++i) {
@@ -137,6 +160,7 @@ void Scene::RefreshActivity(GameObject& object) {
 
 void Scene::ComponentEnabledChanged(Component& component) {
     if (!component.awoken_ || component.destroyed_) return;
+    if (component.IsActiveAndEnabled() && !component.started_) startsReady_ = true;
     if (component.IsActiveAndEnabled() && !component.enabledCalled_) {
         component.enabledCalled_ = true;
         component.OnEnable();
@@ -173,9 +197,13 @@ void Scene::EndComponent(Component& component) {
 }
 
 void Scene::DestroyNow(GameObject& object) {
-    // Children first, so that a parent's OnDestroy sees no half-removed subtree.
-    std::vector<Transform*> children = object.transform_.children_;
-    for (Transform* child : children) DestroyNow(child->GetGameObject());
+    // Children first, so that a parent's OnDestroy sees no half-removed subtree. They are
+    // walked from a snapshot on the shared stack, as in RefreshActivity.
+    const size_t begin = activityStack_.size();
+    activityStack_.insert(activityStack_.end(), object.transform_.children_.begin(), object.transform_.children_.end());
+    const size_t end = activityStack_.size();
+    for (size_t i = begin; i < end; ++i) DestroyNow(activityStack_[i]->GetGameObject());
+    activityStack_.resize(begin);
 
     // Index loop: an OnDestroy may add components to its own object.
     for (size_t i = 0; i < object.components_.size(); ++i) EndComponent(*object.components_[i]);
@@ -183,7 +211,8 @@ void Scene::DestroyNow(GameObject& object) {
     for (Unregister& registration : object.onDestroy_) registration.UnRegister();
     object.onDestroy_.clear();
 
-    object.transform_.DetachFromParent();
+    if (object.transform_.Parent()) object.transform_.DetachFromParent();
+    else std::erase(roots_, &object);
     for (auto& c : object.components_) {
         c->destroyed_ = true;
         c->removed_ = true;
@@ -235,7 +264,7 @@ void Scene::ReleaseRemoved() {
     auto removed = [](Component* c) { return c->removed_; };
     std::erase_if(components_, removed);
     ++componentsVersion_;
-    std::erase_if(pendingStart_, removed);
+    for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_, &pendingStart_}) std::erase_if(*list, removed);
     std::erase_if(pendingAwake_, removed);
     deadComponents_.clear();
     deadObjects_.clear();
@@ -263,20 +292,18 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
-std::vector<GameObject*> Scene::Roots() const {
-    std::vector<GameObject*> out;
-    for (const Slot& slot : slots_) {
-        GameObject* object = slot.object.get();
-        if (object && !object->transform_.Parent()) out.push_back(object);
-    }
-    std::sort(out.begin(), out.end(), [](GameObject* a, GameObject* b) { return a->id_.generation < b->id_.generation; });
-    return out;
+void Scene::RootChanged(GameObject& object) {
+    std::erase(roots_, &object);
+    if (object.transform_.Parent()) return;
+    auto later = std::upper_bound(roots_.begin(), roots_.end(), &object,
+                                  [](GameObject* a, GameObject* b) { return a->id_.generation < b->id_.generation; });
+    roots_.insert(later, &object);
 }
 
 GameObject* Scene::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
-    for (GameObject* root : Roots()) {
+    for (GameObject* root : roots_) {
         if (root->destroyed_ || root->Name() != rootName) continue;
         if (slash == std::string_view::npos) return root;
         if (Transform* found = root->transform_.Find(path.substr(slash + 1))) return &found->GetGameObject();
@@ -285,11 +312,14 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::RunPendingStarts() {
-    // Start can create components that also want to start this frame.
-    for (size_t pass = 0; pass < 8 && !pendingStart_.empty(); ++pass) {
-        std::vector<Component*> pending = std::move(pendingStart_);
-        pendingStart_.clear();
-        for (Component* c : pending) {
+    // Start can create components that also want to start this frame. A pass keeps the
+    // waiting ones in their order; it runs only when one of them may have become ready
+    // (pooled inactive objects can wait for good).
+    for (size_t pass = 0; pass < 8 && startsReady_; ++pass) {
+        startsReady_ = false;
+        std::swap(pendingStart_, startPass_); // Starts add to the emptied list
+        for (size_t i = 0; i < startPass_.size(); ++i) {
+            Component* c = startPass_[i];
             if (c->destroyed_ || c->started_) continue;
             if (!c->IsActiveAndEnabled()) {
                 pendingStart_.push_back(c); // starts once it is active and enabled
@@ -298,16 +328,34 @@ void Scene::RunPendingStarts() {
             c->started_ = true;
             c->Start();
         }
-        bool anyReady = std::any_of(pendingStart_.begin(), pendingStart_.end(),
-                                    [](Component* c) { return c->IsActiveAndEnabled() && !c->started_; });
-        if (!anyReady) break;
+        startPass_.clear();
     }
 }
 
-// Inline form of started and IsActiveAndEnabled: the frame's hot loops run it for every component.
-bool Scene::TakesFrameCalls(const Component& c) {
+// Inline form of (started and) IsActiveAndEnabled: the frame's hot loops run it for every listed component.
+bool Scene::TakesFrameCalls(const Component& c, bool startedOnly) {
     const GameObject& object = *c.gameObject_;
-    return c.started_ && c.enabled_ && !c.destroyed_ && object.activeInHierarchy_ && !object.destroyed_;
+    return (c.started_ || !startedOnly) && c.enabled_ && !c.destroyed_ && object.activeInHierarchy_ && !object.destroyed_;
+}
+
+void Scene::RunCalls(std::vector<Component*>& list, void (Component::*call)(), uint8_t idle, bool startedOnly) {
+    bool dropped = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!TakesFrameCalls(*c, startedOnly)) continue;
+        (c->*call)();
+        if (c->idleCalls_ & idle) {
+            // Whether a class overrides a call is the same for all its instances: drop them all.
+            if (c->typeIndex_ >= idleCallsByType_.size()) idleCallsByType_.resize(c->typeIndex_ + 1);
+            idleCallsByType_[c->typeIndex_] |= idle;
+            dropped = true;
+        }
+    }
+    if (dropped) std::erase_if(list, [this, idle](Component* c) { return (IdleCallsOf(*c) & idle) != 0; });
+}
+
+uint8_t Scene::IdleCallsOf(const Component& c) const {
+    return c.typeIndex_ < idleCallsByType_.size() ? idleCallsByType_[c.typeIndex_] : 0;
 }
 
 void Scene::Frame(float realDelta) {
@@ -319,31 +367,24 @@ void Scene::Frame(float realDelta) {
     const float step = Time::FixedDeltaTime();
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (TakesFrameCalls(*c)) c->FixedUpdate();
-        }
+        RunCalls(fixedUpdates_, &Component::FixedUpdate, Component::IdleFixedUpdate, true);
         for (auto& system : systems_) system->OnFixedStep(*this, step);
     }
 
     RunPendingStarts();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (TakesFrameCalls(*c)) c->Update();
-    }
+    RunCalls(updates_, &Component::Update, Component::IdleUpdate, true);
     StepCoroutines();
     tweens_.Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
     for (auto& system : systems_) system->OnAnimate(*this);
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (TakesFrameCalls(*c)) c->LateUpdate();
-    }
+    RunCalls(lateUpdates_, &Component::LateUpdate, Component::IdleLateUpdate, true);
     for (auto& system : systems_) system->OnRender(*this);
     for (auto& system : systems_) system->OnAfterRender(*this);
     FlushDestroyed();
     for (auto& system : systems_) system->OnEndFrame(*this);
     Input::EndFrame();
 }
+
+void Scene::CallOnGUI() { RunCalls(guis_, &Component::OnGUI, Component::IdleOnGUI, false); }
 
 void Scene::BroadcastFocus(bool hasFocus) {
     ForEachActiveComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });

@@ -76,7 +76,8 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     /// An object by its path from a root ("UpCanvas_0/MainMenu/StartGameBtn"), active or not.
     GameObject* Find(std::string_view path) const;
-    std::vector<GameObject*> Roots() const;
+    /// The objects without a parent, in creation order.
+    std::vector<GameObject*> Roots() const { return roots_; }
     size_t ObjectCount() const { return liveObjects_; }
 
     /// Calls fn on every live component of every active object, in creation order.
@@ -98,6 +99,8 @@ public:
     void Frame(float realDelta);
     /// Tells every active component that the application gained or lost focus.
     void BroadcastFocus(bool hasFocus);
+    /// Calls OnGUI on every active component whose class has one, in creation order.
+    void CallOnGUI();
 
     /// While a build is open, added components wait for EndBuild to Awake (templates
     /// bind fields and references first). Builds nest.
@@ -150,8 +153,14 @@ private:
     void AwakeComponent(Component& component);
     /// Runs OnEnable/OnDisable after an activity change below object.
     void RefreshActivity(GameObject& object);
+    /// Keeps roots_ after the object gained or lost its parent.
+    void RootChanged(GameObject& object);
     void ComponentEnabledChanged(Component& component);
-    static bool TakesFrameCalls(const Component& component);
+    static bool TakesFrameCalls(const Component& component, bool startedOnly);
+    /// One per-frame call over its list; drops the components whose class turns out not to have it.
+    void RunCalls(std::vector<Component*>& list, void (Component::*call)(), uint8_t idle, bool startedOnly);
+    /// The per-frame calls known to be missing from the component's class (Component::IdleCall bits).
+    uint8_t IdleCallsOf(const Component& component) const;
     void RunPendingStarts();
     void StepCoroutines();
     bool ReadyToResume(Routine& routine);
@@ -166,11 +175,18 @@ private:
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
     size_t liveObjects_ = 0;
+    std::vector<GameObject*> roots_; // creation order
     std::vector<Component*> components_;
     uint64_t componentsVersion_ = 1;
-    std::vector<Component*> pendingStart_;
+    // The components that may take each per-frame call, in creation order (Component::IdleCall).
+    std::vector<Component*> fixedUpdates_, updates_, lateUpdates_, guis_;
+    std::vector<uint8_t> idleCallsByType_; // by Component::TypeIndex: the calls its class leaves to the base
+    std::vector<Component*> pendingStart_; // awoken, not started, in the order they start
+    std::vector<Component*> startPass_;    // RunPendingStarts' buffer for the pass it runs
+    bool startsReady_ = false;             // a waiting Start may now be able to run
     std::vector<Component*> pendingAwake_;
-    std::vector<Transform*> activityStack_; // RefreshActivity's snapshots of children
+    std::vector<Component*> awakeStack_; // EndBuild's batches being woken
+    std::vector<Transform*> activityStack_; // RefreshActivity's and DestroyNow's snapshots of children
     std::vector<GameObjectRef> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;

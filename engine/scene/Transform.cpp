@@ -96,6 +96,7 @@ void Transform::Rotate(glm::vec3 degrees) { SetLocalRotation(localRotation_ * Eu
 void Transform::DetachFromParent() {
     if (!parent_) return;
     std::erase(parent_->children_, this);
+    HierarchyChanged();
     parent_ = nullptr;
     MarkWorldStale();
 }
@@ -105,9 +106,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 position = Position();
     glm::quat rotation = Rotation();
     glm::vec3 scale = LossyScale();
+    const bool wasRoot = !parent_;
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    HierarchyChanged();
+    if (wasRoot != !parent_) owner_->GetScene().RootChanged(*owner_);
     MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(position);
@@ -136,6 +140,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

@@ -81,9 +81,13 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     /// Names from the root down, joined by '/'.
     std::string Path() const;
+    /// Changes whenever a transform anywhere gains, loses or reorders children (caches of tree walks key on it).
+    static uint64_t HierarchyVersion() { return hierarchyVersion_; }
 
 private:
     friend class Scene;
+    static void HierarchyChanged() { ++hierarchyVersion_; }
+    static inline uint64_t hierarchyVersion_ = 1;
     void DetachFromParent();
     /// A stale transform has only stale descendants, so the walk stops at the first stale one.
     void MarkWorldStale() {

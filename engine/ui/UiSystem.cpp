@@ -13,35 +13,6 @@ namespace zc {
 
 namespace {
 
-/// Keeps anchored positions through parent size changes, parents first, and
-/// marks the world drawables (sprites, rigs) that stand under a canvas. Sizes are
-/// handed down, so each element's size is worked out once per pass.
-void RefreshLayout(Transform& t, const RectTransform* parent, glm::vec2 parentSize) {
-    const RectTransform* own = nullptr; // the element the children's anchors refer to
-    glm::vec2 ownSize{0};
-    for (const auto& c : t.GetGameObject().Components()) {
-        if (auto* rect = ComponentCast<RectTransform>(c.get())) {
-            glm::vec2 size = rect->RefreshUnder(parent, parentSize);
-            if (!own && !rect->IsDestroyed()) {
-                own = rect;
-                ownSize = size;
-            }
-        } else if (auto* drawable = ComponentCast<Drawable>(c.get())) {
-            drawable->MarkOnCanvas();
-        }
-    }
-    for (Transform* child : t.Children()) RefreshLayout(*child, own, ownSize);
-}
-
-void RefreshAllCanvases() {
-    Drawable::BeginCanvasMarks();
-    for (Canvas* canvas : Canvas::Sorted()) {
-        Transform& t = canvas->GetTransform();
-        const RectTransform* parent = t.Parent() ? t.Parent()->GetGameObject().GetComponent<RectTransform>() : nullptr;
-        RefreshLayout(t, parent, parent ? parent->Size() : glm::vec2(0));
-    }
-}
-
 /// A drawable under a canvas: its local units are canvas units.
 void DrawOnCanvas(const Drawable& d, const Transform& canvas, QuadBatch& batch) {
     float scale = Canvas::ScaleFactor();
@@ -99,7 +70,7 @@ template <class Fn> void Deliver(GameObject& object, glm::vec2 position, Fn&& fn
 
 void RunGuiPass(Scene& scene, DebugUI::Pass pass, QuadBatch* batch) {
     DebugUI::BeginPass(pass, batch);
-    scene.ForEachActiveComponent([](Component& c) { c.OnGUI(); });
+    scene.CallOnGUI();
     DebugUI::EndPass();
 }
 
@@ -136,13 +107,13 @@ void UiSystem::RoutePointer() {
 }
 
 void UiSystem::OnInput(Scene& scene) {
-    RefreshAllCanvases();
+    layout_.Refresh(scene, Canvas::Sorted());
     RoutePointer();
     RunGuiPass(scene, DebugUI::Pass::Input, nullptr);
 }
 
 void UiSystem::Emit(Scene& scene, QuadBatch& batch) {
-    RefreshAllCanvases();
+    layout_.Refresh(scene, Canvas::Sorted());
     for (Canvas* canvas : Canvas::Sorted()) DrawTree(canvas->GetTransform(), canvas->GetTransform(), batch);
     RunGuiPass(scene, DebugUI::Pass::Draw, &batch);
 }

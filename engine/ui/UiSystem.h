@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiLayout.h"
 
 namespace zc {
 
@@ -39,6 +40,7 @@ private:
     void RoutePointer();
 
     GameObjectRef pressed_;
+    UiLayout layout_;
 };
 
 } // namespace zc

@@ -13,6 +13,9 @@ using Log = std::vector<std::string>;
 
 using SceneTest = test::SceneFixture;
 
+struct Marker : Component {};
+struct OtherMarker : Component {};
+
 TEST_F(SceneTest, AwakeAndOnEnableAtCreationStartBeforeTheFirstUpdate) {
     GameObject& object = scene.CreateGameObject("A");
     object.AddComponent<Probe>(log, "a");
@@ -144,6 +147,54 @@ TEST_F(SceneTest, ComponentsAddedDuringUpdateStartNextFrame) {
     EXPECT_EQ(log, (Log{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+// Takes only the fixed step, so it leaves the Update and LateUpdate lists at once.
+struct FixedOnly : Component {
+    Log* log = nullptr;
+    void FixedUpdate() override { log->push_back("fixed.FixedUpdate"); }
+};
+
+TEST_F(SceneTest, FrameCallsReachOnlyTheClassesThatHaveThemInCreationOrder) {
+    scene.CreateGameObject("Plain").AddComponent<Marker>();
+    scene.CreateGameObject("B").AddComponent<Probe>(log, "b");
+    scene.CreateGameObject("Fixed").AddComponent<FixedOnly>().log = &log;
+    GameObject& d = scene.CreateGameObject("D");
+    d.AddComponent<Probe>(log, "d");
+    RunFrames(2, 0.02f);
+    log.clear();
+    d.SetActive(false); // an active object leaves and comes back between frames
+    RunFrames(1, 0.02f);
+    d.SetActive(true);
+    scene.CreateGameObject("LatePlain").AddComponent<Marker>(); // classes already seen, added later
+    scene.CreateGameObject("E").AddComponent<Probe>(log, "e");
+    log.clear();
+    RunFrames(1, 0.02f);
+    EXPECT_EQ(log, (Log{"e.Start", "fixed.FixedUpdate", "b.Update", "d.Update", "e.Update", "b.LateUpdate",
+                        "d.LateUpdate", "e.LateUpdate"}));
+}
+
+TEST_F(SceneTest, WaitingComponentsStartWhenTheyBecomeReadyInTheOrderTheyWoke) {
+    // Pooled objects wake and go inactive before their first frame, then wait any number of frames.
+    GameObject& pool = scene.CreateGameObject("Pool");
+    GameObject& first = scene.CreateGameObject("First", &pool.GetTransform());
+    first.AddComponent<Probe>(log, "first");
+    GameObject& second = scene.CreateGameObject("Second");
+    Probe& secondProbe = second.AddComponent<Probe>(log, "second");
+    GameObject& third = scene.CreateGameObject("Third");
+    third.AddComponent<Probe>(log, "third");
+    pool.SetActive(false);
+    secondProbe.SetEnabled(false);
+    third.SetActive(false);
+    RunFrames(5);
+    log.clear();
+    third.SetActive(true); // woken last, made ready first
+    secondProbe.SetEnabled(true);
+    pool.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"third.OnEnable", "second.OnEnable", "first.OnEnable", "first.Start", "second.Start",
+                        "third.Start", "first.Update", "second.Update", "third.Update", "first.LateUpdate",
+                        "second.LateUpdate", "third.LateUpdate"}));
+}
+
 // Records every phase of the frame in one log.
 struct PhaseSystem : SceneSystem {
     Log* log;
@@ -230,9 +281,6 @@ TEST_F(SceneTest, DeltaTimeIsCappedAndScaled) {
     }
 }
 
-struct Marker : Component {};
-struct OtherMarker : Component {};
-
 TEST_F(SceneTest, FindObjectOfTypeSkipsInactiveUnlessAsked) {
     GameObject& hidden = scene.CreateGameObject("Hidden");
     hidden.SetActive(false);
@@ -263,6 +311,24 @@ TEST_F(SceneTest, FindWithTagAndByPath) {
     EXPECT_EQ(scene.Find("UpCanvas_0/Missing"), nullptr);
     EXPECT_EQ(scene.Find("MainMenu"), nullptr) << "paths start at a root";
     EXPECT_EQ(button.GetTransform().Path(), "UpCanvas_0/MainMenu/StartGameBtn");
+}
+
+TEST_F(SceneTest, RootsKeepCreationOrderThroughReparentingAndDestruction) {
+    GameObject& a = scene.CreateGameObject("A");
+    GameObject& b = scene.CreateGameObject("Twin");
+    GameObject& c = scene.CreateGameObject("C");
+    GameObject& twin = scene.CreateGameObject("Twin");
+    GameObject& leaf = scene.CreateGameObject("Leaf", &twin.GetTransform());
+    b.GetTransform().SetParent(&a.GetTransform());
+    EXPECT_EQ(scene.Roots(), (std::vector<GameObject*>{&a, &c, &twin}));
+    EXPECT_EQ(scene.Find("Twin"), &twin);
+    b.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(scene.Roots(), (std::vector<GameObject*>{&a, &b, &c, &twin})) << "back in creation order";
+    EXPECT_EQ(scene.Find("Twin"), &b) << "the first created root of the name";
+    EXPECT_EQ(scene.Find("Twin/Leaf"), &leaf) << "a later root of the name that holds the path";
+    scene.Destroy(&c);
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.Roots(), (std::vector<GameObject*>{&a, &b, &twin}));
 }
 
 } // namespace

@@ -95,6 +95,29 @@ TEST_F(RectTransformTest, KeepsAnchoredPositionsDownANestedTreeWhenAnAncestorRes
     EXPECT_NEAR(r.Size().x, 10, 1e-3f);
 }
 
+// The pass keeps its walk between frames: elements added or moved in after it must still follow a resize.
+TEST_F(RectTransformTest, LayoutFollowsElementsAddedOrMovedAfterAPass) {
+    GameObject& panel = Element("Panel", *layer0, {0, 0}, {400, 400});
+    GameObject& other = Element("Other", *layer0, {0, 0}, {100, 100});
+    GameObject& moved = Element("Moved", other, {0, 0}, {10, 10});
+    scene.Frame(1.0f / 60);
+    GameObject& added = Element("Added", panel, {0, 0}, {10, 10});
+    moved.GetTransform().SetParent(&panel.GetTransform(), false);
+    for (GameObject* o : {&added, &moved}) {
+        auto* rect = o->GetComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
+        rect->SetAnchoredPosition({-5, -5});
+    }
+    scene.Frame(1.0f / 60);
+    panel.GetComponent<RectTransform>()->sizeDelta = {600, 300};
+    scene.Frame(1.0f / 60);
+    for (GameObject* o : {&added, &moved}) {
+        UiRect r = o->GetComponent<RectTransform>()->CanvasRect();
+        EXPECT_NEAR(r.max.x, 300 - 5, 1e-3f) << o->Name();
+        EXPECT_NEAR(r.max.y, 150 - 5, 1e-3f) << o->Name();
+    }
+}
+
 TEST_F(RectTransformTest, DrivesTheTransformSoBothTweensWork) {
     GameObject& o = test::UiScene::Element("Moving", *layer0, {0, 0}, {100, 100});
     auto* rect = o.GetComponent<RectTransform>();
