@@ -294,8 +294,8 @@ TEST(PhysicsWorld, RaycastAllNearestFirstWithinDistance) {
     EXPECT_TRUE(stage.world.RaycastAll({0, 0}, {0, 0}, 10).empty());
 
     // The kept-vector form drops what the vector held, also when the ray is rejected.
-    std::vector<RaycastHit2D> kept(3, hits[0]);
-    stage.world.RaycastAll({0, 0}, {1, 0}, 5, AllLayers, kept);
+    std::vector<RaycastHit2D> kept(3, hits[1]);
+    stage.world.RaycastAll({0, 0}, {1, 0}, 5, ~LayerBit(2), kept);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0].collider->GetGameObject().Name(), "B4");
     stage.world.RaycastAll({0, 0}, {0, 0}, 10, AllLayers, kept);
