@@ -48,8 +48,9 @@ void AddGates(const std::vector<Gate*>& found, GateView::Kind kind, int (*value)
 
 /// Worth of `drops` drops falling at x onto the gates from index `from` on (the gates it meets,
 /// highest first); the first of them is still fresh (multipliers copy only a fresh drop, never a copy).
+/// invested is set when the release reaches a barrier: only then does plainBest change the worth.
 float Flow(const std::vector<GateView>& gates, float x, size_t from, float drops, const LaneWorth& worth,
-           float plainBest) {
+           float plainBest, bool& invested) {
     float value = 0;
     for (size_t i = from; i < gates.size() && drops > 0; ++i) {
         const GateView& gate = gates[i];
@@ -67,8 +68,9 @@ float Flow(const std::vector<GateView>& gates, float x, size_t from, float drops
         case GateView::Kind::Recovery:
             return value + drops * worth.ammo;
         case GateView::Kind::Barrier: {
+            invested = true;
             if (plainBest < 0) return value; // swallowed for nothing
-            float opened = Flow(gates, x, i + 1, drops, worth, -1);
+            float opened = Flow(gates, x, i + 1, drops, worth, -1, invested);
             float share = drops / float(std::max(1, gate.value));
             return value + share * std::max(0.0f, opened - plainBest) * worth.horizon;
         }
@@ -78,10 +80,11 @@ float Flow(const std::vector<GateView>& gates, float x, size_t from, float drops
 }
 
 /// A lane's worth at its worst spot across the drop's reach, so the chosen x is not on an edge.
-float RobustValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest) {
-    float worst = LaneValue(gates, x, worth, plainBest);
+float RobustValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest,
+                  bool& invested) {
+    float worst = Flow(gates, x, 0, 1, worth, plainBest, invested);
     for (float dx : {-LaneReach, LaneReach})
-        worst = std::min(worst, LaneValue(gates, x + dx, worth, plainBest));
+        worst = std::min(worst, Flow(gates, x + dx, 0, 1, worth, plainBest, invested));
     return worst;
 }
 
@@ -127,20 +130,34 @@ void GateReader::FindGates(const Scene& scene) {
 }
 
 float LaneValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest) {
-    return Flow(gates, x, 0, 1, worth, plainBest);
+    bool invested = false;
+    return Flow(gates, x, 0, 1, worth, plainBest, invested);
 }
 
-float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
-                 const LaneWorth& worth) {
+float LaneChooser::Choose(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                          const LaneWorth& worth) {
+    // With no gate every lane is worth nothing and the hero stays.
+    if (gates.empty()) return current;
     auto forEachLane = [minX, maxX](auto&& visit) {
+        size_t lane = 0;
         for (float x = minX; x <= maxX + 1e-3f; x += LaneStep)
-            visit(x);
+            visit(lane++, x);
     };
+    // The plain worth of every lane; only lanes that reach a barrier are scored again once
+    // plainBest is known, as the others are worth the same with it.
+    lanes_.clear();
     float plainBest = 0;
-    forEachLane([&](float x) { plainBest = std::max(plainBest, RobustValue(gates, x, worth, -1)); });
-    float best = current, bestValue = RobustValue(gates, current, worth, plainBest) * SwitchMargin;
-    forEachLane([&](float x) {
-        float value = RobustValue(gates, x, worth, plainBest);
+    forEachLane([&](size_t, float x) {
+        bool invested = false;
+        float value = RobustValue(gates, x, worth, -1, invested);
+        lanes_.push_back({value, invested});
+        plainBest = std::max(plainBest, value);
+    });
+    bool ignored = false;
+    float best = current, bestValue = RobustValue(gates, current, worth, plainBest, ignored) * SwitchMargin;
+    forEachLane([&](size_t lane, float x) {
+        float value = lanes_[lane].value;
+        if (lanes_[lane].invested) value = RobustValue(gates, x, worth, plainBest, ignored);
         // Ties go to the lane nearest the hero: shorter moves spill fewer drops on the way.
         if (value > bestValue || (value == bestValue && std::abs(x - current) < std::abs(best - current))) {
             best = x;
@@ -148,6 +165,11 @@ float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, flo
         }
     });
     return best;
+}
+
+float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                 const LaneWorth& worth) {
+    return LaneChooser().Choose(gates, minX, maxX, current, worth);
 }
 
 float AmmoWeight(int ammo) {

@@ -58,6 +58,20 @@ float LaneValue(const std::vector<GateView>& gates, float x, const LaneWorth& wo
 float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
                  const LaneWorth& worth);
 
+/// ChooseLane with its lane scores in a reused buffer, for a bot that chooses every few frames.
+class LaneChooser {
+  public:
+    float Choose(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                 const LaneWorth& worth);
+
+  private:
+    struct Lane {
+        float value;   ///< worth without investing in barriers
+        bool invested; ///< reaches a barrier, so investing changes its worth
+    };
+    std::vector<Lane> lanes_;
+};
+
 /// How much one more unit of ammunition matters with `ammo` in stock: 1 when empty, less as it fills.
 float AmmoWeight(int ammo);
 
