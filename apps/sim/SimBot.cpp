@@ -32,6 +32,13 @@ template <class Gate> void Remember(Component& component, std::vector<Gate*>& ou
     if (Gate* gate = ComponentCast<Gate>(&component)) out.push_back(gate);
 }
 
+/// A gate of any kind, as the lists of FindGates take them.
+bool IsGate(Component& component) {
+    return ComponentCast<BulletMultiplier>(&component) || ComponentCast<BulletRecoveryBottom>(&component) ||
+           ComponentCast<BulletTreasure>(&component) || ComponentCast<BulletUnlockWeapon>(&component) ||
+           ComponentCast<BulletRecovery>(&component);
+}
+
 /// Views of the gates that are still live (as FindObjectsOfType finds them), in the order given.
 template <class Gate>
 void AddGates(const std::vector<Gate*>& found, GateView::Kind kind, int (*value)(const Gate&),
@@ -118,7 +125,12 @@ void GateReader::FindGates(const Scene& scene) {
     treasures_.clear();
     unlocks_.clear();
     recoveries_.clear();
+    // Most components are no gate: their class is told apart by one lookup, not five casts.
     scene.ForEachComponent([this](Component& c) {
+        uint32_t type = c.TypeIndex();
+        if (type >= gateClasses_.size()) gateClasses_.resize(type + 1, UnknownClass);
+        if (gateClasses_[type] == UnknownClass) gateClasses_[type] = IsGate(c);
+        if (!gateClasses_[type]) return;
         Remember(c, multipliers_);
         Remember(c, barriers_);
         Remember(c, treasures_);

@@ -39,6 +39,9 @@ class GateReader {
   private:
     void FindGates(const Scene& scene);
 
+    /// Per component class (by type index): 1 a gate, 0 not, UnknownClass not yet asked.
+    static constexpr uint8_t UnknownClass = 2;
+    std::vector<uint8_t> gateClasses_;
     const Scene* scene_ = nullptr;
     uint64_t version_ = 0;
     std::vector<BulletMultiplier*> multipliers_;
