@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/ComponentCast.h"
@@ -95,6 +96,32 @@ float RobustValue(const std::vector<GateView>& gates, float x, const LaneWorth& 
     return worst;
 }
 
+/// The plain worth (no investing) of releases at rising x. Flow looks at x only to see which
+/// gates hold it, so a result stands until x reaches the next gate edge.
+class PlainFlowRun {
+  public:
+    float At(const std::vector<GateView>& gates, float x, const LaneWorth& worth, bool& invested) {
+        if (!(x >= from_ && x < untilLeft_ && x <= untilRight_)) {
+            invested_ = false;
+            value_ = Flow(gates, x, 0, 1, worth, -1, invested_);
+            from_ = x;
+            untilLeft_ = untilRight_ = std::numeric_limits<float>::infinity();
+            for (const GateView& gate : gates) {
+                if (gate.left > x) untilLeft_ = std::min(untilLeft_, gate.left);
+                if (gate.right >= x) untilRight_ = std::min(untilRight_, gate.right);
+            }
+        }
+        invested = invested || invested_;
+        return value_;
+    }
+
+  private:
+    float from_ = std::numeric_limits<float>::infinity();
+    float untilLeft_ = 0, untilRight_ = 0; ///< the held gates change at x >= untilLeft_ or x > untilRight_
+    float value_ = 0;
+    bool invested_ = false;
+};
+
 } // namespace
 
 const std::vector<GateView>& GateReader::Read(Scene& scene) {
@@ -159,9 +186,12 @@ float LaneChooser::Choose(const std::vector<GateView>& gates, float minX, float 
     // plainBest is known, as the others are worth the same with it.
     lanes_.clear();
     float plainBest = 0;
+    PlainFlowRun centre, left, right; // RobustValue's three spots, each rising with x
     forEachLane([&](size_t, float x) {
         bool invested = false;
-        float value = RobustValue(gates, x, worth, -1, invested);
+        float value = centre.At(gates, x, worth, invested);
+        value = std::min(value, left.At(gates, x - LaneReach, worth, invested));
+        value = std::min(value, right.At(gates, x + LaneReach, worth, invested));
         lanes_.push_back({value, invested});
         plainBest = std::max(plainBest, value);
     });
