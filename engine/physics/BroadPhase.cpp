@@ -12,7 +12,6 @@ namespace {
 
 /// A shape covering more cells than this is tested against everything instead.
 constexpr int64_t MaxCellsPerProxy = 64;
-constexpr float CellLimit = 1e9f; // keeps cell coordinates inside int32
 
 bool Finite(const Aabb2D& box) {
     return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
@@ -37,18 +36,6 @@ bool ClipRay(const Aabb2D& box, glm::vec2 origin, glm::vec2 direction, float& en
 } // namespace
 
 BroadPhase::BroadPhase(float cellSize) : cellSize_(cellSize > 0 ? cellSize : 1.0f) {}
-
-int32_t BroadPhase::Cell(float v) const {
-    // Floor by truncation, cheaper than std::floor here: inside the limit a float of 2^23 or
-    // more is a whole number already, so the truncated value converts back exactly.
-    float q = std::clamp(v / cellSize_, -CellLimit, CellLimit);
-    int32_t cell = static_cast<int32_t>(q);
-    return cell - (q < static_cast<float>(cell));
-}
-
-BroadPhase::CellRange BroadPhase::CellsOf(const Aabb2D& box) const {
-    return {Cell(box.min.x), Cell(box.min.y), Cell(box.max.x), Cell(box.max.y)};
-}
 
 uint64_t BroadPhase::Key(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
 

@@ -2,6 +2,7 @@
 // shapes near a box or a ray without testing every shape against every other.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -43,8 +44,18 @@ private:
         int64_t Count() const { return (int64_t(x1) - x0 + 1) * (int64_t(y1) - y0 + 1); }
     };
 
-    int32_t Cell(float v) const;
-    CellRange CellsOf(const Aabb2D& box) const;
+    // Inline: every proxy asks for its four cell coordinates each build.
+    int32_t Cell(float v) const {
+        // Floor by truncation, cheaper than std::floor here: inside the limit a float of 2^23 or
+        // more is a whole number already, so the truncated value converts back exactly.
+        constexpr float CellLimit = 1e9f; // keeps cell coordinates inside int32
+        float q = std::clamp(v / cellSize_, -CellLimit, CellLimit);
+        int32_t cell = static_cast<int32_t>(q);
+        return cell - (q < static_cast<float>(cell));
+    }
+    CellRange CellsOf(const Aabb2D& box) const {
+        return {Cell(box.min.x), Cell(box.min.y), Cell(box.max.x), Cell(box.max.y)};
+    }
     static uint64_t Key(int32_t x, int32_t y);
     /// Numbers the occupied cells and counts their entries; remembers each entry's cell
     /// (cellOf_ sized to the entry count).

@@ -10,9 +10,10 @@ namespace zc {
 
 Shape2D CircleCollider2D::WorldShape() const {
     const Transform& transform = GetTransform();
-    glm::vec3 center = transform.TransformPoint(glm::vec3(offset, 0));
+    // The cached world matrix applied in place (what TransformPoint does, without the call).
+    glm::vec2 center(transform.LocalToWorld() * glm::vec4(offset, 0, 1));
     glm::vec3 scale = transform.LossyScale();
-    return Shape2D::Circle(glm::vec2(center), radius * std::max(std::abs(scale.x), std::abs(scale.y)));
+    return Shape2D::Circle(center, radius * std::max(std::abs(scale.x), std::abs(scale.y)));
 }
 
 } // namespace zc

@@ -223,6 +223,14 @@ void PhysicsWorld::Dispatch(const std::vector<Started>& started) {
 // Queries -------------------------------------------------------------------------------------------------
 
 std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, int32_t layerMask) {
+    std::vector<Collider2D*> out;
+    OverlapCircleAll(center, radius, layerMask, out);
+    return out;
+}
+
+void PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, int32_t layerMask,
+                                    std::vector<Collider2D*>& out) {
+    out.clear();
     SyncIfStale();
     Shape2D circle = Shape2D::Circle(center, radius);
     candidates_.clear();
@@ -240,19 +248,23 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
         return x.distanceSq != y.distanceSq ? x.distanceSq < y.distanceSq
                                             : x.proxy->activation < y.proxy->activation;
     });
-    std::vector<Collider2D*> out;
-    out.reserve(found.size());
     for (const Found& f : found) out.push_back(f.proxy->collider);
-    return out;
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
                                                    int32_t layerMask) {
     std::vector<RaycastHit2D> hits;
+    RaycastAll(origin, direction, distance, layerMask, hits);
+    return hits;
+}
+
+void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, int32_t layerMask,
+                              std::vector<RaycastHit2D>& hits) {
+    hits.clear();
     float size = glm::length(direction);
     if (!(size > 0) || !std::isfinite(size) || !std::isfinite(origin.x) || !std::isfinite(origin.y) ||
         !(distance >= 0)) {
-        return hits;
+        return;
     }
     direction /= size;
     SyncIfStale();
@@ -269,7 +281,6 @@ std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 d
         return x.distance != y.distance ? x.distance < y.distance
                                         : x.collider->activation_ < y.collider->activation_;
     });
-    return hits;
 }
 
 } // namespace zc

@@ -51,6 +51,10 @@ public:
     std::vector<RaycastHit2D> RaycastAll(glm::vec2 origin, glm::vec2 direction,
                                          float distance = std::numeric_limits<float>::infinity(),
                                          int32_t layerMask = AllLayers);
+    /// The same queries into a vector the caller keeps (emptied first): no allocation once it has grown.
+    void OverlapCircleAll(glm::vec2 center, float radius, int32_t layerMask, std::vector<Collider2D*>& out);
+    void RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, int32_t layerMask,
+                    std::vector<RaycastHit2D>& out);
     /// Re-reads every collider's transform. Queries see the transforms of the last fixed step (or of
     /// the frame's first query, or of the last collider enabled or disabled); call this after moving
     /// objects when a query in the same frame must see the move.

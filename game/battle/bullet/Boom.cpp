@@ -19,7 +19,8 @@ void Boom::OnEnable() {
     if (PhysicsWorld* world = SyncedPhysicsWorld()) {
         glm::vec3 p = GetTransform().Position();
         float damage = RoundHalfEven(2 * GetSystem<PlayerSystem>().Damage());
-        StrikeBodies(world->OverlapCircleAll({p.x, p.y}, radius, layerMask), MaxStruck, damage);
+        world->OverlapCircleAll({p.x, p.y}, radius, layerMask, struck_);
+        StrikeBodies(struck_, MaxStruck, damage);
     }
     GetSystem<AudioSystem>().OnPlaySoundEffect("Boom");
 }

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/frame/BaseController.h"
 
 namespace zc {
+
+class Collider2D;
 
 class Boom : public BaseController {
   public:
@@ -18,6 +21,9 @@ class Boom : public BaseController {
 
     void OnEnable() override;
     bool OnAnimationEvent(std::string_view name) override;
+
+  private:
+    std::vector<Collider2D*> struck_; // kept between blasts so a blast allocates nothing
 };
 
 } // namespace zc

@@ -23,7 +23,8 @@ void Laser::OnEnable() {
     glm::vec3 dir = t.Right();
     if (dir.x == 0 && dir.y == 0) return; // turned out of the plane: no line to strike along
     hit_.clear();
-    for (const RaycastHit2D& h : world->RaycastAll({p.x, p.y}, {dir.x, dir.y}, Reach, layerMask)) {
+    world->RaycastAll({p.x, p.y}, {dir.x, dir.y}, Reach, layerMask, rayHits_);
+    for (const RaycastHit2D& h : rayHits_) {
         hit_.push_back(h.collider);
     }
     StrikeBodies(hit_, MaxStruck, RoundHalfEven(0.7f * GetSystem<PlayerSystem>().Damage()));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "game/battle/bullet/BaseBullet.h"
 
 namespace zc {
@@ -22,7 +23,9 @@ class Laser : public BaseBullet {
     bool OnAnimationEvent(std::string_view name) override;
 
   private:
-    std::vector<Collider2D*> hit_; // kept between shots so a shot allocates nothing
+    // Kept between shots so a shot allocates nothing.
+    std::vector<RaycastHit2D> rayHits_;
+    std::vector<Collider2D*> hit_;
 };
 
 } // namespace zc

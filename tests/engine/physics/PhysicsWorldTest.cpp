@@ -292,6 +292,25 @@ TEST(PhysicsWorld, RaycastAllNearestFirstWithinDistance) {
     ASSERT_EQ(inside.size(), 1u);
     EXPECT_EQ(inside[0].distance, 0);
     EXPECT_TRUE(stage.world.RaycastAll({0, 0}, {0, 0}, 10).empty());
+
+    // The kept-vector form drops what the vector held, also when the ray is rejected.
+    std::vector<RaycastHit2D> kept(3, hits[1]);
+    stage.world.RaycastAll({0, 0}, {1, 0}, 5, ~LayerBit(2), kept);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].collider->GetGameObject().Name(), "B4");
+    stage.world.RaycastAll({0, 0}, {0, 0}, 10, AllLayers, kept);
+    EXPECT_TRUE(kept.empty());
+}
+
+TEST(PhysicsWorld, KeptOverlapVectorIsRefilled) {
+    Stage stage;
+    stage.Circle("Far", {2, 0}, 0.5f);
+    stage.Circle("Near", {1, 0}, 0.5f);
+    std::vector<Collider2D*> kept(4, nullptr);
+    stage.world.OverlapCircleAll({0, 0}, 4, AllLayers, kept);
+    EXPECT_EQ(Names(kept), (NameList{"Near", "Far"}));
+    stage.world.OverlapCircleAll({0, 0}, 4, 0, kept);
+    EXPECT_TRUE(kept.empty());
 }
 
 TEST(PhysicsWorld, ShapesFollowRotationAndScale) {
