@@ -42,16 +42,6 @@ glm::vec3 QuatToEuler(glm::quat q) {
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-// A cache read on a stale transform (its position, say) leaves it stale but no longer fully
-// invalid, so the walks stop only where every cache they clear is already clear: such a
-// transform has had nothing below it refreshed, since refreshing a child refreshes it first.
-void Transform::MarkSubtreeMoved() {
-    if (staleness_ == Staleness::Fresh) staleness_ = Staleness::Translation;
-    inverseStale_ = true;
-    positionStale_ = true;
-    for (Transform* child : children_) child->MarkMoved();
-}
-
 void Transform::MarkSubtreeStale() {
     staleness_ = Staleness::Full;
     inverseStale_ = true;
@@ -90,11 +80,9 @@ void Transform::RefreshAxesCache() const {
     axesCacheStale_ = false;
 }
 
-glm::mat4 Transform::WorldToLocal() const {
-    if (inverseStale_) {
-        worldInverse_ = glm::inverse(World());
-        inverseStale_ = false;
-    }
+const glm::mat4& Transform::RefreshInverse() const {
+    worldInverse_ = glm::inverse(World());
+    inverseStale_ = false;
     return worldInverse_;
 }
 
@@ -108,10 +96,6 @@ void Transform::SetRotation(glm::quat rotation) {
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
-
-glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1));
-}
 
 void Transform::Rotate(glm::vec3 degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
 

@@ -67,9 +67,9 @@ public:
     }
     glm::mat4 LocalToWorld() const { return World(); }
     /// Cached like LocalToWorld: children placed in world space (SetPosition) ask their parent for it.
-    glm::mat4 WorldToLocal() const;
+    glm::mat4 WorldToLocal() const { return Inverse(); }
     glm::vec3 TransformPoint(glm::vec3 local) const { return glm::vec3(World() * glm::vec4(local, 1)); }
-    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const { return glm::vec3(Inverse() * glm::vec4(world, 1)); }
     /// The world directions of the local x and y axes.
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
@@ -103,18 +103,26 @@ private:
     /// How much of the world matrix must be recomputed. A transform is never less stale than
     /// its parent, so the marking walks stop at the first descendant already as stale.
     enum class Staleness : uint8_t { Fresh, Translation, Full };
+    /// A cache read on a stale transform (its position, say) leaves it stale but no longer fully
+    /// invalid, so the walks stop only where every cache they clear is already clear: such a
+    /// transform has had nothing below it refreshed, since refreshing a child refreshes it first.
     /// After a local move: only the translation column of this and every descendant changes.
     void MarkMoved() {
-        if (staleness_ == Staleness::Fresh || !positionStale_) MarkSubtreeMoved();
+        if (staleness_ != Staleness::Fresh && positionStale_) return;
+        if (staleness_ == Staleness::Fresh) staleness_ = Staleness::Translation;
+        inverseStale_ = true;
+        positionStale_ = true;
+        for (Transform* child : children_) child->MarkMoved();
     }
     /// After a rotation, scale or parent change: everything below is recomputed.
     void MarkWorldStale() {
         if (staleness_ != Staleness::Full || !positionStale_ || !axesCacheStale_) MarkSubtreeStale();
     }
-    void MarkSubtreeMoved();
     void MarkSubtreeStale();
     const glm::mat4& World() const { return staleness_ == Staleness::Fresh ? world_ : RefreshWorld(); }
     const glm::mat4& RefreshWorld() const;
+    const glm::mat4& Inverse() const { return inverseStale_ ? RefreshInverse() : worldInverse_; }
+    const glm::mat4& RefreshInverse() const;
     void RefreshPosition() const;
     void RefreshAxesCache() const;
 
