@@ -1,9 +1,12 @@
-// Replaces the global operator new/delete with counting ones that forward to malloc/free.
-// Left out under AddressSanitizer, whose own operators must keep catching misuse.
+// Replaces the C allocator's entry points with counting ones that forward to the C library's
+// own, so every heap allocation of the process is counted: operator new, and the C library's
+// own mallocs (fopen, strdup) alike. Left out under AddressSanitizer, whose own allocator must
+// keep catching misuse, and off the GNU C library, which alone offers the forwarding entries.
 #include "apps/sim/AllocationCounter.h"
 
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
-#include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZC_COUNT_ALLOCATIONS 0
@@ -11,6 +14,9 @@
 #if __has_feature(address_sanitizer)
 #define ZC_COUNT_ALLOCATIONS 0
 #endif
+#endif
+#if !defined(ZC_COUNT_ALLOCATIONS) && !defined(__GLIBC__)
+#define ZC_COUNT_ALLOCATIONS 0
 #endif
 #ifndef ZC_COUNT_ALLOCATIONS
 #define ZC_COUNT_ALLOCATIONS 1
@@ -31,43 +37,47 @@ uint64_t Count() { return allocations; }
 
 #if ZC_COUNT_ALLOCATIONS
 
-namespace {
+extern "C" {
 
-void* Allocate(std::size_t size) {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* p);
+
+void* malloc(size_t size) noexcept {
     ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
 
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+void* calloc(size_t count, size_t size) noexcept {
     ++allocations;
-    std::size_t align = static_cast<std::size_t>(alignment);
-    std::size_t rounded = (size + align - 1) / align * align; // aligned_alloc wants a multiple
-    if (void* p = std::aligned_alloc(align, rounded ? rounded : align)) return p;
-    throw std::bad_alloc();
+    return __libc_calloc(count, size);
 }
 
-} // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
+// A resize may move the block, so it counts as an allocation; realloc(p, 0) only frees.
+void* realloc(void* p, size_t size) noexcept {
+    if (size > 0) ++allocations;
+    return __libc_realloc(p, size);
 }
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void* memalign(size_t alignment, size_t size) noexcept {
+    ++allocations;
+    return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(size_t alignment, size_t size) noexcept { return memalign(alignment, size); }
+
+int posix_memalign(void** out, size_t alignment, size_t size) noexcept {
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return EINVAL;
+    void* p = memalign(alignment, size);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+
+void free(void* p) noexcept { __libc_free(p); }
+
+} // extern "C"
 
 #endif

@@ -5,9 +5,9 @@
 
 namespace zc::AllocationCounter {
 
-/// False in sanitizer builds: their allocator stays in charge and nothing is counted.
+/// False in sanitizer builds (their allocator stays in charge) and off the GNU C library: nothing is counted.
 bool Enabled();
-/// Allocations (every operator new) since the process started.
+/// Heap allocations (operator new and the C allocator alike) since the process started.
 uint64_t Count();
 
 } // namespace zc::AllocationCounter

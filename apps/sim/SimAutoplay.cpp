@@ -174,7 +174,7 @@ void Autoplay::Steer() {
     if (glance_++ % GlanceFrames == 0) {
         LaneWorth worth;
         worth.ammo = AmmoWeight(fight_.BulletCount.Value());
-        lane_ = ChooseLane(gates_.Read(app_.GetScene()), minX, maxX, std::clamp(lane_, minX, maxX), worth);
+        lane_ = lanes_.Choose(gates_.Read(app_.GetScene()), minX, maxX, std::clamp(lane_, minX, maxX), worth);
     }
     glm::vec3 screen = camera->WorldToScreenPoint({lane_, 0, 0});
     finger_.Hold({screen.x, ReferenceToScreen({0, SteerY}).y});

@@ -67,6 +67,7 @@ class Autoplay {
     FightModel& fight_;
     Finger finger_;
     GateReader gates_;
+    LaneChooser lanes_;
     const AdOverlay* ad_ = nullptr;
     uint64_t adVersion_ = UINT64_MAX; ///< ComponentsVersion when ad_ was looked for
     int frame_ = 0;

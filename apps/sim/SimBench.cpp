@@ -42,6 +42,7 @@ nlohmann::json Summary(const FrameCosts& costs, int shots, float frameTime) {
     // The second half, once pools, panels and caches have grown: the steady state.
     auto half = costs.allocations.begin() + static_cast<std::ptrdiff_t>(costs.allocations.size() / 2);
     uint64_t steady = std::accumulate(half, costs.allocations.end(), uint64_t{0});
+    auto steadyAllocating = std::count_if(half, costs.allocations.end(), [](uint64_t n) { return n > 0; });
     double steadyFrames = static_cast<double>(costs.allocations.end() - half);
     nlohmann::json out = {{"frames", sorted.size()},
                           {"shots", shots},
@@ -54,6 +55,7 @@ nlohmann::json Summary(const FrameCosts& costs, int shots, float frameTime) {
         out["allocations_per_frame"] = static_cast<double>(allocations) / frames;
         out["allocating_frames"] = allocating;
         out["steady_allocations_per_frame"] = steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0;
+        out["steady_allocating_frames"] = steadyAllocating;
     }
     return out;
 }

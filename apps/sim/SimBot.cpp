@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/ComponentCast.h"
@@ -32,6 +33,13 @@ template <class Gate> void Remember(Component& component, std::vector<Gate*>& ou
     if (Gate* gate = ComponentCast<Gate>(&component)) out.push_back(gate);
 }
 
+/// A gate of any kind, as the lists of FindGates take them.
+bool IsGate(Component& component) {
+    return ComponentCast<BulletMultiplier>(&component) || ComponentCast<BulletRecoveryBottom>(&component) ||
+           ComponentCast<BulletTreasure>(&component) || ComponentCast<BulletUnlockWeapon>(&component) ||
+           ComponentCast<BulletRecovery>(&component);
+}
+
 /// Views of the gates that are still live (as FindObjectsOfType finds them), in the order given.
 template <class Gate>
 void AddGates(const std::vector<Gate*>& found, GateView::Kind kind, int (*value)(const Gate&),
@@ -48,8 +56,9 @@ void AddGates(const std::vector<Gate*>& found, GateView::Kind kind, int (*value)
 
 /// Worth of `drops` drops falling at x onto the gates from index `from` on (the gates it meets,
 /// highest first); the first of them is still fresh (multipliers copy only a fresh drop, never a copy).
+/// invested is set when the release reaches a barrier: only then does plainBest change the worth.
 float Flow(const std::vector<GateView>& gates, float x, size_t from, float drops, const LaneWorth& worth,
-           float plainBest) {
+           float plainBest, bool& invested) {
     float value = 0;
     for (size_t i = from; i < gates.size() && drops > 0; ++i) {
         const GateView& gate = gates[i];
@@ -67,8 +76,9 @@ float Flow(const std::vector<GateView>& gates, float x, size_t from, float drops
         case GateView::Kind::Recovery:
             return value + drops * worth.ammo;
         case GateView::Kind::Barrier: {
+            invested = true;
             if (plainBest < 0) return value; // swallowed for nothing
-            float opened = Flow(gates, x, i + 1, drops, worth, -1);
+            float opened = Flow(gates, x, i + 1, drops, worth, -1, invested);
             float share = drops / float(std::max(1, gate.value));
             return value + share * std::max(0.0f, opened - plainBest) * worth.horizon;
         }
@@ -78,12 +88,39 @@ float Flow(const std::vector<GateView>& gates, float x, size_t from, float drops
 }
 
 /// A lane's worth at its worst spot across the drop's reach, so the chosen x is not on an edge.
-float RobustValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest) {
-    float worst = LaneValue(gates, x, worth, plainBest);
+float RobustValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest,
+                  bool& invested) {
+    float worst = Flow(gates, x, 0, 1, worth, plainBest, invested);
     for (float dx : {-LaneReach, LaneReach})
-        worst = std::min(worst, LaneValue(gates, x + dx, worth, plainBest));
+        worst = std::min(worst, Flow(gates, x + dx, 0, 1, worth, plainBest, invested));
     return worst;
 }
+
+/// The plain worth (no investing) of releases at rising x. Flow looks at x only to see which
+/// gates hold it, so a result stands until x reaches the next gate edge.
+class PlainFlowRun {
+  public:
+    float At(const std::vector<GateView>& gates, float x, const LaneWorth& worth, bool& invested) {
+        if (!(x >= from_ && x < untilLeft_ && x <= untilRight_)) {
+            invested_ = false;
+            value_ = Flow(gates, x, 0, 1, worth, -1, invested_);
+            from_ = x;
+            untilLeft_ = untilRight_ = std::numeric_limits<float>::infinity();
+            for (const GateView& gate : gates) {
+                if (gate.left > x) untilLeft_ = std::min(untilLeft_, gate.left);
+                if (gate.right >= x) untilRight_ = std::min(untilRight_, gate.right);
+            }
+        }
+        invested = invested || invested_;
+        return value_;
+    }
+
+  private:
+    float from_ = std::numeric_limits<float>::infinity();
+    float untilLeft_ = 0, untilRight_ = 0; ///< the held gates change at x >= untilLeft_ or x > untilRight_
+    float value_ = 0;
+    bool invested_ = false;
+};
 
 } // namespace
 
@@ -115,7 +152,12 @@ void GateReader::FindGates(const Scene& scene) {
     treasures_.clear();
     unlocks_.clear();
     recoveries_.clear();
+    // Most components are no gate: their class is told apart by one lookup, not five casts.
     scene.ForEachComponent([this](Component& c) {
+        uint32_t type = c.TypeIndex();
+        if (type >= gateClasses_.size()) gateClasses_.resize(type + 1, UnknownClass);
+        if (gateClasses_[type] == UnknownClass) gateClasses_[type] = IsGate(c);
+        if (!gateClasses_[type]) return;
         Remember(c, multipliers_);
         Remember(c, barriers_);
         Remember(c, treasures_);
@@ -127,20 +169,37 @@ void GateReader::FindGates(const Scene& scene) {
 }
 
 float LaneValue(const std::vector<GateView>& gates, float x, const LaneWorth& worth, float plainBest) {
-    return Flow(gates, x, 0, 1, worth, plainBest);
+    bool invested = false;
+    return Flow(gates, x, 0, 1, worth, plainBest, invested);
 }
 
-float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
-                 const LaneWorth& worth) {
+float LaneChooser::Choose(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                          const LaneWorth& worth) {
+    // With no gate every lane is worth nothing and the hero stays.
+    if (gates.empty()) return current;
     auto forEachLane = [minX, maxX](auto&& visit) {
+        size_t lane = 0;
         for (float x = minX; x <= maxX + 1e-3f; x += LaneStep)
-            visit(x);
+            visit(lane++, x);
     };
+    // The plain worth of every lane; only lanes that reach a barrier are scored again once
+    // plainBest is known, as the others are worth the same with it.
+    lanes_.clear();
     float plainBest = 0;
-    forEachLane([&](float x) { plainBest = std::max(plainBest, RobustValue(gates, x, worth, -1)); });
-    float best = current, bestValue = RobustValue(gates, current, worth, plainBest) * SwitchMargin;
-    forEachLane([&](float x) {
-        float value = RobustValue(gates, x, worth, plainBest);
+    PlainFlowRun centre, left, right; // RobustValue's three spots, each rising with x
+    forEachLane([&](size_t, float x) {
+        bool invested = false;
+        float value = centre.At(gates, x, worth, invested);
+        value = std::min(value, left.At(gates, x - LaneReach, worth, invested));
+        value = std::min(value, right.At(gates, x + LaneReach, worth, invested));
+        lanes_.push_back({value, invested});
+        plainBest = std::max(plainBest, value);
+    });
+    bool ignored = false;
+    float best = current, bestValue = RobustValue(gates, current, worth, plainBest, ignored) * SwitchMargin;
+    forEachLane([&](size_t lane, float x) {
+        float value = lanes_[lane].value;
+        if (lanes_[lane].invested) value = RobustValue(gates, x, worth, plainBest, ignored);
         // Ties go to the lane nearest the hero: shorter moves spill fewer drops on the way.
         if (value > bestValue || (value == bestValue && std::abs(x - current) < std::abs(best - current))) {
             best = x;
@@ -148,6 +207,11 @@ float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, flo
         }
     });
     return best;
+}
+
+float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                 const LaneWorth& worth) {
+    return LaneChooser().Choose(gates, minX, maxX, current, worth);
 }
 
 float AmmoWeight(int ammo) {

@@ -39,6 +39,9 @@ class GateReader {
   private:
     void FindGates(const Scene& scene);
 
+    /// Per component class (by type index): 1 a gate, 0 not, UnknownClass not yet asked.
+    static constexpr uint8_t UnknownClass = 2;
+    std::vector<uint8_t> gateClasses_;
     const Scene* scene_ = nullptr;
     uint64_t version_ = 0;
     std::vector<BulletMultiplier*> multipliers_;
@@ -57,6 +60,20 @@ float LaneValue(const std::vector<GateView>& gates, float x, const LaneWorth& wo
 /// is clearly better, so the hero does not wander between equal lanes.
 float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, float current,
                  const LaneWorth& worth);
+
+/// ChooseLane with its lane scores in a reused buffer, for a bot that chooses every few frames.
+class LaneChooser {
+  public:
+    float Choose(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                 const LaneWorth& worth);
+
+  private:
+    struct Lane {
+        float value;   ///< worth without investing in barriers
+        bool invested; ///< reaches a barrier, so investing changes its worth
+    };
+    std::vector<Lane> lanes_;
+};
 
 /// How much one more unit of ammunition matters with `ammo` in stock: 1 when empty, less as it fills.
 float AmmoWeight(int ammo);

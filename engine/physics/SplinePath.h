@@ -21,10 +21,11 @@ public:
     glm::vec3 Tangent(float t) const;
     /// World length in world units.
     float Length() const;
+    /// The path in world space, rebuilt when the transform or the points change. Callers
+    /// walking many points in one go ask once and keep it while neither changes.
+    const Spline& WorldSpline() const;
 
 private:
-    /// The path in world space, rebuilt when the transform or the points change.
-    const Spline& WorldSpline() const;
 
     mutable Spline world_;
     mutable std::vector<glm::vec3> builtFrom_;

@@ -183,8 +183,11 @@ void SplineBlockController::Update() {
 
 void SplineBlockController::MoveChain(float dt) {
     const SplinePath* path = spline.Get();
-    if (!path || path->Length() <= 0) return;
-    float length = path->Length();
+    if (!path) return;
+    // Moving the members leaves the path's own transform alone, so one world curve serves them all.
+    const Spline& curve = path->WorldSpline();
+    float length = curve.Length();
+    if (length <= 0) return;
     float before = 0; // t of the member ahead, already moved in this frame
     for (const GameObjectRef& ref : blockOrder) {
         auto it = blockDictionary.find(ref);
@@ -203,16 +206,18 @@ void SplineBlockController::MoveChain(float dt) {
         }
         block.t = std::clamp(t, 0.0f, 1.0f);
         before = block.t;
-        Drive(block, *path, dt);
+        Drive(block, curve, dt);
     }
 }
 
 void SplineBlockController::MoveBoss(float dt) {
     const SplinePath* path = spline_Boss.Get();
     GameObject* object = boss->first.Get();
-    if (!path || !object || path->Length() <= 0) return;
+    if (!path || !object) return;
+    const Spline& curve = path->WorldSpline();
+    if (curve.Length() <= 0) return;
     MovingBlock& block = boss->second;
-    float t = block.t + moveSpeed * dt / path->Length();
+    float t = block.t + moveSpeed * dt / curve.Length();
     if (std::fabs(t - 1) < 0.01f && !isplayAni) {
         isplayAni = true;
         if (auto* skeleton = SkeletonOf(*object)) {
@@ -225,10 +230,10 @@ void SplineBlockController::MoveBoss(float dt) {
         }
     }
     block.t = std::clamp(t, 0.0f, 1.0f);
-    Drive(block, *path, dt);
+    Drive(block, curve, dt);
 }
 
-void SplineBlockController::Drive(MovingBlock& block, const SplinePath& path, float dt) {
+void SplineBlockController::Drive(MovingBlock& block, const Spline& path, float dt) {
     GameObject* object = block.transform.Get();
     if (!object) return;
     Transform& t = object->GetTransform();

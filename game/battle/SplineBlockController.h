@@ -16,6 +16,7 @@
 
 namespace zc {
 
+class Spline;
 class SplinePath;
 
 class SplineBlockController : public BaseController {
@@ -76,7 +77,7 @@ class SplineBlockController : public BaseController {
     void CreateBoss();
     void MoveChain(float dt);
     void MoveBoss(float dt);
-    void Drive(MovingBlock& block, const SplinePath& path, float dt);
+    void Drive(MovingBlock& block, const Spline& path, float dt);
     void OnAnimationComplete();
     void DestroyBlock(GameObjectRef obj);
     void SendLoneHeadToDie();

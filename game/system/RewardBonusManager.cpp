@@ -47,8 +47,12 @@ RewardBonusData Weapon(const char* icon, int langId, WeaponType kind) {
 
 } // namespace
 
-std::vector<RewardBonusData> RewardBonusManager::RewardBonusDatas() const {
-    std::vector<RewardBonusData> table;
+const std::vector<RewardBonusData>& RewardBonusManager::RewardBonusDatas() {
+    int lang = Context::Interface().GetModel<ConfigModel>().LangIndex.Value();
+    if (lang == tableLang_) return table_;
+    tableLang_ = lang;
+    std::vector<RewardBonusData>& table = table_;
+    table.clear();
     table.push_back({1, "UISprite/icon/shuxing3", "Recovery", {30, 50, 100}, LangText(2), [](int v) {
                          float max = MaxHp();
                          Fight().Hp = std::min(max, Fight().Hp.Value() + float(v) / 100.0f * max);
@@ -63,11 +67,14 @@ std::vector<RewardBonusData> RewardBonusManager::RewardBonusDatas() const {
     table.push_back({1, "UISprite/icon/shuxing4", "Resupply", {50, 100, 150, 200}, LangText(7), [](int v) {
                          Fight().BulletCount = Fight().BulletCount.Value() + v;
                      }});
-    return table;
+    return table_;
 }
 
-std::vector<RewardBonusData> RewardBonusManager::OfferableBonuses() const {
-    std::vector<RewardBonusData> list = RewardBonusDatas();
+const RewardBonusManager::Entries& RewardBonusManager::OfferableBonuses() {
+    const std::vector<RewardBonusData>& table = RewardBonusDatas();
+    Entries& list = offerable_;
+    list.clear();
+    for (const RewardBonusData& entry : table) list.push_back(&entry);
     FightModel& fight = Fight();
     auto weapon = list.begin() + FirstWeaponIndex;
     if (fight.TreasureWeapon.Value() != WeaponType::Weapon_1) {
@@ -80,23 +87,23 @@ std::vector<RewardBonusData> RewardBonusManager::OfferableBonuses() const {
     return list;
 }
 
-std::vector<RewardBonusData> RewardBonusManager::GetRandomRewardBonus() {
-    std::vector<RewardBonusData> remaining = OfferableBonuses();
-    std::vector<RewardBonusData> drawn;
+std::array<const RewardBonusData*, 3> RewardBonusManager::GetRandomRewardBonus() {
+    remaining_ = OfferableBonuses();
+    std::array<const RewardBonusData*, 3> drawn{};
     // At least five entries remain after the removals, so the three draws never repeat one.
-    for (int i = 0; i < 3; ++i) {
-        int index = RandomIndex(remaining);
-        drawn.push_back(std::move(remaining[index]));
-        remaining.erase(remaining.begin() + index);
+    for (const RewardBonusData*& pick : drawn) {
+        CreateWeights(remaining_, weights_);
+        int index = RandomByWeights(weights_);
+        pick = remaining_[index];
+        remaining_.erase(remaining_.begin() + index);
     }
     return drawn;
 }
 
-std::vector<float> RewardBonusManager::CreateWeights(const std::vector<RewardBonusData>& list) {
-    std::vector<float> weights;
+void RewardBonusManager::CreateWeights(const Entries& list, std::vector<float>& weights) {
+    weights.clear();
     for (size_t i = 0; i < list.size(); ++i)
-        weights.push_back(float(std::pow(double(i + 1), double(list[i].Priority))));
-    return weights;
+        weights.push_back(float(std::pow(double(i + 1), double(list[i]->Priority))));
 }
 
 int RewardBonusManager::RandomByWeights(const std::vector<float>& weights) {
@@ -109,10 +116,6 @@ int RewardBonusManager::RandomByWeights(const std::vector<float>& weights) {
         if (r <= sum) return int(i);
     }
     return int(weights.size()) - 1;
-}
-
-int RewardBonusManager::RandomIndex(const std::vector<RewardBonusData>& list) {
-    return RandomByWeights(CreateWeights(list));
 }
 
 } // namespace zc

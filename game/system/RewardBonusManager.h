@@ -1,7 +1,9 @@
 // The table of card upgrades: drops those that make no sense at the moment and
-// draws three different ones by weight for the card panel. Holds no state.
+// draws three different ones by weight for the card panel. Keeps the table for the
+// current language and its working lists, so a deal allocates nothing once they have grown.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Architecture.h"
@@ -11,21 +13,29 @@ namespace zc {
 
 class RewardBonusManager : public ISystem {
 public:
-    /// Three different entries of a freshly built table, in the order drawn.
-    std::vector<RewardBonusData> GetRandomRewardBonus();
+    using Entries = std::vector<const RewardBonusData*>;
 
-    /// The nine entries, built anew with fresh language lookups on every call.
-    std::vector<RewardBonusData> RewardBonusDatas() const;
+    /// Three different entries of the table, in the order drawn; valid until the language changes.
+    std::array<const RewardBonusData*, 3> GetRandomRewardBonus();
+
+    /// The nine entries, built anew with fresh language lookups when the language has changed.
+    const std::vector<RewardBonusData>& RewardBonusDatas();
     /// The table without the weapon entries that cannot be offered now, and without Recovery at full health.
-    std::vector<RewardBonusData> OfferableBonuses() const;
-    /// (i + 1) ^ Priority for the entry at position i of the list as it stands.
-    static std::vector<float> CreateWeights(const std::vector<RewardBonusData>& list);
+    const Entries& OfferableBonuses();
+    /// (i + 1) ^ Priority for the entry at position i of the list as it stands, into `weights`.
+    static void CreateWeights(const Entries& list, std::vector<float>& weights);
     /// An index drawn in proportion to the weights; the last one if rounding lets none qualify.
     static int RandomByWeights(const std::vector<float>& weights);
-    static int RandomIndex(const std::vector<RewardBonusData>& list);
 
 protected:
     void OnInit() override {}
+
+private:
+    std::vector<RewardBonusData> table_;
+    int tableLang_ = -1;
+    Entries offerable_;
+    Entries remaining_;
+    std::vector<float> weights_;
 };
 
 } // namespace zc

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace zc {
 
@@ -76,9 +75,10 @@ std::string FormatArg::ToText(int digits) const {
 }
 
 std::string TextFormat(std::string_view pattern, std::initializer_list<FormatArg> args) {
-    std::vector<FormatArg> values(args);
+    const FormatArg* values = args.begin();
     std::string out;
-    out.reserve(pattern.size() + 16);
+    // Room for the pattern only: a short label ("{0}/{1}") then stays in the string's own buffer.
+    out.reserve(pattern.size());
     for (size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];
         if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
@@ -89,7 +89,7 @@ std::string TextFormat(std::string_view pattern, std::initializer_list<FormatArg
         size_t close = c == '{' ? pattern.find('}', i) : std::string_view::npos;
         std::optional<Placeholder> placeholder;
         if (close != std::string_view::npos) placeholder = ReadPlaceholder(pattern.substr(i + 1, close - i - 1));
-        if (!placeholder || placeholder->index >= values.size()) {
+        if (!placeholder || placeholder->index >= args.size()) {
             out += c;
             continue;
         }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
 #include <set>
 
 #include "apps/common/GameApp.h"
@@ -159,6 +162,51 @@ TEST(SimBot, ChoosesTheLaneAGoodPlayerWould) {
         // The whole drop (radius 0.3) falls inside the wanted gate.
         const GateView& gate = c.gates[c.through];
         EXPECT_TRUE(lane - 0.3f >= gate.left && lane + 0.3f <= gate.right) << c.name << ": lane " << lane;
+    }
+}
+
+/// The lane choice scored the plain way: every spot of every lane through LaneValue.
+float LaneByEveryValue(const std::vector<GateView>& gates, float minX, float maxX, float current,
+                       const LaneWorth& worth) {
+    auto robust = [&](float x, float plainBest) {
+        float worst = LaneValue(gates, x, worth, plainBest);
+        for (float dx : {-0.45f, 0.45f}) worst = std::min(worst, LaneValue(gates, x + dx, worth, plainBest));
+        return worst;
+    };
+    float plainBest = 0;
+    for (float x = minX; x <= maxX + 1e-3f; x += 0.25f) plainBest = std::max(plainBest, robust(x, -1));
+    float best = current, bestValue = robust(current, plainBest) * 1.1f;
+    for (float x = minX; x <= maxX + 1e-3f; x += 0.25f) {
+        float value = robust(x, plainBest);
+        if (value > bestValue || (value == bestValue && std::abs(x - current) < std::abs(best - current))) {
+            best = x;
+            bestValue = value;
+        }
+    }
+    return best;
+}
+
+// The chooser reuses scores between lanes and skips unchanged ones; on gates whose edges sit
+// exactly on lanes and on their spots it must still choose as plain scoring does.
+TEST(SimBot, ChoosesAsPlainScoringDoesOnEdgesAtLanes) {
+    std::vector<float> edges;
+    for (float x = -11; x <= 11 + 1e-3f; x += 0.25f)
+        for (float dx : {-0.45f, 0.0f, 0.45f}) edges.push_back(x + dx);
+    std::mt19937 random(7);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    LaneChooser chooser; // one chooser for all layouts, as the bot keeps it
+    for (int layout = 0; layout < 300; ++layout) {
+        std::vector<GateView> gates;
+        for (int i = 0, n = pick(6); i < n; ++i) {
+            float a = edges[pick(int(edges.size()))], b = edges[pick(int(edges.size()))];
+            gates.push_back({GateView::Kind(pick(5)), std::min(a, b), std::max(a, b), -15.0f - float(i), 1 + pick(12)});
+        }
+        if (pick(8)) gates.push_back({GateView::Kind::Recovery, -12.5f, 12.5f, -22.7f, 1}); // at times no gate at all
+        LaneWorth worth;
+        worth.ammo = pick(2) ? 1 : 0.1f;
+        float current = edges[pick(int(edges.size()))];
+        EXPECT_EQ(chooser.Choose(gates, -11, 11, current, worth), LaneByEveryValue(gates, -11, 11, current, worth))
+            << "layout " << layout;
     }
 }
 

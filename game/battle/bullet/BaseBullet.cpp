@@ -31,15 +31,14 @@ BaseBullet::Flight BaseBullet::Fly(bool& openCol) {
         target = nullptr; // back in its pool: gone, as a destroyed segment would be
         aim = nullptr;
     }
-    if (!aim) {
-        openCol = true;
-        t.SetPosition(MoveTowards(t.Position(), vec3, step));
-        return glm::distance(t.Position(), vec3) < MissDistance ? Flight::ReachedPoint : Flight::Flying;
-    }
-    openCol = false;
-    glm::vec3 goal = aim->GetTransform().Position();
-    t.SetPosition(MoveTowards(t.Position(), goal, step));
-    return glm::distance(t.Position(), goal) < HitDistance ? Flight::ReachedTarget : Flight::Flying;
+    openCol = !aim;
+    glm::vec3 goal = aim ? aim->GetTransform().Position() : vec3;
+    // Projectiles live at the scene root, so the stepped point is exactly where the transform now stands.
+    glm::vec3 next = MoveTowards(t.Position(), goal, step);
+    t.SetPosition(next);
+    float distance = glm::distance(next, goal);
+    if (!aim) return distance < MissDistance ? Flight::ReachedPoint : Flight::Flying;
+    return distance < HitDistance ? Flight::ReachedTarget : Flight::Flying;
 }
 
 } // namespace zc

@@ -85,12 +85,11 @@ void BaseWeapon::FindTarget() {
     if (!targetSBC) targetSBC.emplace();
     std::vector<ComponentRef<Body>>& living = *targetSBC;
     living.clear();
-    GetGameObject().GetScene().ForEachComponent([&living](Component& c) {
-        const GameObject& object = c.GetGameObject();
-        if (c.IsDestroyed() || object.IsDestroyed() || !object.ActiveInHierarchy()) return;
-        Body* body = ComponentCast<Body>(&c);
-        if (body && !body->IsDead()) living.emplace_back(body);
-    });
+    for (Body* body : bodies_.In(GetGameObject().GetScene())) {
+        const GameObject& object = body->GetGameObject();
+        if (body->IsDestroyed() || object.IsDestroyed() || !object.ActiveInHierarchy()) continue;
+        if (!body->IsDead()) living.emplace_back(body);
+    }
     std::sort(living.begin(), living.end(), [](const ComponentRef<Body>& a, const ComponentRef<Body>& b) {
         return a.Get()->SpawnOrder() < b.Get()->SpawnOrder();
     });

@@ -8,6 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/scene/ComponentsOfType.h"
 #include "game/frame/BaseController.h"
 #include "game/model/FightModel.h"
 #include "game/system/ObjectPool.h"
@@ -53,6 +54,8 @@ class BaseWeapon : public BaseController {
     void Update() override;
 
   private:
+    ComponentsOfType<Body> bodies_; ///< the scene's segments, collected again only when components come or go
+
     bool TargetAlive() const;
     void FindTarget();
     void Aim();

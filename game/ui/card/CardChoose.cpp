@@ -52,9 +52,9 @@ void CardChoose::Update() {
 }
 
 void CardChoose::DealCards() {
-    std::vector<RewardBonusData> list = GetSystem<RewardBonusManager>().GetRandomRewardBonus();
+    std::array<const RewardBonusData*, 3> drawn = GetSystem<RewardBonusManager>().GetRandomRewardBonus();
     std::array<WeaponOption*, 3> options = Options();
-    for (int k = 0; k < 3; ++k) *options[k] = RandomUpgradeWeapon(list, k);
+    for (int k = 0; k < 3; ++k) *options[k] = RandomUpgradeWeapon(*drawn[k]);
     std::array<CardItem*, 3> cards = Cards();
     for (int k = 0; k < 3; ++k) {
         if (!cards[k]) continue;
@@ -66,8 +66,7 @@ void CardChoose::DealCards() {
     }
 }
 
-WeaponOption CardChoose::RandomUpgradeWeapon(const std::vector<RewardBonusData>& list, int index) {
-    const RewardBonusData& entry = list[index];
+WeaponOption CardChoose::RandomUpgradeWeapon(const RewardBonusData& entry) {
     std::function<void(int)> apply = entry.UAction;
     if (entry.Values.empty()) {
         return {entry.Ico, "buff_bg3", entry.TypeName, entry.Content, [apply] { apply(0); }};

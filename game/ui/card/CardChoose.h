@@ -38,8 +38,8 @@ public:
     void OnExit() override;
     void Update() override;
 
-    /// The option for entry index of a drawn list, its value rolled now.
-    WeaponOption RandomUpgradeWeapon(const std::vector<RewardBonusData>& list, int index);
+    /// The option for a drawn entry, its value rolled now.
+    WeaponOption RandomUpgradeWeapon(const RewardBonusData& entry);
     /// A tier index into values, by the weights in rasda.
     int FakeRandom(const std::vector<int>& values);
 

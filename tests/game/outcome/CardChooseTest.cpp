@@ -151,13 +151,13 @@ TEST_F(CardChooseTest, OptionsShowTheRolledValueAndWeaponsTheLegendaryCard) {
     CardChoose& panel = Open();
     std::vector<RewardBonusData> table =
         Context::Interface().GetSystem<RewardBonusManager>().RewardBonusDatas();
-    WeaponOption weapon = panel.RandomUpgradeWeapon(table, 6);
+    WeaponOption weapon = panel.RandomUpgradeWeapon(table[6]);
     EXPECT_EQ(weapon.Bg, "buff_bg3");
     EXPECT_EQ(weapon.content, table[6].Content);
     EXPECT_EQ(weapon.Icon, "UISprite/icon/weapons/w-3");
 
     panel.rasda = {0, 0, 1}; // always the rarest of three
-    WeaponOption crit = panel.RandomUpgradeWeapon(table, 2);
+    WeaponOption crit = panel.RandomUpgradeWeapon(table[2]);
     EXPECT_EQ(crit.Bg, "buff_bg2");
     EXPECT_EQ(crit.content, "Crit chance +30%");
     float before = Fight().AddCrt;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "OutcomeFixture.h"
+#include "game/model/ConfigModel.h"
 
 namespace zc {
 namespace {
@@ -20,29 +21,36 @@ protected:
     std::set<std::string> OfferedOver(int draws) {
         std::set<std::string> seen;
         for (int i = 0; i < draws; ++i) {
-            for (const RewardBonusData& entry : Bonuses().GetRandomRewardBonus()) seen.insert(Key(entry));
+            for (const RewardBonusData* entry : Bonuses().GetRandomRewardBonus()) seen.insert(Key(*entry));
         }
         return seen;
     }
     std::string KeyOf(int tableIndex) { return Key(Bonuses().RewardBonusDatas()[tableIndex]); }
+    static std::vector<float> Weights(const RewardBonusManager::Entries& list) {
+        std::vector<float> weights{99}; // refilled, not appended to
+        RewardBonusManager::CreateWeights(list, weights);
+        return weights;
+    }
 };
 
 TEST_F(RewardBonusManagerTest, WeightsFollowThePositionInTheCurrentList) {
-    std::vector<float> full = RewardBonusManager::CreateWeights(Bonuses().RewardBonusDatas());
+    RewardBonusManager::Entries table;
+    for (const RewardBonusData& entry : Bonuses().RewardBonusDatas()) table.push_back(&entry);
+    std::vector<float> full = Weights(table);
     std::vector<float> fullExpected{1, 1.41421356f, 3, 4, 5, 1, 1, 1, 9};
     ASSERT_EQ(full.size(), fullExpected.size());
     for (size_t i = 0; i < full.size(); ++i) EXPECT_FLOAT_EQ(full[i], fullExpected[i]) << i;
 
     // The start of a battle: full health, no weapon won, the unlock gate gives Weapon_2.
     Fight().RandomWeapon = WeaponType::Weapon_2;
-    std::vector<RewardBonusData> offerable = Bonuses().OfferableBonuses();
+    const RewardBonusManager::Entries& offerable = Bonuses().OfferableBonuses();
     std::vector<std::string> titles;
-    for (const auto& entry : offerable) titles.push_back(entry.Ico);
+    for (const RewardBonusData* entry : offerable) titles.push_back(entry->Ico);
     EXPECT_EQ(titles, (std::vector<std::string>{"UISprite/icon/shuxing1", "UISprite/icon/shuxing2",
                                                 "UISprite/icon/shuxing2", "UISprite/icon/shuxing1",
                                                 "UISprite/icon/weapons/w-3", "UISprite/icon/weapons/w-4",
                                                 "UISprite/icon/shuxing4"}));
-    EXPECT_EQ(RewardBonusManager::CreateWeights(offerable), (std::vector<float>{1, 2, 3, 4, 1, 1, 7}));
+    EXPECT_EQ(Weights(offerable), (std::vector<float>{1, 2, 3, 4, 1, 1, 7}));
 }
 
 TEST_F(RewardBonusManagerTest, EntriesAreOfferedOnlyWhenTheyMakeSense) {
@@ -63,11 +71,21 @@ TEST_F(RewardBonusManagerTest, EntriesAreOfferedOnlyWhenTheyMakeSense) {
 TEST_F(RewardBonusManagerTest, ADrawIsThreeDifferentEntries) {
     Fight().Hp = 1;
     for (int i = 0; i < 200; ++i) {
-        std::vector<RewardBonusData> drawn = Bonuses().GetRandomRewardBonus();
-        ASSERT_EQ(drawn.size(), 3u);
-        std::set<std::string> keys{Key(drawn[0]), Key(drawn[1]), Key(drawn[2])};
+        std::array<const RewardBonusData*, 3> drawn = Bonuses().GetRandomRewardBonus();
+        std::set<std::string> keys{Key(*drawn[0]), Key(*drawn[1]), Key(*drawn[2])};
         EXPECT_EQ(keys.size(), 3u);
     }
+}
+
+TEST_F(RewardBonusManagerTest, TheKeptTableFollowsTheLanguage) {
+    ConfigModel& config = Context::Interface().GetModel<ConfigModel>();
+    std::set<std::string> texts;
+    for (int lang : {ConfigModel::English, ConfigModel::Chinese, ConfigModel::English}) {
+        config.LangIndex = lang;
+        texts.insert(Bonuses().RewardBonusDatas()[2].Content);
+        EXPECT_EQ(Bonuses().RewardBonusDatas()[2].Content, config.GetLangs(4).value_or("")) << lang;
+    }
+    EXPECT_EQ(texts.size(), 2u);
 }
 
 TEST_F(RewardBonusManagerTest, DrawsFollowTheWeights) {
