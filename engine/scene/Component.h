@@ -39,7 +39,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     /// Enabled and its object active in the hierarchy and not destroyed.
-    bool IsActiveAndEnabled() const;
+    inline bool IsActiveAndEnabled() const; // defined in GameObject.h: hot loops want it inline
     bool IsDestroyed() const { return destroyed_; }
 
     template <class T> T* GetComponent() const;

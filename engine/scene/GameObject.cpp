@@ -59,10 +59,6 @@ void Component::SetEnabled(bool enabled) {
     gameObject_->GetScene().ComponentEnabledChanged(*this);
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy() && !gameObject_->IsDestroyed();
-}
-
 CoroutineId Component::StartCoroutine(Coroutine routine) {
     return gameObject_->GetScene().StartCoroutine(*this, std::move(routine));
 }

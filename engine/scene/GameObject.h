@@ -138,6 +138,10 @@ inline Unregister UnRegisterWhenGameObjectDestroyed(Unregister registration, Com
     return UnRegisterWhenGameObjectDestroyed(std::move(registration), component.GetGameObject());
 }
 
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy() && !gameObject_->IsDestroyed();
+}
+
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);

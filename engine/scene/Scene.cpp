@@ -65,12 +65,6 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     return object;
 }
 
-GameObject* Scene::Resolve(ObjectId id) const {
-    if (id.IsNull() || id.index >= slots_.size()) return nullptr;
-    const Slot& slot = slots_[id.index];
-    return slot.generation == id.generation ? slot.object.get() : nullptr;
-}
-
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
     // A class found without a call is not listed for it again.

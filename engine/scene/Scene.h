@@ -54,7 +54,7 @@ public:
     /// (its components have not woken). Templates use it to drop a half-built tree.
     void DiscardUnbuilt(GameObject& root);
 
-    GameObject* Resolve(ObjectId id) const;
+    inline GameObject* Resolve(ObjectId id) const;
 
     template <class T> T* FindObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_) {
@@ -209,6 +209,12 @@ template <class T> T* FindObjectOfType(bool includeInactive = false) {
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return Scene::Current()->FindObjectsOfType<T>(includeInactive);
 }
+inline GameObject* Scene::Resolve(ObjectId id) const {
+    if (id.IsNull() || id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
 inline void Destroy(GameObject* object) { Scene::Current()->Destroy(object); }
 inline void Destroy(Component* component) { Scene::Current()->Destroy(component); }
 

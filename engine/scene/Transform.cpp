@@ -43,38 +43,52 @@ glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
 void Transform::MarkSubtreeStale() {
-    worldStale_ = true;
+    staleness_ = Staleness::Full;
     inverseStale_ = true;
+    positionStale_ = true;
+    axesCacheStale_ = true;
     for (Transform* child : children_) child->MarkWorldStale();
 }
 
 const glm::mat4& Transform::RefreshWorld() const {
     // translate * rotate * scale, written out: the rotation's columns scaled, the position last.
-    glm::mat4 local = glm::mat4_cast(localRotation_);
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
-    local[3] = glm::vec4(localPosition_, 1);
-    world_ = parent_ ? parent_->LocalToWorld() * local : local;
-    worldStale_ = false;
+    if (staleness_ == Staleness::Full) {
+        glm::mat4 local = glm::mat4_cast(localRotation_);
+        for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+        local[3] = glm::vec4(localPosition_, 1);
+        world_ = parent_ ? parent_->World() * local : local;
+    } else if (parent_) {
+        // Only the translation column moved; the same sums as the full product gives for it.
+        const glm::mat4& p = parent_->World();
+        world_[3] = p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3] * 1.0f;
+    } else {
+        world_[3] = glm::vec4(localPosition_, 1);
+    }
+    staleness_ = Staleness::Fresh;
     return world_;
 }
 
-glm::mat4 Transform::WorldToLocal() const {
-    if (inverseStale_) {
-        worldInverse_ = glm::inverse(LocalToWorld());
-        inverseStale_ = false;
-    }
-    return worldInverse_;
+// Roots cache their local values too: the marking walks rely on every read clearing a flag.
+void Transform::RefreshPosition() const {
+    position_ = parent_ ? glm::vec3(parent_->World() * glm::vec4(localPosition_, 1)) : localPosition_;
+    positionStale_ = false;
 }
 
-glm::vec3 Transform::Position() const {
-    return parent_ ? glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition_, 1)) : localPosition_;
+void Transform::RefreshAxesCache() const {
+    rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    lossyScale_ = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    axesCacheStale_ = false;
+}
+
+const glm::mat4& Transform::RefreshInverse() const {
+    worldInverse_ = glm::inverse(World());
+    inverseStale_ = false;
+    return worldInverse_;
 }
 
 void Transform::SetPosition(glm::vec3 position) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
-
-glm::quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(glm::quat rotation) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
@@ -82,14 +96,6 @@ void Transform::SetRotation(glm::quat rotation) {
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
-
-glm::vec3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
-
-glm::vec3 Transform::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1)); }
-
-glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1));
-}
 
 void Transform::Rotate(glm::vec3 degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
 

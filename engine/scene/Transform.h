@@ -1,9 +1,11 @@
 // Position, rotation and scale of a scene object in 3D, with its place in the
 // hierarchy. The renderer draws the XY projection of the world transform.
-// The local-to-world matrix is cached: any local edit or re-parenting marks the
-// transform and its descendants stale, and the next read recomputes it from the parent's.
+// The local-to-world matrix, world position, rotation and scale are cached: a local edit or
+// re-parenting marks the transform and its descendants stale, and the next read recomputes
+// from the parent's. A moved transform keeps its own and its descendants' axes columns.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -28,7 +30,7 @@ public:
     void SetLocalPosition(glm::vec3 position) {
         bool same = position == localPosition_;
         localPosition_ = position;
-        if (!same) MarkWorldStale();
+        if (!same) MarkMoved();
     }
     glm::quat LocalRotation() const { return localRotation_; }
     void SetLocalRotation(glm::quat rotation) {
@@ -47,18 +49,27 @@ public:
     }
 
     // World values.
-    glm::vec3 Position() const;
+    glm::vec3 Position() const {
+        if (positionStale_) RefreshPosition();
+        return position_;
+    }
     void SetPosition(glm::vec3 position);
-    glm::quat Rotation() const;
+    glm::quat Rotation() const {
+        if (axesCacheStale_) RefreshAxesCache();
+        return rotation_;
+    }
     void SetRotation(glm::quat rotation);
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(glm::vec3 degrees);
-    glm::vec3 LossyScale() const;
-    glm::mat4 LocalToWorld() const { return worldStale_ ? RefreshWorld() : world_; }
+    glm::vec3 LossyScale() const {
+        if (axesCacheStale_) RefreshAxesCache();
+        return lossyScale_;
+    }
+    glm::mat4 LocalToWorld() const { return World(); }
     /// Cached like LocalToWorld: children placed in world space (SetPosition) ask their parent for it.
-    glm::mat4 WorldToLocal() const;
-    glm::vec3 TransformPoint(glm::vec3 local) const;
-    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    glm::mat4 WorldToLocal() const { return Inverse(); }
+    glm::vec3 TransformPoint(glm::vec3 local) const { return glm::vec3(World() * glm::vec4(local, 1)); }
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const { return glm::vec3(Inverse() * glm::vec4(world, 1)); }
     /// The world directions of the local x and y axes.
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
@@ -89,12 +100,31 @@ private:
     static void HierarchyChanged() { ++hierarchyVersion_; }
     static inline uint64_t hierarchyVersion_ = 1;
     void DetachFromParent();
-    /// A stale transform has only stale descendants, so the walk stops at the first stale one.
+    /// How much of the world matrix must be recomputed. A transform is never less stale than
+    /// its parent, so the marking walks stop at the first descendant already as stale.
+    enum class Staleness : uint8_t { Fresh, Translation, Full };
+    /// A cache read on a stale transform (its position, say) leaves it stale but no longer fully
+    /// invalid, so the walks stop only where every cache they clear is already clear: such a
+    /// transform has had nothing below it refreshed, since refreshing a child refreshes it first.
+    /// After a local move: only the translation column of this and every descendant changes.
+    void MarkMoved() {
+        if (staleness_ != Staleness::Fresh && positionStale_) return;
+        if (staleness_ == Staleness::Fresh) staleness_ = Staleness::Translation;
+        inverseStale_ = true;
+        positionStale_ = true;
+        for (Transform* child : children_) child->MarkMoved();
+    }
+    /// After a rotation, scale or parent change: everything below is recomputed.
     void MarkWorldStale() {
-        if (!worldStale_) MarkSubtreeStale();
+        if (staleness_ != Staleness::Full || !positionStale_ || !axesCacheStale_) MarkSubtreeStale();
     }
     void MarkSubtreeStale();
+    const glm::mat4& World() const { return staleness_ == Staleness::Fresh ? world_ : RefreshWorld(); }
     const glm::mat4& RefreshWorld() const;
+    const glm::mat4& Inverse() const { return inverseStale_ ? RefreshInverse() : worldInverse_; }
+    const glm::mat4& RefreshInverse() const;
+    void RefreshPosition() const;
+    void RefreshAxesCache() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -104,8 +134,13 @@ private:
     glm::vec3 localScale_{1, 1, 1};
     mutable glm::mat4 world_{1};
     mutable glm::mat4 worldInverse_{1};
-    mutable bool worldStale_ = true;
-    mutable bool inverseStale_ = true; // true whenever worldStale_ is
+    mutable glm::vec3 position_{0, 0, 0}; // world position, as the parent's matrix times the local one
+    mutable glm::quat rotation_{1, 0, 0, 0};
+    mutable glm::vec3 lossyScale_{1, 1, 1};
+    mutable Staleness staleness_ = Staleness::Full;
+    mutable bool inverseStale_ = true; // true whenever staleness_ is not Fresh
+    mutable bool positionStale_ = true;
+    mutable bool axesCacheStale_ = true; // rotation_ and lossyScale_
 
 };
 

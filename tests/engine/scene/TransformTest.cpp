@@ -2,6 +2,7 @@
 #include "engine/scene/Transform.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 #include "tests/engine/scene/SceneFixture.h"
 
@@ -81,6 +82,51 @@ TEST_F(TransformTest, WorldValuesFollowEveryEditAbove) {
     ExpectNear(leaf.Position(), {1, 2, 0}, "detached: the old parent no longer counts");
     middle.SetPosition({-1, -1, 0});
     ExpectNear(leaf.Position(), {0, -1, 0}, "world position set");
+}
+
+// The world caches from scratch: the parent's matrix times the local one, all the way up.
+glm::mat4 WorldFromScratch(const Transform& t) {
+    glm::mat4 local = glm::mat4_cast(t.LocalRotation());
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= t.LocalScale()[axis];
+    local[3] = glm::vec4(t.LocalPosition(), 1);
+    return t.Parent() ? WorldFromScratch(*t.Parent()) * local : local;
+}
+glm::quat RotationFromScratch(const Transform& t) {
+    return t.Parent() ? RotationFromScratch(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
+}
+glm::vec3 ScaleFromScratch(const Transform& t) {
+    return t.Parent() ? ScaleFromScratch(*t.Parent()) * t.LocalScale() : t.LocalScale();
+}
+
+// Random edits and reads in random order leave no cache behind: the partial refreshes and the
+// marking walks that stop early must give exactly what a full recomputation gives.
+TEST_F(TransformTest, CachedWorldValuesMatchAFullRecomputation) {
+    std::vector<Transform*> nodes{&scene.CreateGameObject("Root").GetTransform()};
+    for (int i = 1; i < 7; ++i) nodes.push_back(&scene.CreateGameObject("Node", nodes[(i - 1) / 2]).GetTransform());
+    std::mt19937 random(7);
+    auto pick = [&] { return nodes[std::uniform_int_distribution<size_t>(0, nodes.size() - 1)(random)]; };
+    auto value = [&] { return std::uniform_real_distribution<float>(-3, 3)(random); };
+    for (int step = 0; step < 3000; ++step) {
+        Transform& t = *pick();
+        switch (random() % 9) {
+        case 0: t.SetLocalPosition({value(), value(), value()}); break;
+        case 1: t.SetPosition({value(), value(), 0}); break;
+        case 2: t.SetLocalEulerAngles({value() * 30, value() * 30, value() * 60}); break;
+        case 3: t.SetLocalScale({value(), value(), 1}); break;
+        case 4: t.SetParent(pick(), random() % 2 == 0); break;
+        case 5: t.SetParent(nullptr, false); break;
+        default: { // reads: every cache of one transform
+            const glm::mat4 world = WorldFromScratch(t);
+            ASSERT_EQ(t.LocalToWorld(), world) << "step " << step;
+            ASSERT_EQ(t.Position(), t.Parent() ? glm::vec3(WorldFromScratch(*t.Parent()) * glm::vec4(t.LocalPosition(), 1))
+                                               : t.LocalPosition())
+                << "step " << step;
+            ASSERT_EQ(t.Rotation(), RotationFromScratch(t)) << "step " << step;
+            ASSERT_EQ(t.LossyScale(), ScaleFromScratch(t)) << "step " << step;
+            ASSERT_EQ(t.WorldToLocal(), glm::inverse(world)) << "step " << step;
+        }
+        }
+    }
 }
 
 TEST_F(TransformTest, SiblingOrder) {
