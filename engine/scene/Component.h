@@ -50,24 +50,23 @@ public:
     void StopCoroutine(CoroutineId id);
     void StopAllCoroutines();
 
-    // Lifecycle hooks. The per-frame ones, reached here, tell the scene that the class does
-    // not override them, and the scene stops calling them (so an override must not call these).
+    // Lifecycle hooks. The scene calls the per-frame ones, and OnBecameInvisible headless, only on
+    // components whose class overrides them (AddComponent reads that from the class).
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() { idleCalls_ |= IdleFixedUpdate; }
-    virtual void Update() { idleCalls_ |= IdleUpdate; }
-    virtual void LateUpdate() { idleCalls_ |= IdleLateUpdate; }
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
     // Events.
     virtual void OnTriggerEnter2D(Collider2D& other) {}
     virtual void OnApplicationFocus(bool hasFocus) {}
-    /// Headless, the renderer tests only the objects with a component that overrides this.
     virtual void OnBecameInvisible() {}
     /// Immediate-mode debug UI pass (the platform may run several per frame).
-    virtual void OnGUI() { idleCalls_ |= IdleOnGUI; }
+    virtual void OnGUI() {}
     /// A named event from an animation of this object (strike, end, ...). Return true if handled.
     virtual bool OnAnimationEvent(std::string_view name) { return false; }
 
@@ -75,7 +74,8 @@ private:
     friend class GameObject;
     friend class Scene;
 
-    enum IdleCall : uint8_t { IdleFixedUpdate = 1, IdleUpdate = 2, IdleLateUpdate = 4, IdleOnGUI = 8 };
+    /// Hooks a class may override, as bits of overrides_.
+    enum Hook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, OnGUIHook = 8, BecameInvisibleHook = 16 };
 
     GameObject* gameObject_ = nullptr;
     uint64_t serial_ = 0;
@@ -86,8 +86,7 @@ private:
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool removed_ = false; // taken out of the scene, freed at the next compaction
-    bool hearsBecameInvisible_ = false; // the class overrides OnBecameInvisible
-    uint8_t idleCalls_ = 0; // IdleCall bits: per-frame calls the class leaves to this base
+    uint8_t overrides_ = 0; // Hook bits: the hooks the concrete class overrides
 };
 
 } // namespace zc

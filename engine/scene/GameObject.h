@@ -47,8 +47,7 @@ public:
     /// OnEnable run before this returns.
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        component->hearsBecameInvisible_ =
-            !std::is_same_v<decltype(&T::OnBecameInvisible), void (Component::*)()>;
+        component->overrides_ = OverriddenHooks<T>();
         T& ref = *component;
         AttachComponent(std::move(component));
         return ref;
@@ -93,7 +92,7 @@ public:
     /// Whether a live component of this object overrides OnBecameInvisible.
     bool HearsBecameInvisible() const {
         for (const auto& c : components_) {
-            if (c->hearsBecameInvisible_ && !c->IsDestroyed()) return true;
+            if ((c->overrides_ & Component::BecameInvisibleHook) && !c->IsDestroyed()) return true;
         }
         return false;
     }
@@ -107,6 +106,17 @@ private:
     GameObject(Scene& scene, std::string name);
 
     void AttachComponent(std::unique_ptr<Component> component);
+    /// The Component::Hook bits of the hooks class T overrides: a hook T only inherits names
+    /// Component's own member.
+    template <class T> static constexpr uint8_t OverriddenHooks() {
+        using Hook = void (Component::*)();
+        auto bit = [](bool inherited, Component::Hook hook) { return inherited ? 0 : hook; };
+        return bit(std::is_same_v<decltype(&T::FixedUpdate), Hook>, Component::FixedUpdateHook) |
+               bit(std::is_same_v<decltype(&T::Update), Hook>, Component::UpdateHook) |
+               bit(std::is_same_v<decltype(&T::LateUpdate), Hook>, Component::LateUpdateHook) |
+               bit(std::is_same_v<decltype(&T::OnGUI), Hook>, Component::OnGUIHook) |
+               bit(std::is_same_v<decltype(&T::OnBecameInvisible), Hook>, Component::BecameInvisibleHook);
+    }
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (T* c : GetComponents<T>()) out.push_back(c);

@@ -67,14 +67,13 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
-    // A class found without a call is not listed for it again.
-    const uint8_t idle = IdleCallsOf(component);
-    const std::pair<std::vector<Component*>*, uint8_t> lists[] = {{&fixedUpdates_, Component::IdleFixedUpdate},
-                                                                   {&updates_, Component::IdleUpdate},
-                                                                   {&lateUpdates_, Component::IdleLateUpdate},
-                                                                   {&guis_, Component::IdleOnGUI}};
-    for (auto [list, call] : lists) {
-        if (!(idle & call)) list->push_back(&component);
+    // Each per-frame call goes only to the classes that override it.
+    const std::pair<std::vector<Component*>*, uint8_t> lists[] = {{&fixedUpdates_, Component::FixedUpdateHook},
+                                                                   {&updates_, Component::UpdateHook},
+                                                                   {&lateUpdates_, Component::LateUpdateHook},
+                                                                   {&guis_, Component::OnGUIHook}};
+    for (auto [list, hook] : lists) {
+        if (component.overrides_ & hook) list->push_back(&component);
     }
     ++componentsVersion_;
     if (buildDepth_ > 0) {
@@ -332,24 +331,11 @@ bool Scene::TakesFrameCalls(const Component& c, bool startedOnly) {
     return (c.started_ || !startedOnly) && c.enabled_ && !c.destroyed_ && object.activeInHierarchy_ && !object.destroyed_;
 }
 
-void Scene::RunCalls(std::vector<Component*>& list, void (Component::*call)(), uint8_t idle, bool startedOnly) {
-    bool dropped = false;
-    for (size_t i = 0; i < list.size(); ++i) {
+void Scene::RunCalls(const std::vector<Component*>& list, void (Component::*call)(), bool startedOnly) {
+    for (size_t i = 0; i < list.size(); ++i) { // index loop: a call may add components
         Component* c = list[i];
-        if (!TakesFrameCalls(*c, startedOnly)) continue;
-        (c->*call)();
-        if (c->idleCalls_ & idle) {
-            // Whether a class overrides a call is the same for all its instances: drop them all.
-            if (c->typeIndex_ >= idleCallsByType_.size()) idleCallsByType_.resize(c->typeIndex_ + 1);
-            idleCallsByType_[c->typeIndex_] |= idle;
-            dropped = true;
-        }
+        if (TakesFrameCalls(*c, startedOnly)) (c->*call)();
     }
-    if (dropped) std::erase_if(list, [this, idle](Component* c) { return (IdleCallsOf(*c) & idle) != 0; });
-}
-
-uint8_t Scene::IdleCallsOf(const Component& c) const {
-    return c.typeIndex_ < idleCallsByType_.size() ? idleCallsByType_[c.typeIndex_] : 0;
 }
 
 void Scene::Frame(float realDelta) {
@@ -361,16 +347,16 @@ void Scene::Frame(float realDelta) {
     const float step = Time::FixedDeltaTime();
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
-        RunCalls(fixedUpdates_, &Component::FixedUpdate, Component::IdleFixedUpdate, true);
+        RunCalls(fixedUpdates_, &Component::FixedUpdate, true);
         for (auto& system : systems_) system->OnFixedStep(*this, step);
     }
 
     RunPendingStarts();
-    RunCalls(updates_, &Component::Update, Component::IdleUpdate, true);
+    RunCalls(updates_, &Component::Update, true);
     StepCoroutines();
     tweens_.Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
     for (auto& system : systems_) system->OnAnimate(*this);
-    RunCalls(lateUpdates_, &Component::LateUpdate, Component::IdleLateUpdate, true);
+    RunCalls(lateUpdates_, &Component::LateUpdate, true);
     for (auto& system : systems_) system->OnRender(*this);
     for (auto& system : systems_) system->OnAfterRender(*this);
     FlushDestroyed();
@@ -378,7 +364,7 @@ void Scene::Frame(float realDelta) {
     Input::EndFrame();
 }
 
-void Scene::CallOnGUI() { RunCalls(guis_, &Component::OnGUI, Component::IdleOnGUI, false); }
+void Scene::CallOnGUI() { RunCalls(guis_, &Component::OnGUI, false); }
 
 void Scene::BroadcastFocus(bool hasFocus) {
     ForEachActiveComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });

@@ -157,10 +157,8 @@ private:
     void RootChanged(GameObject& object);
     void ComponentEnabledChanged(Component& component);
     static bool TakesFrameCalls(const Component& component, bool startedOnly);
-    /// One per-frame call over its list; drops the components whose class turns out not to have it.
-    void RunCalls(std::vector<Component*>& list, void (Component::*call)(), uint8_t idle, bool startedOnly);
-    /// The per-frame calls known to be missing from the component's class (Component::IdleCall bits).
-    uint8_t IdleCallsOf(const Component& component) const;
+    /// One per-frame call over its list.
+    void RunCalls(const std::vector<Component*>& list, void (Component::*call)(), bool startedOnly);
     void RunPendingStarts();
     void StepCoroutines();
     bool ReadyToResume(Routine& routine);
@@ -178,9 +176,8 @@ private:
     std::vector<GameObject*> roots_; // creation order
     std::vector<Component*> components_;
     uint64_t componentsVersion_ = 1;
-    // The components that may take each per-frame call, in creation order (Component::IdleCall).
+    // The components whose class overrides each per-frame call, in creation order.
     std::vector<Component*> fixedUpdates_, updates_, lateUpdates_, guis_;
-    std::vector<uint8_t> idleCallsByType_; // by Component::TypeIndex: the calls its class leaves to the base
     std::vector<Component*> pendingStart_; // awoken, not started, in the order they start
     std::vector<Component*> startPass_;    // RunPendingStarts' buffer for the pass it runs
     bool startsReady_ = false;             // a waiting Start may now be able to run

@@ -147,7 +147,7 @@ TEST_F(SceneTest, ComponentsAddedDuringUpdateStartNextFrame) {
     EXPECT_EQ(log, (Log{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
 }
 
-// Takes only the fixed step, so it leaves the Update and LateUpdate lists at once.
+// Takes only the fixed step, so it is never listed for Update and LateUpdate.
 struct FixedOnly : Component {
     Log* log = nullptr;
     void FixedUpdate() override { log->push_back("fixed.FixedUpdate"); }
