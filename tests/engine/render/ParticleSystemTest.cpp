@@ -20,16 +20,21 @@ protected:
         ps.onStopped = [this] { ++stops; };
         return ps;
     }
+    /// One burst of count particles at the start, no steady emission.
+    ParticleSystem& MakeBurst(int count, float duration, float lifetime) {
+        ParticleSystem& ps = Make();
+        ps.emissionRate = 0;
+        ps.bursts = {{0, count}};
+        ps.duration = duration;
+        ps.startLifetime = lifetime;
+        return ps;
+    }
     Scene scene;
     int stops = 0;
 };
 
 TEST_F(ParticleSystemTest, BurstThenStopsOnceWhenTheLastParticleDies) {
-    ParticleSystem& ps = Make();
-    ps.emissionRate = 0;
-    ps.bursts = {{0, 12}};
-    ps.duration = 0.5f;
-    ps.startLifetime = 1;
+    ParticleSystem& ps = MakeBurst(12, 0.5f, 1);
     ps.Play();
     Run(0.1f);
     EXPECT_EQ(ps.ParticleCount(), 12u);
@@ -64,11 +69,7 @@ TEST_F(ParticleSystemTest, LoopingEmitsAtItsRateUntilStopped) {
 
 TEST_F(ParticleSystemTest, PlaysAgainEachTimeItIsReactivated) {
     // A pooled effect: switched off by its stop, switched on again for the next use.
-    ParticleSystem& ps = Make();
-    ps.emissionRate = 0;
-    ps.bursts = {{0, 5}};
-    ps.duration = 0.1f;
-    ps.startLifetime = 0.2f;
+    ParticleSystem& ps = MakeBurst(5, 0.1f, 0.2f);
     ps.onStopped = [this, &ps] {
         ++stops;
         ps.GetGameObject().SetActive(false);
