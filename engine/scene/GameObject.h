@@ -34,7 +34,8 @@ public:
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     /// Enables or disables the object and, through the hierarchy, its descendants.
     void SetActive(bool active);
-    /// Marked by Destroy; the object stays readable until the end of the frame.
+    /// Marked by Destroy, on the object and all its descendants (also on one moved under a marked
+    /// object later); the object stays readable until the end of the frame.
     bool IsDestroyed() const { return destroyed_; }
 
     Transform& GetTransform() { return transform_; }

@@ -116,6 +116,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    // Moved under an object marked for destruction: it goes at the end of the frame with its new
+    // parent, so it reads as destroyed from now on, as the parent's other descendants do.
+    if (parent_ && parent_->owner_->IsDestroyed()) owner_->GetScene().MarkDestroyed(*owner_);
     HierarchyChanged();
     if (wasRoot != !parent_) owner_->GetScene().RootChanged(*owner_);
     MarkWorldStale();

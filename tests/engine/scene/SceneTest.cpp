@@ -106,6 +106,20 @@ TEST_F(SceneTest, DestroyingParentAndChildInOneFrameInEitherOrder) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "child.OnDestroy"), 2);
 }
 
+TEST_F(SceneTest, ObjectMovedUnderADestroyedParentIsDestroyedWithIt) {
+    GameObject& parent = scene.CreateGameObject("Parent");
+    GameObject& moved = scene.CreateGameObject("Moved");
+    GameObject& grandchild = scene.CreateGameObject("Grandchild", &moved.GetTransform());
+    grandchild.AddComponent<Probe>(log, "grandchild");
+    scene.Destroy(&parent);
+    moved.GetTransform().SetParent(&parent.GetTransform());
+    EXPECT_TRUE(moved.IsDestroyed());
+    EXPECT_TRUE(grandchild.IsDestroyed()) << "destruction reads the same at every depth";
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "grandchild.OnDestroy"), 1);
+}
+
 TEST_F(SceneTest, DestroyingAComponentLeavesItsObject) {
     GameObject& object = scene.CreateGameObject("A");
     Probe& probe = object.AddComponent<Probe>(log, "a");
