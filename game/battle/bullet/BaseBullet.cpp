@@ -40,8 +40,8 @@ BaseBullet::Flight BaseBullet::Fly(bool& openCol) {
     glm::vec3 goal = aim ? aim->GetTransform().Position() : vec3;
     // Projectiles live at the scene root, so the stepped point is exactly where the transform now stands.
     glm::vec3 next = MoveTowards(t.Position(), goal, step);
+    float distance = glm::distance(next, goal); // before the call, so next and goal need not outlive it
     t.SetPosition(next);
-    float distance = glm::distance(next, goal);
     if (!aim) return distance < MissDistance ? Flight::ReachedPoint : Flight::Flying;
     return distance < HitDistance ? Flight::ReachedTarget : Flight::Flying;
 }
