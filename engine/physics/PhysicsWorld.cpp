@@ -17,14 +17,8 @@ bool OnLayers(const Collider2D& collider, int32_t layerMask) {
     return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(layerMask) >> layer) & 1u);
 }
 
-/// Active, enabled and not marked for destruction (itself or through an ancestor).
-bool InPlay(const Component& component) {
-    if (!component.IsActiveAndEnabled()) return false;
-    for (const Transform* t = &component.GetTransform(); t; t = t->Parent()) {
-        if (t->GetGameObject().IsDestroyed()) return false;
-    }
-    return true;
-}
+/// Active, enabled and not marked for destruction (an ancestor's mark covers its descendants).
+bool InPlay(const Component& component) { return component.IsActiveAndEnabled(); }
 
 /// OnTriggerEnter2D on every active component of the object (not on ones added by these calls).
 void SendTriggerEnter(GameObject& object, Collider2D& other) {
@@ -48,6 +42,7 @@ PhysicsWorld::PhysicsWorld(PhysicsWorldDef def) : grid_(def.cellSize) {}
 void PhysicsWorld::Add(Collider2D& collider) {
     if (collider.activation_ != 0) return;
     collider.activation_ = nextActivation_++;
+    collider.ForgetBody();
     collider.registryIndex_ = colliders_.size();
     colliders_.push_back(&collider);
     stale_ = true;
@@ -68,6 +63,7 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
     body.registered_ = true;
     body.registryIndex_ = bodies_.size();
     bodies_.push_back(&body);
+    ForgetBodiesUnder(body.GetTransform());
     stale_ = true;
 }
 
@@ -78,6 +74,9 @@ void PhysicsWorld::Remove(Rigidbody2D& body) {
     last->registryIndex_ = body.registryIndex_;
     bodies_.pop_back();
     body.registered_ = false;
+    // The moved body now comes earlier in registry order, which decides between two on one object.
+    ForgetBodiesUnder(body.GetTransform());
+    ForgetBodiesUnder(last->GetTransform());
     stale_ = true;
 }
 
@@ -96,55 +95,57 @@ void PhysicsWorld::Adopt(Scene& scene) {
 
 void PhysicsWorld::OnFixedStep(Scene& scene, float dt) {
     Adopt(scene);
-    CollectBodies(); // moving changes no body's place in play, so one list serves both
     MoveBodies(dt);
     ReadColliders();
     UpdateContacts();
     Dispatch(started_);
 }
 
-void PhysicsWorld::CollectBodies() {
-    inPlay_.clear();
-    for (Rigidbody2D* body : bodies_) {
-        if (InPlay(*body)) inPlay_.push_back(body);
+void PhysicsWorld::ForgetBodiesUnder(const Transform& transform) {
+    for (const auto& component : transform.GetGameObject().Components()) {
+        if (auto* collider = ComponentCast<Collider2D>(component.get())) collider->ForgetBody();
     }
-    bodyIndex_.Reset(inPlay_.size());
-    for (uint32_t i = 0; i < inPlay_.size(); ++i) {
-        bodyIndex_.Insert(reinterpret_cast<uintptr_t>(&inPlay_[i]->GetGameObject()), i);
-    }
+    for (const Transform* child : transform.Children()) ForgetBodiesUnder(*child);
 }
 
-const Rigidbody2D* PhysicsWorld::BodyOn(const GameObject& object) const {
-    uint32_t index = bodyIndex_.Find(reinterpret_cast<uintptr_t>(&object));
-    return index == KeyTable::NoValue ? nullptr : inPlay_[index];
+const Rigidbody2D* PhysicsWorld::BodyOf(Collider2D& collider) const {
+    const uint64_t version = Transform::HierarchyVersion();
+    const Rigidbody2D* body = collider.body_;
+    if (collider.bodyStamp_ == version && (!body || InPlay(*body))) return body;
+    collider.body_ = NearestBody(collider.GetTransform());
+    collider.bodyStamp_ = version;
+    return collider.body_;
+}
+
+const Rigidbody2D* PhysicsWorld::NearestBody(const Transform& from) const {
+    for (const Transform* t = &from; t; t = t->Parent()) {
+        const Rigidbody2D* first = nullptr; // in registry order
+        for (const auto& component : t->GetGameObject().Components()) {
+            auto* body = ComponentCast<Rigidbody2D>(component.get());
+            if (!body || !body->registered_ || !InPlay(*body)) continue;
+            if (!first || body->registryIndex_ < first->registryIndex_) first = body;
+        }
+        if (first) return first;
+    }
+    return nullptr;
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
-    for (Rigidbody2D* body : inPlay_) {
-        if (body->IsStatic() || body->velocity == glm::vec2(0)) continue;
+    for (Rigidbody2D* body : bodies_) {
+        if (body->IsStatic() || body->velocity == glm::vec2(0) || !InPlay(*body)) continue;
         Transform& transform = body->GetTransform();
         transform.SetPosition(transform.Position() + glm::vec3(body->velocity * dt, 0));
     }
 }
 
-void PhysicsWorld::SyncTransforms() {
-    CollectBodies();
-    ReadColliders();
-}
+void PhysicsWorld::SyncTransforms() { ReadColliders(); }
 
 void PhysicsWorld::ReadColliders() {
     proxies_.clear();
     bounds_.clear();
     for (Collider2D* collider : colliders_) {
-        if (!collider->IsActiveAndEnabled()) continue;
-        // One walk up the hierarchy: no ancestor marked for destruction, and the nearest body.
-        const Rigidbody2D* body = nullptr;
-        bool destroyed = false;
-        for (const Transform* t = &collider->GetTransform(); t && !destroyed; t = t->Parent()) {
-            destroyed = t->GetGameObject().IsDestroyed();
-            if (!body) body = BodyOn(t->GetGameObject());
-        }
-        if (destroyed) continue;
+        if (!InPlay(*collider)) continue;
+        const Rigidbody2D* body = BodyOf(*collider);
         Shape2D shape = collider->WorldShape();
         proxies_.push_back(
             {collider, collider->activation_, shape, body, body && !body->IsStatic(), collider->isTrigger});

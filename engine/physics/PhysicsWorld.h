@@ -105,12 +105,14 @@ private:
     void Remove(Rigidbody2D& body);
     /// Takes in colliders and bodies enabled before the world was added to the scene.
     void Adopt(Scene& scene);
-    /// Lists the bodies in play, in registry order, and which object each belongs to.
-    void CollectBodies();
-    /// The first body in play on the object, or null.
-    const Rigidbody2D* BodyOn(const GameObject& object) const;
+    /// Drops the cached body of every collider on the object and below it.
+    static void ForgetBodiesUnder(const Transform& transform);
+    /// The collider's nearest body in play, from its cache while that holds.
+    const Rigidbody2D* BodyOf(Collider2D& collider) const;
+    /// The first body in play (in registry order) on the object or its nearest ancestor with one.
+    const Rigidbody2D* NearestBody(const Transform& from) const;
     void MoveBodies(float dt);
-    /// Reads every collider's shape (after CollectBodies) and rebuilds the grid.
+    /// Reads every collider's shape and rebuilds the grid.
     void ReadColliders();
     void SyncIfStale();
     /// Finds this step's contacts; the ones that began are left in started_.
@@ -123,8 +125,6 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<PairKey> contacts_; // sorted
     std::vector<uint32_t> candidates_;
-    std::vector<Rigidbody2D*> inPlay_; // bodies in play at the last read, registry order
-    KeyTable bodyIndex_;               // object to its first body in inPlay_
     std::vector<Aabb2D> bounds_;
     std::vector<Started> started_;
     std::vector<Found> found_; // OverlapCircleAll's, reused
