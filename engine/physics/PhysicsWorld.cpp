@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -11,6 +12,11 @@
 namespace zc {
 
 namespace {
+
+bool Finite(const Aabb2D& box) {
+    return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
+           std::isfinite(box.max.y);
+}
 
 bool OnLayers(const Collider2D& collider, int32_t layerMask) {
     int layer = collider.GetGameObject().Layer();
@@ -43,17 +49,13 @@ void PhysicsWorld::Add(Collider2D& collider) {
     if (collider.activation_ != 0) return;
     collider.activation_ = nextActivation_++;
     collider.ForgetBody();
-    collider.registryIndex_ = colliders_.size();
     colliders_.push_back(&collider);
     stale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
     if (collider.activation_ == 0) return;
-    Collider2D* last = colliders_.back();
-    colliders_[collider.registryIndex_] = last;
-    last->registryIndex_ = collider.registryIndex_;
-    colliders_.pop_back();
+    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &collider)); // keeps the sweep order
     collider.activation_ = 0; // its pairs no longer match anything
     stale_ = true;
 }
@@ -142,42 +144,67 @@ void PhysicsWorld::SyncTransforms() { ReadColliders(); }
 
 void PhysicsWorld::ReadColliders() {
     proxies_.clear();
-    bounds_.clear();
+    swept_.clear();
+    std::vector<Collider2D*>& idle = scratch_.idle;
+    idle.clear();
+    glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
     for (Collider2D* collider : colliders_) {
-        if (!InPlay(*collider)) continue;
-        const Rigidbody2D* body = BodyOf(*collider);
-        Shape2D shape = collider->WorldShape();
-        proxies_.push_back(
-            {collider, collider->activation_, shape, body, body && !body->IsStatic(), collider->isTrigger});
-        bounds_.push_back(shape.Bounds());
+        if (InPlay(*collider)) {
+            Shape2D shape = collider->WorldShape();
+            Aabb2D box = shape.Bounds();
+            if (Finite(box)) { // a shape without a place meets nothing
+                const Rigidbody2D* body = BodyOf(*collider);
+                swept_.push_back({SweepBox::Of(box, sweepAxis_), static_cast<uint32_t>(proxies_.size())});
+                proxies_.push_back({collider, collider->activation_, shape, body, body && !body->IsStatic(),
+                                    collider->isTrigger});
+                low = glm::min(low, box.min);
+                high = glm::max(high, box.max);
+                continue;
+            }
+        }
+        idle.push_back(collider);
     }
-    grid_.Build(bounds_);
+    SortForSweep(swept_);
+    colliders_.clear();
+    for (const Swept& entry : swept_) colliders_.push_back(proxies_[entry.proxy].collider);
+    colliders_.insert(colliders_.end(), idle.begin(), idle.end());
+    ChooseSweepAxis(high - low);
+    gridBuilt_ = false;
     stale_ = false;
     syncedFrame_ = Time::FrameCount();
 }
 
-void PhysicsWorld::SyncIfStale() {
+void PhysicsWorld::ChooseSweepAxis(glm::vec2 fieldSize) {
+    // Fewer boxes overlap along the longer side; the margin keeps a square field from
+    // turning the sweep (and a full re-sort) every step.
+    if (fieldSize[1 - sweepAxis_] > fieldSize[sweepAxis_] * 1.25f) sweepAxis_ = 1 - sweepAxis_;
+}
+
+void PhysicsWorld::PrepareQuery() {
     if (stale_ || syncedFrame_ != Time::FrameCount()) SyncTransforms();
+    if (gridBuilt_) return;
+    bounds_.clear();
+    for (const Proxy& proxy : proxies_) bounds_.push_back(proxy.shape.Bounds());
+    grid_.Build(bounds_);
+    gridBuilt_ = true;
 }
 
 void PhysicsWorld::UpdateContacts() {
-    std::vector<std::pair<uint32_t, uint32_t>>& pairs = scratch_.pairs;
-    pairs.clear();
-    grid_.FindPairs(pairs);
     std::vector<Touching>& current = scratch_.touching;
     current.clear();
-    for (auto [i, j] : pairs) {
+    SweepPairs(swept_, [&](size_t x, size_t y) {
+        uint32_t i = swept_[x].proxy, j = swept_[y].proxy;
         const Proxy &a = proxies_[i], &b = proxies_[j];
-        if (!a.moving && !b.moving) continue; // static pairs never report
-        if (!a.trigger && !b.trigger) continue;
-        if (a.body && a.body == b.body) continue; // parts of one body
-        if (!Overlap(a.shape, b.shape)) continue;
+        if (!a.moving && !b.moving) return; // static pairs never report
+        if (!a.trigger && !b.trigger) return;
+        if (a.body && a.body == b.body) return; // parts of one body
+        if (!Overlap(a.shape, b.shape)) return;
         if (a.activation < b.activation) {
             current.push_back({{a.activation, b.activation}, i, j});
         } else {
             current.push_back({{b.activation, a.activation}, j, i});
         }
-    }
+    });
     std::sort(current.begin(), current.end(),
               [](const Touching& x, const Touching& y) { return x.key < y.key; });
 
@@ -232,7 +259,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
 void PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, int32_t layerMask,
                                     std::vector<Collider2D*>& out) {
     out.clear();
-    SyncIfStale();
+    PrepareQuery();
     Shape2D circle = Shape2D::Circle(center, radius);
     candidates_.clear();
     grid_.Query(circle.Bounds(), candidates_);
@@ -268,7 +295,7 @@ void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float dista
         return;
     }
     direction /= size;
-    SyncIfStale();
+    PrepareQuery();
     candidates_.clear();
     grid_.QueryRay(origin, direction, distance, candidates_);
     for (uint32_t index : candidates_) {
