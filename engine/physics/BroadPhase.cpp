@@ -99,40 +99,7 @@ void BroadPhase::FillCells() {
     for (uint32_t i = 0; i < bounds_.size(); ++i) {
         if (placement_[i] != Placement::Grid) continue;
         for (int64_t k = ranges_[i].Count(); k > 0; --k) {
-            entries_[cells_[cellOf_[entry++]].end++] = {bounds_[i].min.x, i};
-        }
-    }
-    for (const CellRun& cell : cells_) {
-        if (cell.end - cell.begin < 2) continue;
-        std::sort(entries_.begin() + cell.begin, entries_.begin() + cell.end,
-                  [](const Entry& a, const Entry& b) { return a.left < b.left; });
-    }
-}
-
-void BroadPhase::FindPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const {
-    for (const CellRun& cell : cells_) {
-        // Sweep along x: the entries after a that start before a ends.
-        for (uint32_t a = cell.begin; a < cell.end; ++a) {
-            const Aabb2D& p = bounds_[entries_[a].proxy];
-            for (uint32_t b = a + 1; b < cell.end && entries_[b].left <= p.max.x; ++b) {
-                uint32_t i = std::min(entries_[a].proxy, entries_[b].proxy);
-                uint32_t j = std::max(entries_[a].proxy, entries_[b].proxy);
-                const Aabb2D& q = bounds_[entries_[b].proxy];
-                if (!p.Overlaps(q)) continue;
-                // A pair shares several cells when both span them: report it in the
-                // cell holding the lower-left corner of the overlap only.
-                int32_t x = std::max(ranges_[i].x0, ranges_[j].x0), y = std::max(ranges_[i].y0, ranges_[j].y0);
-                if (Key(x, y) == cell.key) out.emplace_back(i, j);
-            }
-        }
-    }
-    for (uint32_t big : oversized_) {
-        for (uint32_t other = 0; other < bounds_.size(); ++other) {
-            if (other == big || placement_[other] == Placement::Absent) continue;
-            if (placement_[other] == Placement::Oversized && other < big)
-                continue; // seen from the other side
-            if (bounds_[big].Overlaps(bounds_[other]))
-                out.emplace_back(std::min(big, other), std::max(big, other));
+            entries_[cells_[cellOf_[entry++]].end++] = i;
         }
     }
 }
@@ -148,7 +115,7 @@ void BroadPhase::CollectCell(int32_t x, int32_t y, const Aabb2D& box, std::vecto
     if (index == KeyTable::NoValue) return;
     const CellRun& cell = cells_[index];
     for (uint32_t e = cell.begin; e < cell.end; ++e) {
-        uint32_t proxy = entries_[e].proxy;
+        uint32_t proxy = entries_[e];
         if (bounds_[proxy].Overlaps(box) && Visit(proxy)) out.push_back(proxy);
     }
 }

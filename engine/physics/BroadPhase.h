@@ -1,5 +1,5 @@
-// A uniform grid over shape bounds: finds the pairs of bounds that meet and the
-// shapes near a box or a ray without testing every shape against every other.
+// A uniform grid over shape bounds: finds the shapes near a box or a ray without
+// testing every shape.
 #pragma once
 
 #include <algorithm>
@@ -20,8 +20,6 @@ public:
     /// Replaces the contents; proxy ids are indices into bounds. Non-finite bounds are left out.
     /// Takes the bounds over and hands back the previous ones' storage (contents unspecified).
     void Build(std::vector<Aabb2D>& bounds);
-    /// Every pair (i < j) whose bounds overlap, each once.
-    void FindPairs(std::vector<std::pair<uint32_t, uint32_t>>& out) const;
     /// Every proxy whose bounds overlap box, each once.
     void Query(const Aabb2D& box, std::vector<uint32_t>& out);
     /// Every proxy whose bounds the segment from origin along the unit direction may cross, each once.
@@ -29,12 +27,7 @@ public:
 
 private:
     enum class Placement : uint8_t { Absent, Grid, Oversized };
-    /// A proxy listed in one cell.
-    struct Entry {
-        float left;
-        uint32_t proxy;
-    };
-    /// An occupied cell: its entries, in order of their left edges.
+    /// An occupied cell: its entries.
     struct CellRun {
         uint64_t key;
         uint32_t begin, end;
@@ -60,7 +53,7 @@ private:
     /// Numbers the occupied cells and counts their entries; remembers each entry's cell
     /// (cellOf_ sized to the entry count).
     void CountCells();
-    /// Lists every entry in its cell's run, each run sorted by left edge.
+    /// Lists every entry in its cell's run.
     void FillCells();
     /// Adds the proxies listed in one cell that overlap box.
     void CollectCell(int32_t x, int32_t y, const Aabb2D& box, std::vector<uint32_t>& out);
@@ -72,7 +65,7 @@ private:
     float cellSize_;
     std::vector<Aabb2D> bounds_;
     std::vector<Placement> placement_;
-    std::vector<Entry> entries_; // grouped by cell
+    std::vector<uint32_t> entries_; // proxies, grouped by cell
     std::vector<CellRun> cells_;
     KeyTable cellIndex_;            // cell key to index in cells_
     std::vector<uint32_t> cellOf_;  // cell index of each entry, in proxy order while building
