@@ -1,8 +1,10 @@
 // Loading, stepping and posing one rig instance; events broadcast to its object.
 #include "engine/anim/SkeletonInstance.h"
 
+#include "engine/anim/AnimatedSet.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
 namespace zc {
@@ -13,8 +15,17 @@ SkeletonInstance::SkeletonInstance(Component& owner) : owner_(owner) {
     });
 }
 
+SkeletonInstance::~SkeletonInstance() {
+    if (tracked_) AnimatedSet::Remove(*this);
+}
+
 void SkeletonInstance::Refresh() {
     if (loaded_ && loadedPath_ == skeleton) return;
+    // Loaded at Awake at the latest: from then on the animation phase visits it.
+    if (!tracked_ && owner_.Serial() != 0) {
+        AnimatedSet::Add(*this);
+        tracked_ = true;
+    }
     loaded_ = true;
     loadedPath_ = skeleton;
     sprites_.clear();
