@@ -111,4 +111,11 @@ void AnimationState::Apply(SkeletonPose& pose) const {
     pose.UpdateWorld();
 }
 
+void AnimationState::CaptureTracks(const SkeletonData& rig, std::vector<TrackPose>& out) const {
+    out.clear();
+    for (const TrackEntryPtr& entry : tracks_) {
+        if (entry && entry->rig_.get() == &rig) out.push_back({&entry->Animation(), entry->Time()});
+    }
+}
+
 } // namespace zc

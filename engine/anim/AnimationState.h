@@ -22,6 +22,7 @@
 namespace zc {
 
 class SkeletonPose;
+struct TrackPose;
 
 class TrackEntry {
 public:
@@ -87,6 +88,8 @@ public:
     void Update(float delta);
     /// Poses the skeleton: the setup pose, then each track's animation at its time, then world matrices.
     void Apply(SkeletonPose& pose) const;
+    /// What Apply would pose on a pose of the rig now (kept to pose later, after the state changed).
+    void CaptureTracks(const SkeletonData& rig, std::vector<TrackPose>& out) const;
 
 private:
     void Advance(const TrackEntryPtr& entry, float delta);

@@ -7,7 +7,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonInstance.h"
-#include "engine/scene/ComponentsOfType.h"
 #include "engine/scene/Scene.h"
 
 namespace zc {
@@ -17,8 +16,6 @@ public:
     void OnAnimate(Scene& scene) override;
 
 private:
-    ComponentsOfType<Animator> allAnimators_;
-    ComponentsOfType<SkeletonInstance> allSkeletons_;
     std::vector<Animator*> animators_; // reused each frame
     std::vector<SkeletonInstance*> skeletons_;
 };

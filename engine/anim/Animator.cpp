@@ -3,12 +3,17 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimatedSet.h"
 #include "engine/anim/ReportOnce.h"
 #include "engine/anim/SkeletonInstance.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace zc {
+
+Animator::~Animator() { AnimatedSet::Remove(*this); }
+
+void Animator::Awake() { AnimatedSet::Add(*this); }
 
 void Animator::SetTrigger(std::string_view name) {
     if (!IsTriggerSet(name)) set_.emplace_back(name);

@@ -53,6 +53,8 @@ public:
     /// The state being played; empty before the default state is entered.
     const std::string& CurrentState() const;
 
+    ~Animator() override;
+    void Awake() override;
     void Start() override { Step(); }
     /// Enters the default state on the first call, then takes at most one set trigger (the system calls it
     /// each frame).

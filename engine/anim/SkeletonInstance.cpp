@@ -1,8 +1,10 @@
 // Loading, stepping and posing one rig instance; events broadcast to its object.
 #include "engine/anim/SkeletonInstance.h"
 
+#include "engine/anim/AnimatedSet.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
 namespace zc {
@@ -13,8 +15,17 @@ SkeletonInstance::SkeletonInstance(Component& owner) : owner_(owner) {
     });
 }
 
+SkeletonInstance::~SkeletonInstance() {
+    if (tracked_) AnimatedSet::Remove(*this);
+}
+
 void SkeletonInstance::Refresh() {
     if (loaded_ && loadedPath_ == skeleton) return;
+    // Loaded at Awake at the latest: from then on the animation phase visits it.
+    if (!tracked_ && owner_.Serial() != 0) {
+        AnimatedSet::Add(*this);
+        tracked_ = true;
+    }
     loaded_ = true;
     loadedPath_ = skeleton;
     sprites_.clear();
@@ -24,18 +35,26 @@ void SkeletonInstance::Refresh() {
     if (!startAnimation.empty()) state_.SetAnimation(0, startAnimation, loop);
     state_.Apply(pose_);
     poseStale_ = false;
+    captured_ = false;
 }
 
 AnimationState& SkeletonInstance::State() {
     Refresh();
-    Pose(); // the caller may change the state; the pose stays the one of the last step
+    // The caller may change the state; the pose stays the one of the last step, so what that step
+    // reached is kept (cheaper than posing now: headless runs rarely look at the pose).
+    if (poseStale_ && !captured_) {
+        state_.CaptureTracks(pose_.Rig(), capturedTracks_);
+        captured_ = true;
+    }
     return state_;
 }
 
 const SkeletonPose& SkeletonInstance::Pose() const {
     if (poseStale_) {
-        state_.Apply(pose_);
+        if (captured_) pose_.PoseTracks(capturedTracks_);
+        else state_.Apply(pose_);
         poseStale_ = false;
+        captured_ = false;
     }
     return pose_;
 }
@@ -44,6 +63,7 @@ void SkeletonInstance::Step(float scaledDelta, float unscaledDelta) {
     Refresh();
     state_.Update(unscaledTime ? unscaledDelta : scaledDelta);
     poseStale_ = true;
+    captured_ = false;
 }
 
 const Sprite* SkeletonInstance::SlotSprite(size_t slot) const {

@@ -24,7 +24,7 @@ class SkeletonInstance {
 public:
     /// owner: the component holding this instance; its object receives the events.
     explicit SkeletonInstance(Component& owner);
-    virtual ~SkeletonInstance() = default;
+    virtual ~SkeletonInstance();
     SkeletonInstance(const SkeletonInstance&) = delete;
     SkeletonInstance& operator=(const SkeletonInstance&) = delete;
 
@@ -56,9 +56,12 @@ private:
     Component& owner_;
     std::string loadedPath_;
     bool loaded_ = false;
+    bool tracked_ = false; // in AnimatedSet
     AnimationState state_;
     mutable SkeletonPose pose_;
     mutable bool poseStale_ = false; // stepped since the pose was last worked out
+    mutable bool captured_ = false;  // capturedTracks_ hold the last step's tracks, kept as State() was handed out
+    std::vector<TrackPose> capturedTracks_;
     mutable std::vector<std::pair<const std::string*, const Sprite*>> sprites_; // per slot: path, frame
 };
 

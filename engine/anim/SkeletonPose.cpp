@@ -19,6 +19,12 @@ void SkeletonPose::Reset(std::shared_ptr<const SkeletonData> rig) {
     UpdateWorld();
 }
 
+void SkeletonPose::PoseTracks(const std::vector<TrackPose>& tracks) {
+    SetToSetupPose();
+    for (const TrackPose& track : tracks) Apply(*track.animation, track.time);
+    UpdateWorld();
+}
+
 void SkeletonPose::SetToSetupPose() {
     for (size_t i = 0; i < bones_.size(); ++i) {
         const BoneData& data = rig_->bones[i];

@@ -24,6 +24,12 @@ struct SlotPose {
     glm::vec4 color{1};
 };
 
+/// One track's contribution to a pose: its animation at a time.
+struct TrackPose {
+    const AnimationData* animation;
+    float time;
+};
+
 /// Local 2D transform: translate, then rotate (degrees), then scale.
 glm::mat3 LocalMatrix(glm::vec2 position, float degrees, glm::vec2 scale = glm::vec2(1));
 
@@ -38,6 +44,8 @@ public:
     void Apply(const AnimationData& animation, float t);
     /// World matrices from the local values; call after the animations are applied.
     void UpdateWorld();
+    /// The whole pose of the tracks, lowest first: setup pose, each track, world matrices.
+    void PoseTracks(const std::vector<TrackPose>& tracks);
 
     const std::vector<BonePose>& Bones() const { return bones_; }
     const std::vector<SlotPose>& Slots() const { return slots_; }

@@ -81,6 +81,38 @@ TEST_F(WorldSkeleton, InactiveSkeletonDoesNotAdvance) {
     EXPECT_FLOAT_EQ(boss.State().GetCurrent(0)->Time(), 0.125f);
 }
 
+TEST_F(WorldSkeleton, StepsInCreationOrderWhateverOrderTheyWoke) {
+    struct EndRecorder : Component {
+        std::vector<std::string>* ends = nullptr;
+        bool OnAnimationEvent(std::string_view name) override {
+            ends->push_back(GetGameObject().Name());
+            return true;
+        }
+    };
+    std::vector<std::string> ends;
+    auto make = [&](const char* name, bool active) {
+        GameObject& object = scene.CreateGameObject(name);
+        object.SetActive(active);
+        auto& boom = object.AddComponent<SkeletonAnimation>();
+        boom.skeleton = "Spine/Boom";
+        boom.startAnimation = "play"; // "end" at 0.4 s
+        object.AddComponent<EndRecorder>().ends = &ends;
+        return &object;
+    };
+    GameObject* first = make("first", false);
+    GameObject* gone = make("gone", true);
+    make("third", true);
+    first->SetActive(true); // wakes last, steps first
+    Frames(1, 0.125f);
+    scene.Destroy(gone); // released at the end of the next frame
+    Frames(1, 0.125f);
+    make("fourth", true);
+    Frames(2, 0.125f); // 0.5 s: first and third pass their end in this frame
+    EXPECT_EQ(ends, (std::vector<std::string>{"first", "third"}));
+    Frames(2, 0.125f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"first", "third", "fourth"}));
+}
+
 TEST_F(WorldSkeleton, PoseFollowsTheAnimation) {
     auto& head = Make("Spine/Head", "atk", false);
     Frames(3, 0.15f); // 0.45 s: the lunge at its furthest, 38 px forward
