@@ -47,13 +47,21 @@ std::optional<std::string> ReadFile(std::string_view relativePath, std::string* 
         if (error) *error = fs::exists(path, ec) ? "cannot be opened" : "file not found";
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    // One read into a string of the file's size; a stream copy costs several times more.
+    std::uintmax_t size = fs::file_size(path, ec);
+    std::string text(ec ? 0 : static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (in && in.peek() != std::ifstream::traits_type::eof()) { // grew since it was measured, or unmeasured
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += rest.str();
+    }
     if (in.bad()) {
         if (error) *error = "read error";
         return std::nullopt;
     }
-    return buffer.str();
+    return text;
 }
 
 std::optional<std::string> ReadJson(std::string_view resourcePath, std::string* error) {
