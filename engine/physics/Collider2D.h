@@ -30,9 +30,13 @@ public:
 
 private:
     friend class PhysicsWorld;
+    void ForgetBody() { bodyStamp_ = 0; }
     /// Set by the world while registered: a fresh number for every enabling, 0 while off.
     uint64_t activation_ = 0;
-    size_t registryIndex_ = 0;
+    /// The world's answer to AttachedRigidbody among the bodies in play, cached while the
+    /// hierarchy keeps bodyStamp_'s version; the world clears the stamp when a body above changes.
+    const Rigidbody2D* body_ = nullptr;
+    uint64_t bodyStamp_ = 0;
 };
 
 } // namespace zc

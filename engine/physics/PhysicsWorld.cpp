@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -12,19 +13,18 @@ namespace zc {
 
 namespace {
 
+bool Finite(const Aabb2D& box) {
+    return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
+           std::isfinite(box.max.y);
+}
+
 bool OnLayers(const Collider2D& collider, int32_t layerMask) {
     int layer = collider.GetGameObject().Layer();
     return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(layerMask) >> layer) & 1u);
 }
 
-/// Active, enabled and not marked for destruction (itself or through an ancestor).
-bool InPlay(const Component& component) {
-    if (!component.IsActiveAndEnabled()) return false;
-    for (const Transform* t = &component.GetTransform(); t; t = t->Parent()) {
-        if (t->GetGameObject().IsDestroyed()) return false;
-    }
-    return true;
-}
+/// Active, enabled and not marked for destruction (an ancestor's mark covers its descendants).
+bool InPlay(const Component& component) { return component.IsActiveAndEnabled(); }
 
 /// OnTriggerEnter2D on every active component of the object (not on ones added by these calls).
 void SendTriggerEnter(GameObject& object, Collider2D& other) {
@@ -48,17 +48,14 @@ PhysicsWorld::PhysicsWorld(PhysicsWorldDef def) : grid_(def.cellSize) {}
 void PhysicsWorld::Add(Collider2D& collider) {
     if (collider.activation_ != 0) return;
     collider.activation_ = nextActivation_++;
-    collider.registryIndex_ = colliders_.size();
+    collider.ForgetBody();
     colliders_.push_back(&collider);
     stale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
     if (collider.activation_ == 0) return;
-    Collider2D* last = colliders_.back();
-    colliders_[collider.registryIndex_] = last;
-    last->registryIndex_ = collider.registryIndex_;
-    colliders_.pop_back();
+    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &collider)); // keeps the sweep order
     collider.activation_ = 0; // its pairs no longer match anything
     stale_ = true;
 }
@@ -68,6 +65,7 @@ void PhysicsWorld::Add(Rigidbody2D& body) {
     body.registered_ = true;
     body.registryIndex_ = bodies_.size();
     bodies_.push_back(&body);
+    ForgetBodiesUnder(body.GetTransform());
     stale_ = true;
 }
 
@@ -78,6 +76,9 @@ void PhysicsWorld::Remove(Rigidbody2D& body) {
     last->registryIndex_ = body.registryIndex_;
     bodies_.pop_back();
     body.registered_ = false;
+    // The moved body now comes earlier in registry order, which decides between two on one object.
+    ForgetBodiesUnder(body.GetTransform());
+    ForgetBodiesUnder(last->GetTransform());
     stale_ = true;
 }
 
@@ -96,87 +97,114 @@ void PhysicsWorld::Adopt(Scene& scene) {
 
 void PhysicsWorld::OnFixedStep(Scene& scene, float dt) {
     Adopt(scene);
-    CollectBodies(); // moving changes no body's place in play, so one list serves both
     MoveBodies(dt);
     ReadColliders();
     UpdateContacts();
     Dispatch(started_);
 }
 
-void PhysicsWorld::CollectBodies() {
-    inPlay_.clear();
-    for (Rigidbody2D* body : bodies_) {
-        if (InPlay(*body)) inPlay_.push_back(body);
+void PhysicsWorld::ForgetBodiesUnder(const Transform& transform) {
+    for (const auto& component : transform.GetGameObject().Components()) {
+        if (auto* collider = ComponentCast<Collider2D>(component.get())) collider->ForgetBody();
     }
-    bodyIndex_.Reset(inPlay_.size());
-    for (uint32_t i = 0; i < inPlay_.size(); ++i) {
-        bodyIndex_.Insert(reinterpret_cast<uintptr_t>(&inPlay_[i]->GetGameObject()), i);
-    }
+    for (const Transform* child : transform.Children()) ForgetBodiesUnder(*child);
 }
 
-const Rigidbody2D* PhysicsWorld::BodyOn(const GameObject& object) const {
-    uint32_t index = bodyIndex_.Find(reinterpret_cast<uintptr_t>(&object));
-    return index == KeyTable::NoValue ? nullptr : inPlay_[index];
+const Rigidbody2D* PhysicsWorld::BodyOf(Collider2D& collider) const {
+    const uint64_t version = Transform::HierarchyVersion();
+    const Rigidbody2D* body = collider.body_;
+    if (collider.bodyStamp_ == version && (!body || InPlay(*body))) return body;
+    collider.body_ = NearestBody(collider.GetTransform());
+    collider.bodyStamp_ = version;
+    return collider.body_;
+}
+
+const Rigidbody2D* PhysicsWorld::NearestBody(const Transform& from) const {
+    for (const Transform* t = &from; t; t = t->Parent()) {
+        const Rigidbody2D* first = nullptr; // in registry order
+        for (const auto& component : t->GetGameObject().Components()) {
+            auto* body = ComponentCast<Rigidbody2D>(component.get());
+            if (!body || !body->registered_ || !InPlay(*body)) continue;
+            if (!first || body->registryIndex_ < first->registryIndex_) first = body;
+        }
+        if (first) return first;
+    }
+    return nullptr;
 }
 
 void PhysicsWorld::MoveBodies(float dt) {
-    for (Rigidbody2D* body : inPlay_) {
-        if (body->IsStatic() || body->velocity == glm::vec2(0)) continue;
+    for (Rigidbody2D* body : bodies_) {
+        if (body->IsStatic() || body->velocity == glm::vec2(0) || !InPlay(*body)) continue;
         Transform& transform = body->GetTransform();
         transform.SetPosition(transform.Position() + glm::vec3(body->velocity * dt, 0));
     }
 }
 
-void PhysicsWorld::SyncTransforms() {
-    CollectBodies();
-    ReadColliders();
-}
+void PhysicsWorld::SyncTransforms() { ReadColliders(); }
 
 void PhysicsWorld::ReadColliders() {
     proxies_.clear();
-    bounds_.clear();
+    swept_.clear();
+    std::vector<Collider2D*>& idle = scratch_.idle;
+    idle.clear();
+    glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
     for (Collider2D* collider : colliders_) {
-        if (!collider->IsActiveAndEnabled()) continue;
-        // One walk up the hierarchy: no ancestor marked for destruction, and the nearest body.
-        const Rigidbody2D* body = nullptr;
-        bool destroyed = false;
-        for (const Transform* t = &collider->GetTransform(); t && !destroyed; t = t->Parent()) {
-            destroyed = t->GetGameObject().IsDestroyed();
-            if (!body) body = BodyOn(t->GetGameObject());
+        if (InPlay(*collider)) {
+            Shape2D shape = collider->WorldShape();
+            Aabb2D box = shape.Bounds();
+            if (Finite(box)) { // a shape without a place meets nothing
+                const Rigidbody2D* body = BodyOf(*collider);
+                swept_.push_back({SweepBox::Of(box, sweepAxis_), static_cast<uint32_t>(proxies_.size())});
+                proxies_.push_back({collider, collider->activation_, shape, body, body && !body->IsStatic(),
+                                    collider->isTrigger});
+                low = glm::min(low, box.min);
+                high = glm::max(high, box.max);
+                continue;
+            }
         }
-        if (destroyed) continue;
-        Shape2D shape = collider->WorldShape();
-        proxies_.push_back(
-            {collider, collider->activation_, shape, body, body && !body->IsStatic(), collider->isTrigger});
-        bounds_.push_back(shape.Bounds());
+        idle.push_back(collider);
     }
-    grid_.Build(bounds_);
+    SortForSweep(swept_);
+    colliders_.clear();
+    for (const Swept& entry : swept_) colliders_.push_back(proxies_[entry.proxy].collider);
+    colliders_.insert(colliders_.end(), idle.begin(), idle.end());
+    ChooseSweepAxis(high - low);
+    gridBuilt_ = false;
     stale_ = false;
     syncedFrame_ = Time::FrameCount();
 }
 
-void PhysicsWorld::SyncIfStale() {
+void PhysicsWorld::ChooseSweepAxis(glm::vec2 fieldSize) {
+    // Fewer boxes overlap along the longer side; the margin keeps a square field from
+    // turning the sweep (and a full re-sort) every step.
+    if (fieldSize[1 - sweepAxis_] > fieldSize[sweepAxis_] * 1.25f) sweepAxis_ = 1 - sweepAxis_;
+}
+
+void PhysicsWorld::PrepareQuery() {
     if (stale_ || syncedFrame_ != Time::FrameCount()) SyncTransforms();
+    if (gridBuilt_) return;
+    bounds_.clear();
+    for (const Proxy& proxy : proxies_) bounds_.push_back(proxy.shape.Bounds());
+    grid_.Build(bounds_);
+    gridBuilt_ = true;
 }
 
 void PhysicsWorld::UpdateContacts() {
-    std::vector<std::pair<uint32_t, uint32_t>>& pairs = scratch_.pairs;
-    pairs.clear();
-    grid_.FindPairs(pairs);
     std::vector<Touching>& current = scratch_.touching;
     current.clear();
-    for (auto [i, j] : pairs) {
+    SweepPairs(swept_, [&](size_t x, size_t y) {
+        uint32_t i = swept_[x].proxy, j = swept_[y].proxy;
         const Proxy &a = proxies_[i], &b = proxies_[j];
-        if (!a.moving && !b.moving) continue; // static pairs never report
-        if (!a.trigger && !b.trigger) continue;
-        if (a.body && a.body == b.body) continue; // parts of one body
-        if (!Overlap(a.shape, b.shape)) continue;
+        if (!a.moving && !b.moving) return; // static pairs never report
+        if (!a.trigger && !b.trigger) return;
+        if (a.body && a.body == b.body) return; // parts of one body
+        if (!Overlap(a.shape, b.shape)) return;
         if (a.activation < b.activation) {
             current.push_back({{a.activation, b.activation}, i, j});
         } else {
             current.push_back({{b.activation, a.activation}, j, i});
         }
-    }
+    });
     std::sort(current.begin(), current.end(),
               [](const Touching& x, const Touching& y) { return x.key < y.key; });
 
@@ -231,7 +259,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
 void PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, int32_t layerMask,
                                     std::vector<Collider2D*>& out) {
     out.clear();
-    SyncIfStale();
+    PrepareQuery();
     Shape2D circle = Shape2D::Circle(center, radius);
     candidates_.clear();
     grid_.Query(circle.Bounds(), candidates_);
@@ -267,7 +295,7 @@ void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float dista
         return;
     }
     direction /= size;
-    SyncIfStale();
+    PrepareQuery();
     candidates_.clear();
     grid_.QueryRay(origin, direction, distance, candidates_);
     for (uint32_t index : candidates_) {

@@ -14,6 +14,7 @@
 
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/Shape2D.h"
+#include "engine/physics/SweepAndPrune.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
 
@@ -35,7 +36,7 @@ struct RaycastHit2D {
 };
 
 struct PhysicsWorldDef {
-    /// Grid cell size in world units: about the size of a typical shape.
+    /// Grid cell size of the queries in world units: about the size of a typical shape.
     float cellSize = 4;
 };
 
@@ -87,6 +88,11 @@ private:
         PairKey key;
         uint32_t low, high; // proxy indices
     };
+    /// A proxy's place in the contact sweep.
+    struct Swept {
+        SweepBox box;
+        uint32_t proxy;
+    };
     /// A collider met by an overlap query.
     struct Found {
         float distanceSq;
@@ -94,9 +100,9 @@ private:
     };
     /// Kept between steps so that a step allocates nothing once they have grown.
     struct Scratch {
-        std::vector<std::pair<uint32_t, uint32_t>> pairs;
         std::vector<Touching> touching;
         std::vector<PairKey> keys;
+        std::vector<Collider2D*> idle;
     };
 
     void Add(Collider2D& collider);
@@ -105,26 +111,31 @@ private:
     void Remove(Rigidbody2D& body);
     /// Takes in colliders and bodies enabled before the world was added to the scene.
     void Adopt(Scene& scene);
-    /// Lists the bodies in play, in registry order, and which object each belongs to.
-    void CollectBodies();
-    /// The first body in play on the object, or null.
-    const Rigidbody2D* BodyOn(const GameObject& object) const;
+    /// Drops the cached body of every collider on the object and below it.
+    static void ForgetBodiesUnder(const Transform& transform);
+    /// The collider's nearest body in play, from its cache while that holds.
+    const Rigidbody2D* BodyOf(Collider2D& collider) const;
+    /// The first body in play (in registry order) on the object or its nearest ancestor with one.
+    const Rigidbody2D* NearestBody(const Transform& from) const;
     void MoveBodies(float dt);
-    /// Reads every collider's shape (after CollectBodies) and rebuilds the grid.
+    /// Reads every collider's shape and sorts them for the sweep.
     void ReadColliders();
-    void SyncIfStale();
+    /// Sweeps along the longer side of the field next time when it is clearly the other one.
+    void ChooseSweepAxis(glm::vec2 fieldSize);
+    /// Reads the colliders again when stale and builds the grid over them when not yet built.
+    void PrepareQuery();
     /// Finds this step's contacts; the ones that began are left in started_.
     void UpdateContacts();
     void Dispatch(const std::vector<Started>& started);
 
-    BroadPhase grid_;
+    BroadPhase grid_; // for queries only, built by the first one after a read
+    /// Registered colliders, in the sweep order of the last read (so the next sort has little to do).
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Proxy> proxies_;
+    std::vector<Swept> swept_; // sorted by the low edge along sweepAxis_
     std::vector<PairKey> contacts_; // sorted
     std::vector<uint32_t> candidates_;
-    std::vector<Rigidbody2D*> inPlay_; // bodies in play at the last read, registry order
-    KeyTable bodyIndex_;               // object to its first body in inPlay_
     std::vector<Aabb2D> bounds_;
     std::vector<Started> started_;
     std::vector<Found> found_; // OverlapCircleAll's, reused
@@ -132,6 +143,8 @@ private:
     uint64_t nextActivation_ = 1;
     bool adopted_ = false;
     bool stale_ = true;
+    bool gridBuilt_ = false;
+    int sweepAxis_ = 1;
     int syncedFrame_ = -1;
 };
 

@@ -15,8 +15,7 @@ namespace zc {
 
 namespace {
 uint64_t nextSpawnOrder = 1; // process-wide, so every segment ever made has its own place
-uint64_t retirements = 0;     // of every segment, process-wide
-int lastRetiredFrame = -1;
+int lastRetiredFrame = -1;   // of any segment
 } // namespace
 
 void Body::Awake() {
@@ -26,13 +25,12 @@ void Body::Awake() {
 void Body::Retire() {
     ++life_;
     retiredFrame_ = Time::FrameCount();
-    ++retirements;
+    ++retirements_;
     lastRetiredFrame = retiredFrame_;
 }
 
-uint64_t Body::RetirementStamp() {
-    // A retirement shows in RetiredSince only from the frame after it: its own frame has a stamp of its own.
-    return 2 * (retirements + 1) + (lastRetiredFrame == Time::FrameCount() ? 1 : 0);
+bool Body::RetirementsSettled() {
+    return lastRetiredFrame != Time::FrameCount();
 }
 
 void Body::Respawn() {

@@ -35,10 +35,12 @@ class Body : public BaseController {
     bool RetiredSince(uint32_t life) const;
     /// While retired: true from the frame after the retirement (a destroyed segment is gone by then).
     bool RetiredBeforeThisFrame() const;
-    /// Changes whenever the answer of RetiredSince may have changed for any segment (a retirement,
-    /// and the frame after it), so a projectile that saw its target in play need not look again
-    /// while it stays the same. Never 0.
-    static uint64_t RetirementStamp();
+    /// Retirements of every segment so far. RetiredSince answers as it last did while this count
+    /// stays the same, provided it was asked once RetirementsSettled: a projectile that saw its
+    /// target in play need not look again until the count moves.
+    static uint64_t Retirements() { return retirements_; }
+    /// False in the frame of the latest retirement, which RetiredSince shows only from the next frame.
+    static bool RetirementsSettled();
     /// One hit with a projectile's raw damage; ignored once the segment has died.
     void TakeDamage(float damage);
     bool IsDead() const { return dead_; }
@@ -53,6 +55,7 @@ class Body : public BaseController {
     uint64_t spawnOrder_ = 0;
     uint32_t life_ = 0;
     int retiredFrame_ = 0;
+    static inline uint64_t retirements_ = 0; // process-wide
 };
 
 } // namespace zc

@@ -20,7 +20,7 @@ void BaseBullet::Init(GameObject* newTarget) {
     Body* body = newTarget ? newTarget->GetComponent<Body>() : nullptr;
     targetBody = body;
     targetLife = body ? body->Life() : 0;
-    targetInPlayAt = 0;
+    targetInPlayAt = NotSeen;
     if (newTarget) vec3 = newTarget->GetTransform().Position();
 }
 
@@ -28,12 +28,12 @@ BaseBullet::Flight BaseBullet::Fly(bool& openCol) {
     Transform& t = GetTransform();
     float step = Speed * Time::DeltaTime();
     GameObject* aim = target.Get();
-    if (aim && targetInPlayAt != Body::RetirementStamp()) {
+    if (aim && targetInPlayAt != Body::Retirements()) {
         if (const Body* body = targetBody.Get(); body && body->RetiredSince(targetLife)) {
             target = nullptr; // back in its pool: gone, as a destroyed segment would be
             aim = nullptr;
-        } else {
-            targetInPlayAt = Body::RetirementStamp();
+        } else if (Body::RetirementsSettled()) {
+            targetInPlayAt = Body::Retirements();
         }
     }
     openCol = !aim;

@@ -2,6 +2,8 @@
 // when it was fired, and the homing flight that bullets and shells share.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "game/frame/BaseController.h"
@@ -23,7 +25,8 @@ class BaseBullet : public BaseController {
     /// since counts as gone, like a destroyed one.
     ComponentRef<Body> targetBody;
     uint32_t targetLife = 0;
-    uint64_t targetInPlayAt = 0; ///< Body::RetirementStamp when the target was last seen in play; 0: not yet
+    uint64_t targetInPlayAt = NotSeen; ///< Body::Retirements when the target was last seen in play
+    static constexpr uint64_t NotSeen = UINT64_MAX;
 
     enum class Flight { Flying, ReachedPoint, ReachedTarget };
     /// One frame of homing at 5 units/s: toward the target, or toward vec3 once it is gone

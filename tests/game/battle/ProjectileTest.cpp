@@ -57,6 +57,22 @@ TEST_F(ProjectileTest, BulletWhoseTargetDiesFliesOnAndRefunds) {
     EXPECT_EQ(Fight().BulletCount.Value(), 1);
 }
 
+TEST_F(ProjectileTest, BulletGivesUpOnASegmentItsPoolRetiredAndHomesOnItWhenFiredAgain) {
+    Body& body = StandingBody({6, 0, 0}, 100);
+    GameObject& target = body.GetGameObject();
+    Bullet& first = Fire<Bullet>("Bullet", {0, 0, 0}, &target);
+    Frames(5); // its target seen in play for a while
+    EXPECT_FALSE(first.OpenCol);
+    body.Retire(); // back in the pool and out again as a new segment, the object kept
+    body.Respawn();
+    Frames(1);
+    EXPECT_TRUE(first.OpenCol);
+    Bullet& second = Fire<Bullet>("Bullet", {0, 0, 0}, &target);
+    ASSERT_TRUE(RunUntil([&] { return !second.GetGameObject().ActiveSelf(); }, 200));
+    EXPECT_FALSE(second.OpenCol);
+    EXPECT_FLOAT_EQ(body.currentHealth, 100 - Damage());
+}
+
 TEST_F(ProjectileTest, RocketShellBurstsWhereItsLostTargetStood) {
     Body& body = StandingBody({0, 5, 0}, 100);
     RocketShell& shell = Fire<RocketShell>("RocketShell", {0, 0, 0}, &body.GetGameObject());
