@@ -41,13 +41,20 @@ void Drawable::RecheckListening() {
     ++Version();
 }
 
+namespace {
+
+/// Placed in draw order, so the renderer seldom has to sort.
+void InsertInDrawOrder(std::vector<Drawable*>& drawables, Drawable* d) {
+    auto at = std::upper_bound(drawables.begin(), drawables.end(), d,
+                               [](const Drawable* a, const Drawable* b) { return Drawable::DrawsBefore(*a, *b); });
+    drawables.insert(at, d);
+}
+
+} // namespace
+
 void Drawable::OnEnable() {
-    // Placed in draw order, so the renderer seldom has to sort.
-    auto& drawables = Registry();
-    auto at = std::upper_bound(drawables.begin(), drawables.end(), this,
-                               [](const Drawable* a, const Drawable* b) { return DrawsBefore(*a, *b); });
-    drawables.insert(at, this);
-    if (GetGameObject().HearsBecameInvisible()) Listening().push_back(this);
+    InsertInDrawOrder(Registry(), this);
+    if (GetGameObject().HearsBecameInvisible()) InsertInDrawOrder(Listening(), this);
     ++Version();
 }
 

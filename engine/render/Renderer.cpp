@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 #include <stb/stb_image_write.h>
 
 #include "engine/core/Input.h"
@@ -63,7 +64,8 @@ void Renderer::CollectListeners(const Scene& scene) {
 void Renderer::BeginFrame(Scene& scene) {
     lastScene_ = &scene;
     batch_.Clear();
-    visible_.clear();
+    visible_.seen.clear();
+    visible_.freedCount = Drawable::FreedCount();
     ++frameNumber_;
 }
 
@@ -80,7 +82,7 @@ void Renderer::VisitWorldInView(const Camera& camera, const std::vector<Drawable
         bool inView = max.x >= eye.x - half.x && min.x <= eye.x + half.x && max.y >= eye.y - half.y &&
                       min.y <= eye.y + half.y;
         if (!inView) continue;
-        visible_.emplace_back(d);
+        visible_.seen.push_back({d, ComponentRef<Drawable>(d)});
         d->seenInFrame_ = frameNumber_;
         fn(*d, localToWorld);
     }
@@ -126,8 +128,9 @@ void Renderer::OnRender(Scene& scene) {
 }
 
 void Renderer::OnAfterRender(Scene& scene) {
-    for (const ComponentRef<Drawable>& ref : wasVisible_) {
-        Drawable* d = ref.Get();
+    for (const Seen& seen : wasVisible_.seen) {
+        // Rechecked through the handle only once a drawable was freed (a callback may free one too).
+        Drawable* d = Drawable::FreedCount() == wasVisible_.freedCount ? seen.drawable : seen.ref.Get();
         if (!d || d->IsDestroyed() || !d->GetGameObject().ActiveInHierarchy()) continue;
         if (d->seenInFrame_ == frameNumber_) continue;
         GameObject& object = d->GetGameObject();
@@ -138,7 +141,7 @@ void Renderer::OnAfterRender(Scene& scene) {
             if (!c->IsDestroyed()) c->OnBecameInvisible();
         }
     }
-    wasVisible_.swap(visible_);
+    std::swap(wasVisible_, visible_);
 }
 
 void Renderer::FinishGpu() {
@@ -149,7 +152,7 @@ std::vector<uint8_t> Renderer::Capture(int width, int height) {
     if (!device_ || !lastScene_) return {};
     int screenW = Screen::Width(), screenH = Screen::Height();
     // The capture is not a frame of the game: visibility stays as the last frame saw it.
-    std::vector<ComponentRef<Drawable>> keep = visible_;
+    SeenList keep = visible_;
     Screen::SetSize(width, height);
     std::vector<uint8_t> pixels;
     if (device_->BeginOffscreen(width, height)) {

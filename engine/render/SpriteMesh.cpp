@@ -11,10 +11,6 @@
 
 namespace zc {
 
-Affine2 Affine2::FromMatrix(const glm::mat4& m, float scale, glm::vec2 offset) {
-    return {offset + glm::vec2(m[3]) * scale, glm::vec2(m[0]) * scale, glm::vec2(m[1]) * scale};
-}
-
 bool Affine2::Invert(glm::vec2 screen, glm::vec2& local) const {
     float det = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
     if (std::abs(det) < 1e-12f) return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 
@@ -19,8 +20,18 @@ struct Affine2 {
     glm::vec2 yAxis{0, 1};
 
     glm::vec2 Apply(glm::vec2 p) const { return origin + xAxis * p.x + yAxis * p.y; }
+    /// The box around the rectangle [lo, hi] mapped: the same values as the least and greatest of
+    /// its four corners through Apply (each sum rounds monotonically, so the least corner is the
+    /// sum of the least terms), without mapping the corners.
+    void BoxAround(glm::vec2 lo, glm::vec2 hi, glm::vec2& min, glm::vec2& max) const {
+        glm::vec2 xLo = xAxis * lo.x, xHi = xAxis * hi.x, yLo = yAxis * lo.y, yHi = yAxis * hi.y;
+        min = origin + glm::min(xLo, xHi) + glm::min(yLo, yHi);
+        max = origin + glm::max(xLo, xHi) + glm::max(yLo, yHi);
+    }
     /// The XY projection of a 3D transform followed by a uniform scale and offset.
-    static Affine2 FromMatrix(const glm::mat4& m, float scale = 1, glm::vec2 offset = glm::vec2(0));
+    static Affine2 FromMatrix(const glm::mat4& m, float scale = 1, glm::vec2 offset = glm::vec2(0)) {
+        return {offset + glm::vec2(m[3]) * scale, glm::vec2(m[0]) * scale, glm::vec2(m[1]) * scale};
+    }
     /// Local coordinates of a screen point (the map inverted); false when degenerate.
     bool Invert(glm::vec2 screen, glm::vec2& local) const;
 };

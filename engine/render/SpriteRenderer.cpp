@@ -25,12 +25,7 @@ bool SpriteRenderer::LocalRect(glm::vec2& min, glm::vec2& max) const {
 bool SpriteRenderer::Bounds(const Affine2& map, glm::vec2& min, glm::vec2& max) const {
     glm::vec2 lo, hi;
     if (!LocalRect(lo, hi)) return false;
-    glm::vec2 corners[4] = {map.Apply(lo), map.Apply({hi.x, lo.y}), map.Apply(hi), map.Apply({lo.x, hi.y})};
-    min = max = corners[0];
-    for (glm::vec2 c : corners) {
-        min = glm::min(min, c);
-        max = glm::max(max, c);
-    }
+    map.BoxAround(lo, hi, min, max);
     return true;
 }
 

@@ -2,6 +2,8 @@
 #include "engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -122,6 +124,55 @@ TEST_P(RendererVisibilityTest, ReportsBecomingInvisibleOnceWhenLeavingTheView) {
     EXPECT_EQ(counter.calls, 2);
     EXPECT_EQ(neverCounter.calls, 0);
     EXPECT_EQ(renderer->Batch().QuadCount() > 0, GetParam());
+}
+
+/// Writes its object's name to a shared log when it becomes invisible.
+class InvisibleLogger : public Component {
+public:
+    std::vector<std::string>* log = nullptr;
+    void OnBecameInvisible() override { log->push_back(GetGameObject().Name()); }
+};
+
+// Pools hand out objects in the order they become invisible, so headless runs must report in
+// the draw order of the whole list: orders changed after enabling, a listener added to an
+// object already drawn, and a drawable enabled again all keep their place.
+TEST_P(RendererVisibilityTest, ReportsInTheDrawOrderOfTheWholeList) {
+    renderer->SetDrawListWithoutGl(GetParam());
+    std::vector<std::string> log;
+    std::vector<SpriteRenderer*> sprites;
+    auto listen = [&](SpriteRenderer& s) { s.GetGameObject().AddComponent<InvisibleLogger>().log = &log; };
+    for (const char* name : {"A", "B", "C", "Late", "D"}) {
+        sprites.push_back(&AddSprite(name, "Test/red", 0, {0, 0, 0}));
+        if (std::string(name) != "Late") listen(*sprites.back());
+    }
+    scene.Frame(1.0f / 60);
+    const int orders[] = {2, 1, 1, 1, 0};
+    for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->sortingOrder = orders[i];
+    listen(*sprites[3]);
+    sprites[1]->GetGameObject().SetActive(false);
+    scene.Frame(1.0f / 60);
+    sprites[1]->GetGameObject().SetActive(true);
+    scene.Frame(1.0f / 60);
+    EXPECT_TRUE(log.empty());
+    for (SpriteRenderer* s : sprites) s->GetTransform().SetPosition({0, -30, 0});
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"D", "B", "C", "Late", "A"}));
+}
+
+// A drawable seen last frame and freed since is passed over (ASan would catch a read of it);
+// the others seen with it still report.
+TEST_P(RendererVisibilityTest, PassesOverDrawablesFreedSinceTheyWereSeen) {
+    renderer->SetDrawListWithoutGl(GetParam());
+    std::vector<std::string> log;
+    for (const char* name : {"Gone", "Kept"}) {
+        AddSprite(name, "Test/red", 0, {0, 0, 0}).GetGameObject().AddComponent<InvisibleLogger>().log = &log;
+    }
+    scene.Frame(1.0f / 60);
+    scene.Destroy(scene.Find("Gone"));
+    scene.Frame(1.0f / 60); // still drawn in the frame of its destruction, freed at its end
+    scene.Find("Kept")->GetTransform().SetPosition({0, -30, 0});
+    scene.Frame(1.0f / 60);
+    EXPECT_EQ(log, (std::vector<std::string>{"Kept"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawList, RendererVisibilityTest, ::testing::Bool());
