@@ -13,7 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/ADControlTamsel.h"
 #include "game/ads/AdOverlay.h"
+#include "game/ads/SimulatedAdProvider.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/SplineBlockController.h"
 #include "game/frame/Context.h"
@@ -210,15 +212,12 @@ void Autoplay::CloseOutcome(std::string_view top) {
     if (close) TapButton(&close->GetGameObject());
 }
 
-// An advertisement comes with components of its own, so it is looked for again only when
-// components came or went, or the one found is being destroyed.
-const AdOverlay* Autoplay::ShownAd() {
-    Scene& scene = app_.GetScene();
-    if (adVersion_ != scene.ComponentsVersion() || (ad_ && (ad_->IsDestroyed() || ad_->GetGameObject().IsDestroyed()))) {
-        ad_ = scene.FindObjectOfType<AdOverlay>(true);
-        adVersion_ = scene.ComponentsVersion();
-    }
-    return ad_;
+// Only the simulated provider puts an overlay up; it keeps the one it shows until it closes.
+const AdOverlay* Autoplay::ShownAd() const {
+    const auto* simulated = dynamic_cast<const SimulatedAdProvider*>(&ADControlTamsel::Provider());
+    const AdOverlay* ad = simulated ? simulated->Overlay() : nullptr;
+    if (!ad || ad->IsDestroyed() || ad->GetGameObject().IsDestroyed()) return nullptr;
+    return ad;
 }
 
 /// Taps the button's centre; the panel is looked at again before the next tap.

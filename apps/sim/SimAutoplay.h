@@ -2,7 +2,6 @@
 // revive answers and the closing of the outcome panels.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,7 +58,7 @@ class Autoplay {
     void CloseOutcome(std::string_view top);
     bool TapButton(const GameObject* button);
     /// The simulated advertisement while one is up, else null.
-    const AdOverlay* ShownAd();
+    const AdOverlay* ShownAd() const;
     void Count();
 
     GameApp& app_;
@@ -68,8 +67,6 @@ class Autoplay {
     Finger finger_;
     GateReader gates_;
     LaneChooser lanes_;
-    const AdOverlay* ad_ = nullptr;
-    uint64_t adVersion_ = UINT64_MAX; ///< ComponentsVersion when ad_ was looked for
     int frame_ = 0;
     std::string lastTop_;
     int looked_ = 0; ///< frames the current panel has been looked at

@@ -7,12 +7,26 @@
 #pragma once
 
 #include <cassert>
+#include <cstddef>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace zc {
+
+namespace detail {
+
+/// A dense number per member type, handed out on its first use: the containers index their
+/// members by it, so a lookup is an array read rather than a hash of the type's name.
+inline size_t NextMemberSlot() {
+    static size_t next = 0;
+    return next++;
+}
+template <class T> size_t MemberSlot() {
+    static const size_t slot = NextMemberSlot();
+    return slot;
+}
+
+} // namespace detail
 
 class IArchitecture;
 
@@ -65,13 +79,16 @@ public:
     template <class T> void RegisterSystem(std::unique_ptr<T> system) { RegisterMember(std::move(system), systems_); }
     template <class T> void RegisterUtility(std::unique_ptr<T> utility) {
         utility->SetArchitecture(this);
-        members_[std::type_index(typeid(T))] = std::move(utility);
+        SlotFor<T>() = std::move(utility);
     }
 
     template <class T> T& GetModel() { return Get<T>(); }
     template <class T> T& GetSystem() { return Get<T>(); }
     template <class T> T& GetUtility() { return Get<T>(); }
-    template <class T> bool Has() const { return members_.count(std::type_index(typeid(T))) != 0; }
+    template <class T> bool Has() const {
+        size_t slot = detail::MemberSlot<T>();
+        return slot < members_.size() && members_[slot] != nullptr;
+    }
 
     /// Creates a fresh command, runs it and returns when it has finished.
     template <class T> void SendCommand() {
@@ -97,23 +114,29 @@ protected:
 
 private:
     template <class T> T& Get() {
-        auto it = members_.find(std::type_index(typeid(T)));
-        assert(it != members_.end() && "type not registered in the architecture: register it in Init()");
-        return static_cast<T&>(*it->second);
+        assert(Has<T>() && "type not registered in the architecture: register it in Init()");
+        return static_cast<T&>(*members_[detail::MemberSlot<T>()]);
+    }
+
+    /// The member's place, made on first use.
+    template <class T> std::unique_ptr<ICanGetArchitecture>& SlotFor() {
+        size_t slot = detail::MemberSlot<T>();
+        if (slot >= members_.size()) members_.resize(slot + 1);
+        return members_[slot];
     }
 
     template <class T> void RegisterMember(std::unique_ptr<T> member, std::vector<IInitializable*>& order) {
         member->SetArchitecture(this);
         T* raw = member.get();
-        auto key = std::type_index(typeid(T));
-        auto it = members_.find(key);
-        if (it != members_.end()) std::erase(order, dynamic_cast<IInitializable*>(it->second.get()));
-        members_[key] = std::move(member);
+        std::unique_ptr<ICanGetArchitecture>& place = SlotFor<T>();
+        if (place) std::erase(order, dynamic_cast<IInitializable*>(place.get()));
+        place = std::move(member);
         order.push_back(raw);
         if (initialized_) raw->Initialize();
     }
 
-    std::unordered_map<std::type_index, std::unique_ptr<ICanGetArchitecture>> members_;
+    // By detail::MemberSlot; null where this container holds no member of that type.
+    std::vector<std::unique_ptr<ICanGetArchitecture>> members_;
     std::vector<IInitializable*> models_;
     std::vector<IInitializable*> systems_;
     bool initialized_ = false;

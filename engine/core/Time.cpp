@@ -5,38 +5,12 @@
 
 namespace zc::Time {
 
-namespace {
-
-struct State {
-    float deltaTime = 0;
-    float unscaledDeltaTime = 0;
-    float time = 0;
-    float unscaledTime = 0;
-    float timeScale = 1;
-    int frameCount = 0;
-    int targetFrameRate = -1;
-};
-
-State& Current() {
-    static State state;
-    return state;
-}
-
-} // namespace
-
-float DeltaTime() { return Current().deltaTime; }
-float UnscaledDeltaTime() { return Current().unscaledDeltaTime; }
-float TimeSinceStart() { return Current().time; }
-float UnscaledTimeSinceStart() { return Current().unscaledTime; }
-float FixedDeltaTime() { return 0.02f; }
-int FrameCount() { return Current().frameCount; }
-float TimeScale() { return Current().timeScale; }
-void SetTimeScale(float scale) { Current().timeScale = std::max(0.0f, scale); }
-int TargetFrameRate() { return Current().targetFrameRate; }
-void SetTargetFrameRate(int fps) { Current().targetFrameRate = fps; }
+void SetTimeScale(float scale) { detail::state.timeScale = std::max(0.0f, scale); }
+int TargetFrameRate() { return detail::state.targetFrameRate; }
+void SetTargetFrameRate(int fps) { detail::state.targetFrameRate = fps; }
 
 void BeginFrame(float realDelta) {
-    State& s = Current();
+    detail::State& s = detail::state;
     s.unscaledDeltaTime = std::clamp(realDelta, 0.0f, MaximumDeltaTime);
     s.deltaTime = s.unscaledDeltaTime * s.timeScale;
     s.time += s.deltaTime;
@@ -44,6 +18,6 @@ void BeginFrame(float realDelta) {
     ++s.frameCount;
 }
 
-void Reset() { Current() = State{}; }
+void Reset() { detail::state = detail::State{}; }
 
 } // namespace zc::Time

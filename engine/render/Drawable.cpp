@@ -3,13 +3,18 @@
 
 #include <algorithm>
 
-#include "engine/scene/Transform.h"
+#include "engine/scene/GameObject.h"
 
 namespace zc {
 
 namespace {
 
 std::vector<Drawable*>& Registry() {
+    static std::vector<Drawable*> drawables;
+    return drawables;
+}
+
+std::vector<Drawable*>& Listening() {
     static std::vector<Drawable*> drawables;
     return drawables;
 }
@@ -23,23 +28,17 @@ uint64_t& Version() {
 
 const std::vector<Drawable*>& Drawable::AllEnabled() { return Registry(); }
 
+const std::vector<Drawable*>& Drawable::AllListening() { return Listening(); }
+
 uint64_t Drawable::RegistryVersion() { return Version(); }
 
-namespace {
-
-uint64_t& CurrentCanvasMark() {
-    static uint64_t mark = 1;
-    return mark;
-}
-
-} // namespace
-
-uint64_t Drawable::CanvasMark() { return CurrentCanvasMark(); }
-
-void Drawable::BeginCanvasMarks() { ++CurrentCanvasMark(); }
-
-bool Drawable::DrawsBefore(const Drawable& a, const Drawable& b) {
-    return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.Serial() < b.Serial();
+void Drawable::RecheckListening() {
+    auto& listening = Listening();
+    listening.clear();
+    for (Drawable* d : Registry()) {
+        if (d->GetGameObject().HearsBecameInvisible()) listening.push_back(d);
+    }
+    ++Version();
 }
 
 void Drawable::OnEnable() {
@@ -48,11 +47,13 @@ void Drawable::OnEnable() {
     auto at = std::upper_bound(drawables.begin(), drawables.end(), this,
                                [](const Drawable* a, const Drawable* b) { return DrawsBefore(*a, *b); });
     drawables.insert(at, this);
+    if (GetGameObject().HearsBecameInvisible()) Listening().push_back(this);
     ++Version();
 }
 
 void Drawable::OnDisable() {
     std::erase(Registry(), this);
+    std::erase(Listening(), this);
     ++Version();
 }
 

@@ -43,18 +43,26 @@ public:
     /// Enabled drawables of the process, in draw order as they were when enabled (an order changed
     /// since then is not followed: the renderer checks).
     static const std::vector<Drawable*>& AllEnabled();
+    /// The enabled drawables whose object heard OnBecameInvisible when they were enabled or at the
+    /// last RecheckListening, in no set order. Objects only stop listening until components are
+    /// added, so between such additions this holds every listening one (and maybe some that stopped).
+    static const std::vector<Drawable*>& AllListening();
+    /// Builds AllListening again from every enabled drawable (after components were added).
+    static void RecheckListening();
     /// Draw order: by sortingOrder, then by creation.
-    static bool DrawsBefore(const Drawable& a, const Drawable& b);
-    /// Grows whenever a drawable is enabled or disabled.
+    static bool DrawsBefore(const Drawable& a, const Drawable& b) {
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.Serial() < b.Serial();
+    }
+    /// Grows whenever a drawable is enabled or disabled, and when AllListening is rebuilt.
     static uint64_t RegistryVersion();
 
     /// Under a UI canvas the UI system draws it in hierarchy order instead of the world pass,
     /// mapping one local unit to one canvas unit (art pixels 1:1, as UI images do).
-    bool OnCanvas() const { return canvasMark_ == CanvasMark(); }
+    bool OnCanvas() const { return canvasMark_ == currentCanvasMark_; }
     /// UI system only: marks it as standing under a canvas in this layout pass.
-    void MarkOnCanvas() { canvasMark_ = CanvasMark(); }
+    void MarkOnCanvas() { canvasMark_ = currentCanvasMark_; }
     /// UI system only: starts a layout pass; earlier marks no longer count.
-    static void BeginCanvasMarks();
+    static void BeginCanvasMarks() { ++currentCanvasMark_; }
 
     /// Subclasses that override these must call them.
     void OnEnable() override;
@@ -62,8 +70,8 @@ public:
 
 private:
     friend class Renderer;
-    static uint64_t CanvasMark();
 
+    static inline uint64_t currentCanvasMark_ = 1; // the layout pass whose marks count
     uint64_t canvasMark_ = 0;
     uint64_t seenInFrame_ = 0; // the renderer's frame number when it was last in view
 };

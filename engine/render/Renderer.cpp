@@ -27,17 +27,37 @@ void Renderer::RemovePass(RenderPass* pass) { std::erase(passes_, pass); }
 
 int Renderer::LastDrawCalls() const { return device_ ? device_->LastDrawCalls() : 0; }
 
-void Renderer::CollectDrawables() {
+namespace {
+
+/// Puts a list kept between frames back in draw order (sorted again only when an order changed).
+void SortInDrawOrder(std::vector<Drawable*>& list) {
     auto drawOrder = [](const Drawable* a, const Drawable* b) { return Drawable::DrawsBefore(*a, *b); };
-    // The list is kept between frames: copied again only when drawables come or go,
-    // sorted again only when an order changed.
+    if (!std::is_sorted(list.begin(), list.end(), drawOrder)) std::sort(list.begin(), list.end(), drawOrder);
+}
+
+} // namespace
+
+void Renderer::CollectDrawables() {
+    // The list is kept between frames: copied again only when drawables come or go.
     if (drawablesVersion_ != Drawable::RegistryVersion()) {
         drawables_ = Drawable::AllEnabled();
         drawablesVersion_ = Drawable::RegistryVersion();
     }
-    if (!std::is_sorted(drawables_.begin(), drawables_.end(), drawOrder)) {
-        std::sort(drawables_.begin(), drawables_.end(), drawOrder);
+    SortInDrawOrder(drawables_);
+}
+
+void Renderer::CollectListeners(const Scene& scene) {
+    // An object starts listening only when a component is added to it: only then can one
+    // that AllListening left out need to come in.
+    if (listenersComponentsVersion_ != scene.ComponentsVersion()) {
+        Drawable::RecheckListening();
+        listenersComponentsVersion_ = scene.ComponentsVersion();
     }
+    if (listenersVersion_ != Drawable::RegistryVersion()) {
+        listeners_ = Drawable::AllListening();
+        listenersVersion_ = Drawable::RegistryVersion();
+    }
+    SortInDrawOrder(listeners_);
 }
 
 void Renderer::BeginFrame(Scene& scene) {
@@ -45,13 +65,13 @@ void Renderer::BeginFrame(Scene& scene) {
     batch_.Clear();
     visible_.clear();
     ++frameNumber_;
-    CollectDrawables();
 }
 
-template <class Fn> void Renderer::VisitWorldInView(const Camera& camera, bool onlyListening, Fn&& fn) {
+template <class Fn>
+void Renderer::VisitWorldInView(const Camera& camera, const std::vector<Drawable*>& list, bool onlyListening, Fn&& fn) {
     glm::vec3 eye = camera.GetTransform().Position();
     glm::vec2 half = camera.HalfExtents();
-    for (Drawable* d : drawables_) {
+    for (Drawable* d : list) {
         if (d->OnCanvas()) continue;
         if (onlyListening && !d->GetGameObject().HearsBecameInvisible()) continue;
         glm::vec2 min, max;
@@ -68,6 +88,7 @@ template <class Fn> void Renderer::VisitWorldInView(const Camera& camera, bool o
 
 void Renderer::BuildFrame(Scene& scene) {
     BeginFrame(scene);
+    CollectDrawables();
     Camera* camera = Camera::Main();
     if (camera) {
         glm::vec4 viewport = camera->ViewportPixels();
@@ -79,7 +100,7 @@ void Renderer::BuildFrame(Scene& scene) {
         batch_.AddRect(&SpriteLibrary::Get().WhiteTexture(), {viewport.x, viewport.y},
                        {viewport.x + viewport.z, viewport.y + viewport.w}, glm::vec4(0, 0, 1, 1),
                        PackColor(camera->backgroundColor));
-        VisitWorldInView(*camera, false, [&](const Drawable& d, const Affine2& localToWorld) {
+        VisitWorldInView(*camera, drawables_, false, [&](const Drawable& d, const Affine2& localToWorld) {
             d.Emit(batch_, view, localToWorld);
         });
         batch_.SetClip(glm::ivec4(0));
@@ -95,9 +116,13 @@ void Renderer::OnRender(Scene& scene) {
         if (device_) Draw(Screen::Width(), Screen::Height());
         return;
     }
-    // Nothing is drawn: only the objects that listen need their bounds.
+    // Nothing is drawn: only the objects that listen need their bounds, in the order the
+    // whole draw list would visit them.
     BeginFrame(scene);
-    if (Camera* camera = Camera::Main()) VisitWorldInView(*camera, true, [](const Drawable&, const Affine2&) {});
+    CollectListeners(scene);
+    if (Camera* camera = Camera::Main()) {
+        VisitWorldInView(*camera, listeners_, true, [](const Drawable&, const Affine2&) {});
+    }
 }
 
 void Renderer::OnAfterRender(Scene& scene) {

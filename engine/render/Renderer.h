@@ -62,12 +62,17 @@ public:
     std::vector<uint8_t> Capture(int width = 1080, int height = 1920);
 
 private:
+    /// Brings drawables_ up to date, in draw order.
     void CollectDrawables();
-    /// Starts a frame: clears the batch and the visible list, refreshes the drawable list.
+    /// Brings listeners_ up to date, in draw order.
+    void CollectListeners(const Scene& scene);
+    /// Starts a frame: clears the batch and the visible list.
     void BeginFrame(Scene& scene);
-    /// Each world drawable in view of the camera, in draw order: marked visible, then fn(d, localToWorld).
-    /// With onlyListening, drawables of objects that do not hear OnBecameInvisible are skipped.
-    template <class Fn> void VisitWorldInView(const class Camera& camera, bool onlyListening, Fn&& fn);
+    /// Each world drawable of the list (in draw order) in view of the camera: marked visible, then
+    /// fn(d, localToWorld). With onlyListening, drawables of objects that do not hear
+    /// OnBecameInvisible are skipped.
+    template <class Fn>
+    void VisitWorldInView(const class Camera& camera, const std::vector<Drawable*>& list, bool onlyListening, Fn&& fn);
     void Draw(int width, int height);
 
     std::unique_ptr<GlDevice> device_;
@@ -75,6 +80,9 @@ private:
     QuadBatch batch_;
     std::vector<Drawable*> drawables_; // enabled drawables in draw order
     uint64_t drawablesVersion_ = ~0ull;
+    std::vector<Drawable*> listeners_; // headless: the enabled drawables that may listen, in draw order
+    uint64_t listenersVersion_ = ~0ull;
+    uint64_t listenersComponentsVersion_ = 0; // the scene's components when listeners were last rechecked
     std::vector<ComponentRef<Drawable>> visible_;     // seen this frame
     std::vector<ComponentRef<Drawable>> wasVisible_;  // seen last frame
     std::vector<Component*> invisibleTargets_;        // OnAfterRender's snapshot of one object's components

@@ -30,7 +30,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& GetGameObject() const { return *gameObject_; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *transform_; }
     /// Stable over the component's life; used by handles.
     uint64_t Serial() const { return serial_; }
     /// The dense index of its concrete class (ComponentCast keys its answers by it).
@@ -78,6 +78,7 @@ private:
     enum Hook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, OnGUIHook = 8, BecameInvisibleHook = 16 };
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr; // its object's, held here so that the hot accessor needs no GameObject
     uint64_t serial_ = 0;
     uint32_t typeIndex_ = 0;
     bool enabled_ = true;

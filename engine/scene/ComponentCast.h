@@ -25,9 +25,18 @@ struct CastAnswer {
     std::ptrdiff_t offset = 0; // from the Component subobject to the target subobject
 };
 
-template <class T> std::vector<CastAnswer>& CastAnswers() {
-    static std::vector<CastAnswer> answers;
-    return answers;
+/// Per target class, by concrete class index (constant-initialised: no guard on the hot path).
+template <class T> inline std::vector<CastAnswer> castAnswers;
+
+/// The first cast of a concrete class to T: asks dynamic_cast and remembers the answer.
+template <class T> [[gnu::noinline]] T* FirstCast(Component* component) {
+    std::vector<CastAnswer>& answers = castAnswers<T>;
+    uint32_t index = component->TypeIndex();
+    if (index >= answers.size()) answers.resize(index + 1);
+    T* typed = dynamic_cast<T*>(component);
+    answers[index].kind = typed ? CastAnswer::Kind::Yes : CastAnswer::Kind::No;
+    answers[index].offset = typed ? reinterpret_cast<char*>(typed) - reinterpret_cast<char*>(component) : 0;
+    return typed;
 }
 
 } // namespace detail
@@ -35,18 +44,15 @@ template <class T> std::vector<CastAnswer>& CastAnswers() {
 /// dynamic_cast<T*>(component), remembered per concrete class; null for null.
 template <class T> T* ComponentCast(Component* component) {
     if (!component) return nullptr;
-    std::vector<detail::CastAnswer>& answers = detail::CastAnswers<T>();
+    const std::vector<detail::CastAnswer>& answers = detail::castAnswers<T>;
     uint32_t index = component->TypeIndex();
-    if (index >= answers.size()) answers.resize(index + 1);
-    detail::CastAnswer& answer = answers[index];
-    char* base = reinterpret_cast<char*>(component);
-    if (answer.kind == detail::CastAnswer::Kind::Unknown) {
-        T* typed = dynamic_cast<T*>(component);
-        answer.kind = typed ? detail::CastAnswer::Kind::Yes : detail::CastAnswer::Kind::No;
-        answer.offset = typed ? reinterpret_cast<char*>(typed) - base : 0;
-        return typed;
+    if (index >= answers.size() || answers[index].kind == detail::CastAnswer::Kind::Unknown) {
+        return detail::FirstCast<T>(component);
     }
-    return answer.kind == detail::CastAnswer::Kind::Yes ? reinterpret_cast<T*>(base + answer.offset) : nullptr;
+    const detail::CastAnswer& answer = answers[index];
+    return answer.kind == detail::CastAnswer::Kind::Yes
+               ? reinterpret_cast<T*>(reinterpret_cast<char*>(component) + answer.offset)
+               : nullptr;
 }
 template <class T> const T* ComponentCast(const Component* component) {
     return ComponentCast<T>(const_cast<Component*>(component));

@@ -26,12 +26,6 @@ uint32_t detail::ConcreteTypeIndex(const std::type_info& type) {
 
 GameObjectRef::GameObjectRef(const GameObject* object) : id_(object ? object->Id() : ObjectId{}) {}
 
-GameObject* GameObjectRef::Get() const {
-    if (id_.IsNull()) return nullptr;
-    Scene* scene = Scene::Current();
-    return scene ? scene->Resolve(id_) : nullptr;
-}
-
 GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
@@ -45,13 +39,12 @@ void GameObject::SetActive(bool active) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.transform_ = &transform_;
     c.serial_ = NextComponentSerial();
     c.typeIndex_ = detail::ConcreteTypeIndex(typeid(c));
     components_.push_back(std::move(component));
     scene_->RegisterComponent(c);
 }
-
-Transform& Component::GetTransform() const { return gameObject_->GetTransform(); }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

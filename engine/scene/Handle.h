@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace zc {
 
@@ -29,7 +31,7 @@ public:
     GameObjectRef(const GameObject* object);
     explicit GameObjectRef(ObjectId id) : id_(id) {}
 
-    /// The object while it exists, otherwise null.
+    /// The object while it exists, otherwise null (inline: handles are read in every hot loop).
     GameObject* Get() const;
     GameObject* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -62,6 +64,26 @@ private:
     uint64_t serial_ = 0;
     T* pointer_ = nullptr;
 };
+
+namespace detail {
+
+/// One entry of a scene's object table: the object and the generation a handle must match.
+struct ObjectSlot {
+    std::unique_ptr<GameObject> object;
+    uint32_t generation = 0;
+};
+
+/// The object table of the current scene (kept by Scene), null while there is none.
+inline const std::vector<ObjectSlot>* currentObjects = nullptr;
+
+} // namespace detail
+
+inline GameObject* GameObjectRef::Get() const {
+    const std::vector<detail::ObjectSlot>* slots = detail::currentObjects;
+    if (id_.IsNull() || !slots || id_.index >= slots->size()) return nullptr;
+    const detail::ObjectSlot& slot = (*slots)[id_.index];
+    return slot.generation == id_.generation ? slot.object.get() : nullptr;
+}
 
 } // namespace zc
 

@@ -12,11 +12,6 @@ namespace zc {
 
 namespace {
 
-Scene*& CurrentSlot() {
-    static Scene* current = nullptr;
-    return current;
-}
-
 // Generations are process-wide so that handles never match an object of another scene.
 uint32_t NextGeneration() {
     static uint32_t generation = 0;
@@ -25,7 +20,12 @@ uint32_t NextGeneration() {
 
 } // namespace
 
-Scene::Scene() : previous_(CurrentSlot()) { CurrentSlot() = this; }
+void Scene::MakeCurrent(Scene* scene) {
+    current_ = scene;
+    detail::currentObjects = scene ? &scene->slots_ : nullptr;
+}
+
+Scene::Scene() : previous_(current_) { MakeCurrent(this); }
 
 Scene::~Scene() {
     for (Routine& routine : routines_) {
@@ -34,10 +34,8 @@ Scene::~Scene() {
     routines_.clear();
     for (GameObject* root : Roots()) Destroy(root);
     FlushDestroyed();
-    CurrentSlot() = previous_;
+    MakeCurrent(previous_);
 }
-
-Scene* Scene::Current() { return CurrentSlot(); }
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     uint32_t index;

@@ -41,7 +41,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     /// The scene of the process (the last one created that still exists).
-    static Scene* Current();
+    static Scene* Current() { return current_; }
 
     /// A new active object, a root when parent is null.
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -137,10 +137,7 @@ private:
         return !c.IsDestroyed() && !object.IsDestroyed() && (includeInactive || object.ActiveInHierarchy());
     }
 
-    struct Slot {
-        std::unique_ptr<GameObject> object;
-        uint32_t generation = 0;
-    };
+    using Slot = detail::ObjectSlot;
     struct Routine {
         CoroutineId id;
         Coroutine::Handle handle;
@@ -197,6 +194,9 @@ private:
     std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
     TweenManager tweens_;
     Scene* previous_ = nullptr;
+    static inline Scene* current_ = nullptr;
+    /// Makes scene the current one, for Current() and the inline handle lookups.
+    static void MakeCurrent(Scene* scene);
 };
 
 /// The current scene's lookups, for game code.

@@ -15,6 +15,8 @@ namespace zc {
 
 namespace {
 uint64_t nextSpawnOrder = 1; // process-wide, so every segment ever made has its own place
+uint64_t retirements = 0;     // of every segment, process-wide
+int lastRetiredFrame = -1;
 } // namespace
 
 void Body::Awake() {
@@ -24,6 +26,13 @@ void Body::Awake() {
 void Body::Retire() {
     ++life_;
     retiredFrame_ = Time::FrameCount();
+    ++retirements;
+    lastRetiredFrame = retiredFrame_;
+}
+
+uint64_t Body::RetirementStamp() {
+    // A retirement shows in RetiredSince only from the frame after it: its own frame has a stamp of its own.
+    return 2 * (retirements + 1) + (lastRetiredFrame == Time::FrameCount() ? 1 : 0);
 }
 
 void Body::Respawn() {

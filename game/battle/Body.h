@@ -35,6 +35,10 @@ class Body : public BaseController {
     bool RetiredSince(uint32_t life) const;
     /// While retired: true from the frame after the retirement (a destroyed segment is gone by then).
     bool RetiredBeforeThisFrame() const;
+    /// Changes whenever the answer of RetiredSince may have changed for any segment (a retirement,
+    /// and the frame after it), so a projectile that saw its target in play need not look again
+    /// while it stays the same. Never 0.
+    static uint64_t RetirementStamp();
     /// One hit with a projectile's raw damage; ignored once the segment has died.
     void TakeDamage(float damage);
     bool IsDead() const { return dead_; }

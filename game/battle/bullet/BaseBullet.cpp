@@ -20,6 +20,7 @@ void BaseBullet::Init(GameObject* newTarget) {
     Body* body = newTarget ? newTarget->GetComponent<Body>() : nullptr;
     targetBody = body;
     targetLife = body ? body->Life() : 0;
+    targetInPlayAt = 0;
     if (newTarget) vec3 = newTarget->GetTransform().Position();
 }
 
@@ -27,16 +28,20 @@ BaseBullet::Flight BaseBullet::Fly(bool& openCol) {
     Transform& t = GetTransform();
     float step = Speed * Time::DeltaTime();
     GameObject* aim = target.Get();
-    if (const Body* body = aim ? targetBody.Get() : nullptr; body && body->RetiredSince(targetLife)) {
-        target = nullptr; // back in its pool: gone, as a destroyed segment would be
-        aim = nullptr;
+    if (aim && targetInPlayAt != Body::RetirementStamp()) {
+        if (const Body* body = targetBody.Get(); body && body->RetiredSince(targetLife)) {
+            target = nullptr; // back in its pool: gone, as a destroyed segment would be
+            aim = nullptr;
+        } else {
+            targetInPlayAt = Body::RetirementStamp();
+        }
     }
     openCol = !aim;
     glm::vec3 goal = aim ? aim->GetTransform().Position() : vec3;
     // Projectiles live at the scene root, so the stepped point is exactly where the transform now stands.
     glm::vec3 next = MoveTowards(t.Position(), goal, step);
+    float distance = glm::distance(next, goal); // before the call, so next and goal need not outlive it
     t.SetPosition(next);
-    float distance = glm::distance(next, goal);
     if (!aim) return distance < MissDistance ? Flight::ReachedPoint : Flight::Flying;
     return distance < HitDistance ? Flight::ReachedTarget : Flight::Flying;
 }

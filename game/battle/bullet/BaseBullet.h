@@ -23,6 +23,7 @@ class BaseBullet : public BaseController {
     /// since counts as gone, like a destroyed one.
     ComponentRef<Body> targetBody;
     uint32_t targetLife = 0;
+    uint64_t targetInPlayAt = 0; ///< Body::RetirementStamp when the target was last seen in play; 0: not yet
 
     enum class Flight { Flying, ReachedPoint, ReachedTarget };
     /// One frame of homing at 5 units/s: toward the target, or toward vec3 once it is gone

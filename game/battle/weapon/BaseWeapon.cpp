@@ -111,9 +111,14 @@ void BaseWeapon::Play(const char* animation) {
     if (SkeletonAnimation* rig = animator.Get()) rig->State().SetAnimation(0, animation, false);
 }
 
+FightModel& BaseWeapon::Fight() {
+    if (!fight_) fight_ = &GetModel<FightModel>();
+    return *fight_;
+}
+
 void BaseWeapon::Shot() {
     time += Time::DeltaTime();
-    FightModel& fight = GetModel<FightModel>();
+    FightModel& fight = Fight();
     if (fight.BulletCount.Value() <= 0) {
         SkeletonAnimation* rig = animator.Get();
         auto current = rig ? rig->State().GetCurrent(0) : nullptr;

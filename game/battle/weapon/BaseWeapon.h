@@ -55,6 +55,9 @@ class BaseWeapon : public BaseController {
 
   private:
     ComponentsOfType<Body> bodies_; ///< the scene's segments, collected again only when components come or go
+    FightModel* fight_ = nullptr;   ///< looked up at the first shot, not every frame
+
+    FightModel& Fight();
 
     bool TargetAlive() const;
     void FindTarget();

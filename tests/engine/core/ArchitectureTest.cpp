@@ -111,5 +111,22 @@ TEST_F(ArchitectureTest, ResetForTestsStartsAgain) {
     EXPECT_EQ(Game::created, 2);
 }
 
+// A second container holding a type the first lacks: members are per container.
+struct Other : Architecture<Other> {
+    void Init() override { RegisterModel(std::make_unique<LateModel>()); }
+};
+
+TEST_F(ArchitectureTest, EachContainerHoldsOnlyItsOwnMembers) {
+    Log().clear();
+    Other& other = Other::Interface();
+    Game& game = Game::Interface();
+    EXPECT_TRUE(other.Has<LateModel>());
+    EXPECT_FALSE(game.Has<LateModel>());
+    EXPECT_FALSE(other.Has<Counter>());
+    EXPECT_TRUE(game.Has<Counter>());
+    EXPECT_EQ(other.GetModel<LateModel>().GetArchitecture(), &other);
+    Other::ResetForTests();
+}
+
 } // namespace
 } // namespace zc

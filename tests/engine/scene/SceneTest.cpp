@@ -145,6 +145,20 @@ TEST_F(SceneTest, HandlesOfAReusedSlotDoNotMatch) {
     EXPECT_EQ(second.Ref().Get(), &second);
 }
 
+TEST_F(SceneTest, HandlesResolveInTheCurrentSceneAndAgainWhenItEnds) {
+    GameObjectRef outer = scene.CreateGameObject("Outer").Ref();
+    {
+        Scene inner;
+        EXPECT_EQ(Scene::Current(), &inner);
+        EXPECT_EQ(outer.Get(), nullptr) << "an object of another scene";
+        GameObjectRef own = inner.CreateGameObject("Own").Ref();
+        EXPECT_EQ(own->Name(), "Own");
+    }
+    EXPECT_EQ(Scene::Current(), &scene);
+    ASSERT_NE(outer.Get(), nullptr);
+    EXPECT_EQ(outer->Name(), "Outer");
+}
+
 // Adds a probe to its own object during its first Update.
 struct Spawner : Component {
     Log* log = nullptr;
