@@ -63,6 +63,7 @@ void RectTransform::MoveWithReference(glm::vec2 now) {
 void RectTransform::Refresh() { MoveWithReference(AnchorReference()); }
 
 glm::vec2 RectTransform::RefreshUnder(const RectTransform* parent, glm::vec2 parentSize) {
+    laid_ = {anchorMin, anchorMax, pivot, sizeDelta};
     MoveWithReference(parent ? AnchorReferenceIn(parent->RectOfSize(parentSize)) : glm::vec2(0));
     return SizeUnder(parent, parentSize);
 }

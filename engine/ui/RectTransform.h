@@ -6,8 +6,11 @@
 // anchored position stays as set when the parent's size changes.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
@@ -59,6 +62,14 @@ public:
     /// The same for the UI system's top-down pass, which knows the parent's element and size
     /// (null at the top); returns this element's size.
     glm::vec2 RefreshUnder(const RectTransform* parent, glm::vec2 parentSize);
+    /// True while its anchors, pivot and size delta are bit for bit those of its last RefreshUnder
+    /// and it is not destroyed: under an unchanged parent rect that pass would change nothing.
+    bool LaidOutAsIs() const {
+        auto differ = [](glm::vec2 a, glm::vec2 b) { return std::bit_cast<uint64_t>(a) ^ std::bit_cast<uint64_t>(b); };
+        return (differ(anchorMin, laid_.anchorMin) | differ(anchorMax, laid_.anchorMax) | differ(pivot, laid_.pivot) |
+                differ(sizeDelta, laid_.sizeDelta)) == 0 &&
+               !IsDestroyed();
+    }
 
     void Awake() override;
 
@@ -69,6 +80,12 @@ private:
     glm::vec2 AnchorReferenceIn(const UiRect& parent) const;
     void MoveWithReference(glm::vec2 now);
 
+    // The inputs of the last RefreshUnder; never matching before the first (NaN bits).
+    struct Inputs {
+        glm::vec2 anchorMin, anchorMax, pivot, sizeDelta;
+    };
+    static constexpr float Unset = std::numeric_limits<float>::quiet_NaN();
+    Inputs laid_{{Unset, Unset}, {Unset, Unset}, {Unset, Unset}, {Unset, Unset}};
     glm::vec2 reference_{0};
     const void* referenceParent_ = nullptr;
     bool positioned_ = false;

@@ -1,4 +1,4 @@
-// The flat UI layout pass and the tree walk that builds its list.
+// The flat UI layout pass, the tree walk that builds its list and the per-frame change checks.
 #include "engine/ui/UiLayout.h"
 
 #include "engine/render/Drawable.h"
@@ -23,20 +23,45 @@ void UiLayout::Collect(Transform& t, int32_t parent) {
     }
     nodes_[index].itemCount = static_cast<uint32_t>(items_.size()) - nodes_[index].firstItem;
     for (Transform* child : t.Children()) Collect(*child, index);
+    nodes_[index].end = static_cast<uint32_t>(nodes_.size());
 }
 
-void UiLayout::Refresh(const Scene& scene, const std::vector<Canvas*>& canvases) {
-    if (Stale(scene, canvases)) {
-        nodes_.clear();
-        items_.clear();
-        for (Canvas* canvas : canvases) Collect(canvas->GetTransform(), -1);
-        canvases_ = canvases;
-        componentsVersion_ = scene.ComponentsVersion();
-        hierarchyVersion_ = Transform::HierarchyVersion();
-        scene_ = &scene;
+void UiLayout::Rebuild(const Scene& scene, const std::vector<Canvas*>& canvases) {
+    nodes_.clear();
+    items_.clear();
+    for (Canvas* canvas : canvases) Collect(canvas->GetTransform(), -1);
+    watches_.clear();
+    firstWatch_.clear();
+    outside_.clear();
+    for (uint32_t n = 0; n < nodes_.size(); ++n) {
+        const Node& node = nodes_[n];
+        firstWatch_.push_back(static_cast<uint32_t>(watches_.size()));
+        if (node.parent < 0 && node.transform->Parent()) outside_.push_back(n);
+        for (uint32_t i = node.firstItem; i < node.firstItem + node.itemCount; ++i) {
+            if (items_[i].rect) watches_.push_back({items_[i].rect, n, 0});
+        }
     }
+    firstWatch_.push_back(static_cast<uint32_t>(watches_.size()));
+    for (Watch& w : watches_) w.next = firstWatch_[nodes_[w.node].end];
+    canvases_ = canvases;
+    componentsVersion_ = scene.ComponentsVersion();
+    hierarchyVersion_ = Transform::HierarchyVersion();
+    scene_ = &scene;
+}
+
+void UiLayout::MarkDrawables() {
     Drawable::BeginCanvasMarks();
-    for (Node& node : nodes_) {
+    marked_ = nullptr;
+    for (const Item& item : items_) {
+        if (item.rect) continue;
+        item.drawable->MarkOnCanvas();
+        if (!marked_) marked_ = item.drawable;
+    }
+}
+
+void UiLayout::LayOut(uint32_t begin, uint32_t end) {
+    for (uint32_t n = begin; n < end; ++n) {
+        Node& node = nodes_[n];
         const RectTransform* parent = nullptr;
         glm::vec2 parentSize{0};
         if (node.parent >= 0) {
@@ -49,17 +74,43 @@ void UiLayout::Refresh(const Scene& scene, const std::vector<Canvas*>& canvases)
         node.own = nullptr;
         node.ownSize = glm::vec2(0);
         for (uint32_t i = node.firstItem; i < node.firstItem + node.itemCount; ++i) {
-            const Item& item = items_[i];
-            if (!item.rect) {
-                item.drawable->MarkOnCanvas();
-                continue;
-            }
-            glm::vec2 size = item.rect->RefreshUnder(parent, parentSize);
-            if (!node.own && !item.rect->IsDestroyed()) {
-                node.own = item.rect;
+            RectTransform* rect = items_[i].rect;
+            if (!rect) continue;
+            glm::vec2 size = rect->RefreshUnder(parent, parentSize);
+            if (!node.own && !rect->IsDestroyed()) {
+                node.own = rect;
                 node.ownSize = size;
             }
         }
+    }
+}
+
+void UiLayout::Refresh(const Scene& scene, const std::vector<Canvas*>& canvases) {
+    const glm::vec2 canvasSize = Canvas::Size();
+    const auto all = static_cast<uint32_t>(nodes_.size());
+    if (Stale(scene, canvases)) {
+        Rebuild(scene, canvases);
+        LayOut(0, static_cast<uint32_t>(nodes_.size()));
+        MarkDrawables();
+        canvasSize_ = canvasSize;
+        return;
+    }
+    // Another layout (a second scene's) began marks since ours: one of ours no longer shows it.
+    if (marked_ && !marked_->OnCanvas()) MarkDrawables();
+    if (canvasSize != canvasSize_) {
+        canvasSize_ = canvasSize;
+        LayOut(0, all);
+        return;
+    }
+    for (uint32_t n : outside_) LayOut(n, nodes_[n].end);
+    for (size_t i = 0; i < watches_.size();) {
+        const Watch& w = watches_[i];
+        if (w.rect->LaidOutAsIs()) {
+            ++i;
+            continue;
+        }
+        LayOut(w.node, nodes_[w.node].end);
+        i = w.next;
     }
 }
 

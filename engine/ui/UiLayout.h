@@ -1,6 +1,7 @@
 // The UI layout pass over the canvas trees, with the walk kept as a flat list: the trees
-// are walked again only when canvases, hierarchy or components change, so a frame's pass
-// is one loop over the elements (and the world drawables under canvases, which it marks).
+// are walked again only when canvases, hierarchy or components change. A frame's pass then
+// checks each element's inputs against those it was last laid out from and lays out again
+// only the subtrees under a changed one (all of them when the screen's canvas size changed).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,7 @@ private:
         int32_t parent;       // index of the parent's node; -1 for a canvas
         uint32_t firstItem;   // its rects and drawables in items_
         uint32_t itemCount;
+        uint32_t end = 0;     // one past its last descendant's node
         const RectTransform* own = nullptr; // set by the pass: the element its children's anchors refer to
         glm::vec2 ownSize{0};
     };
@@ -36,15 +38,30 @@ private:
         RectTransform* rect; // null for a drawable
         Drawable* drawable;
     };
+    /// An element checked each frame; `next` is the first watch past its node's subtree.
+    struct Watch {
+        const RectTransform* rect;
+        uint32_t node;
+        uint32_t next;
+    };
 
     bool Stale(const Scene& scene, const std::vector<Canvas*>& canvases) const;
+    void Rebuild(const Scene& scene, const std::vector<Canvas*>& canvases);
     void Collect(Transform& t, int32_t parent);
+    /// Lays out the nodes [begin, end), a run of whole subtrees, from their parents' last results.
+    void LayOut(uint32_t begin, uint32_t end);
+    void MarkDrawables();
 
     std::vector<Node> nodes_;
     std::vector<Item> items_;
+    std::vector<Watch> watches_;
+    std::vector<uint32_t> firstWatch_; // per node (and one past the last): its first watch at or after it
+    std::vector<uint32_t> outside_;    // canvases under a parent element, whose size this pass does not see change
     std::vector<Canvas*> canvases_;
     uint64_t componentsVersion_ = 0;
     uint64_t hierarchyVersion_ = 0;
+    const Drawable* marked_ = nullptr; // the first drawable it marked
+    glm::vec2 canvasSize_{0};
     const Scene* scene_ = nullptr;
 };
 

@@ -118,6 +118,55 @@ TEST_F(RectTransformTest, LayoutFollowsElementsAddedOrMovedAfterAPass) {
     }
 }
 
+// The pass lays out again only what changed since the last frame. After each edit on a settled tree,
+// every element must keep its anchored position and sit where a fresh walk up its parents puts it
+// (Refresh, which computes its anchor point from scratch, then finds nothing to move).
+TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
+    struct Tree {
+        RectTransform *panel, *frame, *badge;
+    };
+    struct Case {
+        const char* name;
+        void (*edit)(Tree&);
+    };
+    const Case cases[] = {
+        {"parent resized, child untouched", [](Tree& t) { t.panel->sizeDelta = {600, 300}; }},
+        {"anchor edited on a still element", [](Tree& t) { t.badge->anchorMin = t.badge->anchorMax = {0, 0}; }},
+        {"pivot of a parent edited", [](Tree& t) { t.frame->pivot = {0, 1}; }},
+        {"stretched middle element inset", [](Tree& t) { t.frame->sizeDelta = {-100, -10}; }},
+        {"top element's anchors edited", [](Tree& t) { t.panel->anchorMin = t.panel->anchorMax = {1, 0}; }},
+        {"screen resized", [](Tree&) { Screen::SetSize(1080, 2400); }},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(1080, 1920);
+        GameObject& panel = Element("Panel", *layer0, {30, -40}, {400, 400});
+        GameObject& frame = Element("Frame", panel, {5, 0}, {-40, -40}); // stretched, 20 inside the panel
+        GameObject& badge = Element("Badge", frame, {0, 0}, {10, 10});
+        Tree tree{panel.GetComponent<RectTransform>(), frame.GetComponent<RectTransform>(), badge.GetComponent<RectTransform>()};
+        tree.frame->anchorMin = {0, 0};
+        tree.frame->anchorMax = {1, 1};
+        tree.badge->anchorMin = tree.badge->anchorMax = tree.badge->pivot = {1, 1};
+        scene.Frame(1.0f / 60);
+        tree.badge->SetAnchoredPosition({-5, -5});
+        for (int i = 0; i < 3; ++i) scene.Frame(1.0f / 60); // settled: nothing changes from frame to frame
+        RectTransform* rects[] = {tree.panel, tree.frame, tree.badge};
+        glm::vec2 anchored[3];
+        for (int i = 0; i < 3; ++i) anchored[i] = rects[i]->AnchoredPosition();
+
+        c.edit(tree);
+        scene.Frame(1.0f / 60);
+        for (int i = 0; i < 3; ++i) {
+            RectTransform* rect = rects[i];
+            glm::vec3 laidOut = rect->GetTransform().LocalPosition();
+            rect->Refresh();
+            EXPECT_EQ(rect->GetTransform().LocalPosition(), laidOut) << c.name << ": " << rect->GetGameObject().Name();
+            EXPECT_EQ(rect->AnchoredPosition(), anchored[i]) << c.name << ": " << rect->GetGameObject().Name();
+        }
+        Destroy(&panel);
+        scene.Frame(1.0f / 60);
+    }
+}
+
 TEST_F(RectTransformTest, DrivesTheTransformSoBothTweensWork) {
     GameObject& o = test::UiScene::Element("Moving", *layer0, {0, 0}, {100, 100});
     auto* rect = o.GetComponent<RectTransform>();

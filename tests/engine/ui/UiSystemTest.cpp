@@ -46,7 +46,7 @@ TEST_F(UiSystemTest, WorldDrawablesUnderACanvasDrawInItsOrderAtArtSize) {
     hero.GetTransform().SetLocalPosition({50, 0, 0});
     Element("Cover", *layer0, {0, 0}, {20, 20}); // a later sibling of the panel: drawn over the hero
     Screen::SetSize(540, 960);
-    scene.Frame(1.0f / 60);
+    for (int i = 0; i < 3; ++i) scene.Frame(1.0f / 60); // still frames: it stays on the canvas
     const QuadBatch& batch = renderer->Batch();
     ASSERT_EQ(batch.QuadCount(), 3u); // no camera: only the UI pass draws
     const Vertex* sprite = &batch.Vertices()[4];
