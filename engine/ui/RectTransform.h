@@ -6,8 +6,7 @@
 // anchored position stays as set when the parent's size changes.
 #pragma once
 
-#include <bit>
-#include <cstdint>
+#include <cstring>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
@@ -65,10 +64,11 @@ public:
     /// True while its anchors, pivot and size delta are bit for bit those of its last RefreshUnder
     /// and it is not destroyed: under an unchanged parent rect that pass would change nothing.
     bool LaidOutAsIs() const {
-        auto differ = [](glm::vec2 a, glm::vec2 b) { return std::bit_cast<uint64_t>(a) ^ std::bit_cast<uint64_t>(b); };
-        return (differ(anchorMin, laid_.anchorMin) | differ(anchorMax, laid_.anchorMax) | differ(pivot, laid_.pivot) |
-                differ(sizeDelta, laid_.sizeDelta)) == 0 &&
-               !IsDestroyed();
+        // Bytes, not ==: a NaN edited in or out counts as a change. (memcmp: the web build's
+        // standard library has no std::bit_cast.)
+        auto same = [](const glm::vec2& a, const glm::vec2& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        return same(anchorMin, laid_.anchorMin) && same(anchorMax, laid_.anchorMax) && same(pivot, laid_.pivot) &&
+               same(sizeDelta, laid_.sizeDelta) && !IsDestroyed();
     }
 
     void Awake() override;
