@@ -13,11 +13,6 @@ namespace {
 /// A shape covering more cells than this is tested against everything instead.
 constexpr int64_t MaxCellsPerProxy = 64;
 
-bool Finite(const Aabb2D& box) {
-    return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
-           std::isfinite(box.max.y);
-}
-
 /// The part [enter, exit] of the ray inside box; false when it misses.
 bool ClipRay(const Aabb2D& box, glm::vec2 origin, glm::vec2 direction, float& enter, float& exit) {
     for (int axis = 0; axis < 2; ++axis) {
@@ -51,7 +46,7 @@ void BroadPhase::Build(std::vector<Aabb2D>& bounds) {
     bool first = true;
     for (uint32_t i = 0; i < count; ++i) {
         const Aabb2D& box = bounds_[i];
-        if (!Finite(box)) continue;
+        if (!box.Finite()) continue;
         extent_ = first ? box : Aabb2D{glm::min(extent_.min, box.min), glm::max(extent_.max, box.max)};
         first = false;
         ranges_[i] = CellsOf(box);
@@ -133,7 +128,7 @@ void BroadPhase::CollectAll(const Aabb2D& box, std::vector<uint32_t>& out) {
 }
 
 void BroadPhase::Query(const Aabb2D& box, std::vector<uint32_t>& out) {
-    if (!Finite(box)) return;
+    if (!box.Finite()) return;
     ++query_;
     CellRange cells = CellsOf(box);
     if (cells.Count() > static_cast<int64_t>(entries_.size())) return CollectAll(box, out);

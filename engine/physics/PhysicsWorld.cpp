@@ -13,11 +13,6 @@ namespace zc {
 
 namespace {
 
-bool Finite(const Aabb2D& box) {
-    return std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
-           std::isfinite(box.max.y);
-}
-
 bool OnLayers(const Collider2D& collider, int32_t layerMask) {
     int layer = collider.GetGameObject().Layer();
     return layer >= 0 && layer < 32 && ((static_cast<uint32_t>(layerMask) >> layer) & 1u);
@@ -152,7 +147,7 @@ void PhysicsWorld::ReadColliders() {
         if (InPlay(*collider)) {
             Shape2D shape = collider->WorldShape();
             Aabb2D box = shape.Bounds();
-            if (Finite(box)) { // a shape without a place meets nothing
+            if (box.Finite()) {
                 const Rigidbody2D* body = BodyOf(*collider);
                 swept_.push_back({SweepBox::Of(box, sweepAxis_), static_cast<uint32_t>(proxies_.size())});
                 proxies_.push_back({collider, collider->activation_, shape, body, body && !body->IsStatic(),
@@ -183,6 +178,7 @@ void PhysicsWorld::ChooseSweepAxis(glm::vec2 fieldSize) {
 void PhysicsWorld::PrepareQuery() {
     if (stale_ || syncedFrame_ != Time::FrameCount()) SyncTransforms();
     if (gridBuilt_) return;
+    // Bounds again rather than kept from the read: most steps have no query.
     bounds_.clear();
     for (const Proxy& proxy : proxies_) bounds_.push_back(proxy.shape.Bounds());
     grid_.Build(bounds_);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <glm/glm.hpp>
 #include <optional>
 
@@ -12,6 +13,10 @@ struct Aabb2D {
     glm::vec2 min{0}, max{0};
     bool Overlaps(const Aabb2D& other) const {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+    }
+    /// False for the box of a shape without a place (a NaN or infinite coordinate): it meets nothing.
+    bool Finite() const {
+        return std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(max.x) && std::isfinite(max.y);
     }
 };
 
