@@ -28,8 +28,6 @@ struct WorldView {
 
 class Drawable : public Component {
 public:
-    ~Drawable() override { ++freedCount_; }
-
     /// Higher draws later (on top); equal orders keep creation order.
     int sortingOrder = 0;
 
@@ -57,8 +55,6 @@ public:
     }
     /// Grows whenever a drawable is enabled or disabled, and when AllListening is rebuilt.
     static uint64_t RegistryVersion();
-    /// Grows whenever a drawable is freed: while it stays the same, pointers to drawables stay valid.
-    static uint64_t FreedCount() { return freedCount_; }
 
     /// Under a UI canvas the UI system draws it in hierarchy order instead of the world pass,
     /// mapping one local unit to one canvas unit (art pixels 1:1, as UI images do).
@@ -76,7 +72,6 @@ private:
     friend class Renderer;
 
     static inline uint64_t currentCanvasMark_ = 1; // the layout pass whose marks count
-    static inline uint64_t freedCount_ = 0;
     uint64_t canvasMark_ = 0;
     uint64_t seenInFrame_ = 0; // the renderer's frame number when it was last in view
 };

@@ -64,8 +64,7 @@ void Renderer::CollectListeners(const Scene& scene) {
 void Renderer::BeginFrame(Scene& scene) {
     lastScene_ = &scene;
     batch_.Clear();
-    visible_.seen.clear();
-    visible_.freedCount = Drawable::FreedCount();
+    visible_.clear();
     ++frameNumber_;
 }
 
@@ -82,7 +81,7 @@ void Renderer::VisitWorldInView(const Camera& camera, const std::vector<Drawable
         bool inView = max.x >= eye.x - half.x && min.x <= eye.x + half.x && max.y >= eye.y - half.y &&
                       min.y <= eye.y + half.y;
         if (!inView) continue;
-        visible_.seen.push_back({d, ComponentRef<Drawable>(d)});
+        visible_.emplace_back(d);
         d->seenInFrame_ = frameNumber_;
         fn(*d, localToWorld);
     }
@@ -128,9 +127,8 @@ void Renderer::OnRender(Scene& scene) {
 }
 
 void Renderer::OnAfterRender(Scene& scene) {
-    for (const Seen& seen : wasVisible_.seen) {
-        // Rechecked through the handle only once a drawable was freed (a callback may free one too).
-        Drawable* d = Drawable::FreedCount() == wasVisible_.freedCount ? seen.drawable : seen.ref.Get();
+    for (const ComponentRef<Drawable>& ref : wasVisible_) {
+        Drawable* d = ref.Get();
         if (!d || d->IsDestroyed() || !d->GetGameObject().ActiveInHierarchy()) continue;
         if (d->seenInFrame_ == frameNumber_) continue;
         GameObject& object = d->GetGameObject();
@@ -141,7 +139,7 @@ void Renderer::OnAfterRender(Scene& scene) {
             if (!c->IsDestroyed()) c->OnBecameInvisible();
         }
     }
-    std::swap(wasVisible_, visible_);
+    wasVisible_.swap(visible_);
 }
 
 void Renderer::FinishGpu() {
@@ -152,7 +150,7 @@ std::vector<uint8_t> Renderer::Capture(int width, int height) {
     if (!device_ || !lastScene_) return {};
     int screenW = Screen::Width(), screenH = Screen::Height();
     // The capture is not a frame of the game: visibility stays as the last frame saw it.
-    SeenList keep = visible_;
+    std::vector<ComponentRef<Drawable>> keep = visible_;
     Screen::SetSize(width, height);
     std::vector<uint8_t> pixels;
     if (device_->BeginOffscreen(width, height)) {

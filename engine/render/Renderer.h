@@ -83,18 +83,8 @@ private:
     std::vector<Drawable*> listeners_; // headless: the enabled drawables that may listen, in draw order
     uint64_t listenersVersion_ = ~0ull;
     uint64_t listenersComponentsVersion_ = 0; // the scene's components when listeners were last rechecked
-    /// A drawable in view; the pointer serves while no drawable has been freed since it was seen.
-    struct Seen {
-        Drawable* drawable;
-        ComponentRef<Drawable> ref;
-    };
-    /// The drawables seen in one frame and Drawable::FreedCount() when they were.
-    struct SeenList {
-        std::vector<Seen> seen;
-        uint64_t freedCount = 0;
-    };
-    SeenList visible_;    // seen this frame
-    SeenList wasVisible_; // seen last frame
+    std::vector<ComponentRef<Drawable>> visible_;    // seen this frame
+    std::vector<ComponentRef<Drawable>> wasVisible_; // seen last frame
     std::vector<Component*> invisibleTargets_;        // OnAfterRender's snapshot of one object's components
     float clearColor_[4] = {0, 0, 0, 1};
     Scene* lastScene_ = nullptr;
