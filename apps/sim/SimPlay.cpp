@@ -30,10 +30,14 @@ std::string_view TopPanel() {
     return top ? std::string_view(top->GetGameObject().Name()) : std::string_view();
 }
 
-void EnterLevel(GameApp& app, int level, int hero) {
-    // The game's first frame opens the start-up panels; entered before it, the battle would
-    // have the main menu opened over it.
+void OpenStartPanels(GameApp& app) {
+    // The game's first frame opens them; a level entered before it would have the main menu
+    // opened over the battle.
     if (TopPanel().empty()) app.Frame(PlayFrameTime);
+}
+
+void EnterLevel(GameApp& app, int level, int hero) {
+    OpenStartPanels(app);
     GameModel& game = Context::Interface().GetModel<GameModel>();
     game.PassLevel = level;
     game.NowLevelIndex = level;
@@ -56,6 +60,7 @@ nlohmann::json PlayBattle(GameApp& app, const PlayDef& def, double* wallSeconds)
     Context::Interface().GetUtility<StorageUtility>().SetInt("Characters_Level" + std::to_string(def.hero),
                                                              def.heroLevel);
     Random::Seed(def.seed);
+    OpenStartPanels(app); // the app's start-up, not the battle: outside the timed part
     const auto start = std::chrono::steady_clock::now();
     std::optional<std::chrono::steady_clock::time_point> end;
     EnterLevel(app, def.level, def.hero);

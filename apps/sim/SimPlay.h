@@ -32,7 +32,10 @@ nlohmann::json PlayBattle(GameApp& app, const PlayDef& def, double* wallSeconds 
 /// The name of the open panel on top, empty when none is open; valid while that panel stays open.
 std::string_view TopPanel();
 
-/// Unlocks level and hero in the saves, enters the level and steps one frame.
+/// Steps the game's first frame when no panel is open yet, which opens the start-up panels.
+void OpenStartPanels(GameApp& app);
+
+/// Unlocks level and hero in the saves, enters the level (after the start-up panels) and steps one frame.
 void EnterLevel(GameApp& app, int level, int hero);
 
 /// When the card panel is on top with its cards dealt, takes the card worth most now; true if it did.
