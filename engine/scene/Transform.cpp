@@ -2,12 +2,33 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace zc {
+
+namespace {
+
+uint32_t Bits(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+// The points that the general path of SetPosition below an identity parent returns unchanged:
+// the parent's inverse (glm's has -0 entries) times such a point adds only zeros to each of its
+// coordinates. Zeros in x or y, a -0 in z and non-finite values can come out changed.
+bool PassesIdentityUnchanged(glm::vec3 p) {
+    constexpr uint32_t Magnitude = 0x7fffffff, Exponent = 0x7f800000, NegativeZero = 0x80000000;
+    auto finiteNonZero = [](float f) { return (Bits(f) & Magnitude) - 1 < Exponent - 1; };
+    return finiteNonZero(p.x) && finiteNonZero(p.y) && (Bits(p.z) & Exponent) != Exponent && Bits(p.z) != NegativeZero;
+}
+
+} // namespace
 
 glm::quat EulerToQuat(glm::vec3 degrees) {
     glm::vec3 r = glm::radians(degrees);
@@ -42,6 +63,10 @@ glm::vec3 QuatToEuler(glm::quat q) {
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
+[[gnu::noinline]] void Transform::MarkChildrenMoved() {
+    for (Transform* child : children_) child->MarkMoved();
+}
+
 void Transform::MarkSubtreeStale() {
     staleness_ = Staleness::Full;
     inverseStale_ = true;
@@ -65,7 +90,15 @@ const glm::mat4& Transform::RefreshWorld() const {
         world_[3] = glm::vec4(localPosition_, 1);
     }
     staleness_ = Staleness::Fresh;
+    worldIdentity_ = Identity::Unknown;
     return world_;
+}
+
+bool Transform::CheckWorldIdentity() const {
+    static const glm::mat4 identity(1);
+    const glm::mat4& world = World();
+    worldIdentity_ = std::memcmp(&world, &identity, sizeof world) == 0 ? Identity::Yes : Identity::No;
+    return worldIdentity_ == Identity::Yes;
 }
 
 // Roots cache their local values too: the marking walks rely on every read clearing a flag.
@@ -87,6 +120,25 @@ const glm::mat4& Transform::RefreshInverse() const {
 }
 
 void Transform::SetPosition(glm::vec3 position) {
+    if (!parent_ || !parent_->WorldIsIdentity() || !PassesIdentityUnchanged(position)) {
+        SetPositionThroughParent(position);
+        return;
+    }
+    // Pooled objects sit below identity groups and move every frame: their local, world and
+    // matrix values are the point itself, which is what the general path and the next reads
+    // compute, so all three are set at once.
+    SetLocalPosition(position);
+    position_ = position;
+    positionStale_ = false;
+    if (staleness_ == Staleness::Translation) {
+        world_[3] = glm::vec4(position, 1);
+        staleness_ = Staleness::Fresh;
+        worldIdentity_ = Identity::Unknown;
+    }
+}
+
+// Out of line, so that the fast path above needs no stack frame.
+[[gnu::noinline]] void Transform::SetPositionThroughParent(glm::vec3 position) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 

@@ -112,18 +112,26 @@ private:
         if (staleness_ == Staleness::Fresh) staleness_ = Staleness::Translation;
         inverseStale_ = true;
         positionStale_ = true;
-        for (Transform* child : children_) child->MarkMoved();
+        if (!children_.empty()) MarkChildrenMoved();
     }
+    void MarkChildrenMoved(); // out of line: keeps the setters that mark small
     /// After a rotation, scale or parent change: everything below is recomputed.
     void MarkWorldStale() {
         if (staleness_ != Staleness::Full || !positionStale_ || !axesCacheStale_) MarkSubtreeStale();
     }
     void MarkSubtreeStale();
     const glm::mat4& World() const { return staleness_ == Staleness::Fresh ? world_ : RefreshWorld(); }
+    /// Whether the world matrix is exactly the identity (pool groups and other holders at the origin).
+    bool WorldIsIdentity() const {
+        if (staleness_ == Staleness::Fresh && worldIdentity_ != Identity::Unknown) return worldIdentity_ == Identity::Yes;
+        return CheckWorldIdentity();
+    }
+    bool CheckWorldIdentity() const;
     const glm::mat4& RefreshWorld() const;
     const glm::mat4& Inverse() const { return inverseStale_ ? RefreshInverse() : worldInverse_; }
     const glm::mat4& RefreshInverse() const;
     void RefreshPosition() const;
+    void SetPositionThroughParent(glm::vec3 position);
     void RefreshAxesCache() const;
 
     GameObject* owner_;
@@ -141,6 +149,8 @@ private:
     mutable bool inverseStale_ = true; // true whenever staleness_ is not Fresh
     mutable bool positionStale_ = true;
     mutable bool axesCacheStale_ = true; // rotation_ and lossyScale_
+    enum class Identity : uint8_t { Unknown, No, Yes };
+    mutable Identity worldIdentity_ = Identity::Unknown; // of world_, asked for on the first read after a refresh
 
 };
 
