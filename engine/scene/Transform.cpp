@@ -19,13 +19,27 @@ uint32_t Bits(float f) {
     return bits;
 }
 
+constexpr uint32_t Magnitude = 0x7fffffff, Exponent = 0x7f800000, NegativeZero = 0x80000000;
+bool FiniteNonZero(float f) { return (Bits(f) & Magnitude) - 1 < Exponent - 1; }
+bool FiniteNotNegativeZero(float f) { return (Bits(f) & Exponent) != Exponent && Bits(f) != NegativeZero; }
+
 // The points that the general path of SetPosition below an identity parent returns unchanged:
 // the parent's inverse (glm's has -0 entries) times such a point adds only zeros to each of its
 // coordinates. Zeros in x or y, a -0 in z and non-finite values can come out changed.
 bool PassesIdentityUnchanged(glm::vec3 p) {
-    constexpr uint32_t Magnitude = 0x7fffffff, Exponent = 0x7f800000, NegativeZero = 0x80000000;
-    auto finiteNonZero = [](float f) { return (Bits(f) & Magnitude) - 1 < Exponent - 1; };
-    return finiteNonZero(p.x) && finiteNonZero(p.y) && (Bits(p.z) & Exponent) != Exponent && Bits(p.z) != NegativeZero;
+    return FiniteNonZero(p.x) && FiniteNonZero(p.y) && FiniteNotNegativeZero(p.z);
+}
+
+// The same for SetRotation below a parent turned exactly by the identity: its inverse is
+// (1, -0, -0, -0), and the product with a rotation free of -0 and non-finite parts adds zeros only.
+bool PassesIdentityUnchanged(glm::quat q) {
+    return FiniteNotNegativeZero(q.w) && FiniteNotNegativeZero(q.x) && FiniteNotNegativeZero(q.y) &&
+           FiniteNotNegativeZero(q.z);
+}
+
+bool IsIdentity(glm::quat q) {
+    static const glm::quat identity(1, 0, 0, 0);
+    return std::memcmp(&q, &identity, sizeof q) == 0;
 }
 
 } // namespace
@@ -143,7 +157,10 @@ void Transform::SetPosition(glm::vec3 position) {
 }
 
 void Transform::SetRotation(glm::quat rotation) {
-    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+    // Most parents are not turned (pool groups, the chain, the hero): then the product is skipped.
+    if (parent_ && !(IsIdentity(parent_->Rotation()) && PassesIdentityUnchanged(rotation)))
+        rotation = glm::inverse(parent_->Rotation()) * rotation;
+    SetLocalRotation(rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }

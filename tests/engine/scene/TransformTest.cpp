@@ -119,7 +119,7 @@ TEST_F(TransformTest, CachedWorldValuesMatchAFullRecomputation) {
     auto value = [&] { return std::uniform_real_distribution<float>(-3, 3)(random); };
     for (int step = 0; step < 6000; ++step) {
         Transform& t = *pick();
-        switch (random() % 10) {
+        switch (random() % 11) {
         case 0: t.SetLocalPosition({value(), value(), value()}); break;
         case 1: {
             glm::vec3 position{value(), value(), 0};
@@ -129,6 +129,13 @@ TEST_F(TransformTest, CachedWorldValuesMatchAFullRecomputation) {
             break;
         }
         case 2: t.SetLocalEulerAngles({value() * 30, value() * 30, value() * 60}); break;
+        case 7: { // world rotations in the plane, as the game sets them
+            glm::quat rotation = EulerToQuat({0, 0, value() * 60});
+            glm::quat local = t.Parent() ? glm::inverse(RotationFromScratch(*t.Parent())) * rotation : rotation;
+            t.SetRotation(rotation);
+            ASSERT_TRUE(SameBits(t.LocalRotation(), local)) << "step " << step;
+            break;
+        }
         case 3: t.SetLocalScale({value(), value(), 1}); break;
         case 4: t.SetParent(pick(), random() % 2 == 0); break;
         case 5: t.SetParent(nullptr, false); break;
@@ -155,6 +162,22 @@ TEST_F(TransformTest, CachedWorldValuesMatchAFullRecomputation) {
             ASSERT_EQ(t.WorldToLocal(), glm::inverse(world)) << "step " << step;
         }
         }
+    }
+}
+
+// Below a parent that is not turned SetRotation skips the product; rotations with a -0 or a
+// non-finite part must still come out as the product gives them.
+TEST_F(TransformTest, SetRotationBelowAnUnturnedParentGivesTheGeneralResult) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    Transform& group = scene.CreateGameObject("Group").GetTransform();
+    group.SetLocalPosition({3, -2, 0}); // moved, not turned
+    Transform& mover = scene.CreateGameObject("Mover", &group).GetTransform();
+    for (glm::quat q : {glm::angleAxis(0.5f, glm::vec3(0, 0, 1)), glm::angleAxis(-0.5f, glm::vec3(0, 0, 1)),
+                        glm::quat(1, 0, 0, 0), glm::quat(-1, 0, 0, 0), glm::quat(0, 0, 0, 1), glm::quat(-0.0f, 0, 0, 1),
+                        glm::quat(0.5f, 0.5f, -0.5f, 0.5f), glm::quat(1, -0.0f, -0.0f, 0), glm::quat(nan, 0, 0, 1)}) {
+        mover.SetRotation(q);
+        const glm::quat local = glm::inverse(group.Rotation()) * q;
+        EXPECT_TRUE(SameBits(mover.LocalRotation(), local)) << q.w << " " << q.x << " " << q.y << " " << q.z;
     }
 }
 
