@@ -13,26 +13,11 @@ namespace zc {
 
 namespace {
 
-uint32_t Bits(float f) {
-    uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
-
-constexpr uint32_t Magnitude = 0x7fffffff, Exponent = 0x7f800000, NegativeZero = 0x80000000;
-bool FiniteNonZero(float f) { return (Bits(f) & Magnitude) - 1 < Exponent - 1; }
-bool FiniteNotNegativeZero(float f) { return (Bits(f) & Exponent) != Exponent && Bits(f) != NegativeZero; }
-
-// The points that the general path of SetPosition below an identity parent returns unchanged:
-// the parent's inverse (glm's has -0 entries) times such a point adds only zeros to each of its
-// coordinates. Zeros in x or y, a -0 in z and non-finite values can come out changed.
-bool PassesIdentityUnchanged(glm::vec3 p) {
-    return FiniteNonZero(p.x) && FiniteNonZero(p.y) && FiniteNotNegativeZero(p.z);
-}
-
-// The same for SetRotation below a parent turned exactly by the identity: its inverse is
-// (1, -0, -0, -0), and the product with a rotation free of -0 and non-finite parts adds zeros only.
+// The rotations that SetRotation's general path below a parent turned exactly by the identity
+// hands back unchanged: that parent's inverse is (1, -0, -0, -0), and its product with a rotation
+// free of -0 and non-finite parts adds only zeros to each part.
 bool PassesIdentityUnchanged(glm::quat q) {
+    using detail::FiniteNotNegativeZero;
     return FiniteNotNegativeZero(q.w) && FiniteNotNegativeZero(q.x) && FiniteNotNegativeZero(q.y) &&
            FiniteNotNegativeZero(q.z);
 }
@@ -133,26 +118,12 @@ const glm::mat4& Transform::RefreshInverse() const {
     return worldInverse_;
 }
 
-void Transform::SetPosition(glm::vec3 position) {
-    if (!parent_ || !parent_->WorldIsIdentity() || !PassesIdentityUnchanged(position)) {
-        SetPositionThroughParent(position);
+// Where the inline test cannot tell: the parent is stale or not yet checked for the identity.
+void Transform::SetPositionThroughParent(glm::vec3 position) {
+    if (parent_ && parent_->WorldIsIdentity() && detail::PassesIdentityUnchanged(position)) {
+        PlaceAtItself(position);
         return;
     }
-    // Pooled objects sit below identity groups and move every frame: their local, world and
-    // matrix values are the point itself, which is what the general path and the next reads
-    // compute, so all three are set at once.
-    SetLocalPosition(position);
-    position_ = position;
-    positionStale_ = false;
-    if (staleness_ == Staleness::Translation) {
-        world_[3] = glm::vec4(position, 1);
-        staleness_ = Staleness::Fresh;
-        worldIdentity_ = Identity::Unknown;
-    }
-}
-
-// Out of line, so that the fast path above needs no stack frame.
-[[gnu::noinline]] void Transform::SetPositionThroughParent(glm::vec3 position) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -15,6 +16,26 @@
 namespace zc {
 
 class GameObject;
+
+namespace detail {
+
+inline uint32_t FloatBits(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+inline bool FiniteNonZero(float f) { return (FloatBits(f) & 0x7fffffffu) - 1 < 0x7f7fffffu; }
+inline bool FiniteNotNegativeZero(float f) {
+    return (FloatBits(f) & 0x7f800000u) != 0x7f800000u && FloatBits(f) != 0x80000000u;
+}
+/// The points that SetPosition's general path below an identity parent hands back unchanged:
+/// the parent's inverse (glm's has -0 entries) times such a point adds only zeros to each of its
+/// coordinates. Zeros in x or y, a -0 in z and non-finite values can come out changed.
+inline bool PassesIdentityUnchanged(glm::vec3 p) {
+    return FiniteNonZero(p.x) && FiniteNonZero(p.y) && FiniteNotNegativeZero(p.z);
+}
+
+} // namespace detail
 
 class Transform {
 public:
@@ -53,7 +74,14 @@ public:
         if (positionStale_) RefreshPosition();
         return position_;
     }
-    void SetPosition(glm::vec3 position);
+    /// Inline for the pooled objects below identity groups, which move every frame.
+    void SetPosition(glm::vec3 position) {
+        if (parent_ && parent_->staleness_ == Staleness::Fresh && parent_->worldIdentity_ == Identity::Yes &&
+            detail::PassesIdentityUnchanged(position))
+            PlaceAtItself(position);
+        else
+            SetPositionThroughParent(position);
+    }
     glm::quat Rotation() const {
         if (axesCacheStale_) RefreshAxesCache();
         return rotation_;
@@ -132,6 +160,18 @@ private:
     const glm::mat4& RefreshInverse() const;
     void RefreshPosition() const;
     void SetPositionThroughParent(glm::vec3 position);
+    /// SetPosition below an identity parent: the local, world and matrix values are the point
+    /// itself (what the general path and the next reads compute), so all three are set at once.
+    void PlaceAtItself(glm::vec3 position) {
+        SetLocalPosition(position);
+        position_ = position;
+        positionStale_ = false;
+        if (staleness_ == Staleness::Translation) {
+            world_[3] = glm::vec4(position, 1);
+            staleness_ = Staleness::Fresh;
+            worldIdentity_ = Identity::Unknown;
+        }
+    }
     void RefreshAxesCache() const;
 
     GameObject* owner_;
