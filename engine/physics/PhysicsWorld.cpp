@@ -44,13 +44,21 @@ void PhysicsWorld::Add(Collider2D& collider) {
     if (collider.activation_ != 0) return;
     collider.activation_ = nextActivation_++;
     collider.ForgetBody();
-    colliders_.push_back(&collider);
+    if (freeSlots_.empty()) {
+        freeSlots_.push_back(static_cast<uint32_t>(proxies_.size()));
+        proxies_.emplace_back();
+    }
+    collider.slot_ = freeSlots_.back();
+    freeSlots_.pop_back();
+    proxies_[collider.slot_] = {&collider, collider.activation_, {}, nullptr};
+    swept_.push_back({SweepBox::Idle(), collider.slot_, false, false}); // sorts in at the next read
     stale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
     if (collider.activation_ == 0) return;
-    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &collider)); // keeps the sweep order
+    proxies_[collider.slot_].collider = nullptr;
+    releasedSlots_.push_back(collider.slot_); // reused once the next read has dropped its sweep entry
     collider.activation_ = 0; // its pairs no longer match anything
     stale_ = true;
 }
@@ -138,31 +146,32 @@ void PhysicsWorld::MoveBodies(float dt) {
 void PhysicsWorld::SyncTransforms() { ReadColliders(); }
 
 void PhysicsWorld::ReadColliders() {
-    proxies_.clear();
-    swept_.clear();
-    std::vector<Collider2D*>& idle = scratch_.idle;
-    idle.clear();
     glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-    for (Collider2D* collider : colliders_) {
-        if (InPlay(*collider)) {
-            Shape2D shape = collider->WorldShape();
-            Aabb2D box = shape.Bounds();
+    size_t kept = 0;
+    placed_ = 0;
+    for (Swept entry : swept_) {
+        Proxy& proxy = proxies_[entry.proxy];
+        if (!proxy.collider) continue; // removed since the last read
+        Collider2D& collider = *proxy.collider;
+        entry.box = SweepBox::Idle();
+        if (InPlay(collider)) {
+            proxy.shape = collider.WorldShape();
+            Aabb2D box = proxy.shape.Bounds();
             if (box.Finite()) {
-                const Rigidbody2D* body = BodyOf(*collider);
-                swept_.push_back({SweepBox::Of(box, sweepAxis_), static_cast<uint32_t>(proxies_.size())});
-                proxies_.push_back({collider, collider->activation_, shape, body, body && !body->IsStatic(),
-                                    collider->isTrigger});
+                proxy.body = BodyOf(collider);
+                entry = {SweepBox::Of(box, sweepAxis_), entry.proxy, proxy.body && !proxy.body->IsStatic(),
+                         collider.isTrigger};
                 low = glm::min(low, box.min);
                 high = glm::max(high, box.max);
-                continue;
+                ++placed_;
             }
         }
-        idle.push_back(collider);
+        swept_[kept++] = entry;
     }
-    SortForSweep(swept_);
-    colliders_.clear();
-    for (const Swept& entry : swept_) colliders_.push_back(proxies_[entry.proxy].collider);
-    colliders_.insert(colliders_.end(), idle.begin(), idle.end());
+    swept_.resize(kept);
+    freeSlots_.insert(freeSlots_.end(), releasedSlots_.begin(), releasedSlots_.end());
+    releasedSlots_.clear();
+    SortForSweep(swept_); // the idle ones go last
     ChooseSweepAxis(high - low);
     gridBuilt_ = false;
     stale_ = false;
@@ -178,9 +187,10 @@ void PhysicsWorld::ChooseSweepAxis(glm::vec2 fieldSize) {
 void PhysicsWorld::PrepareQuery() {
     if (stale_ || syncedFrame_ != Time::FrameCount()) SyncTransforms();
     if (gridBuilt_) return;
-    // Bounds again rather than kept from the read: most steps have no query.
+    // Bounds again rather than kept from the read: most steps have no query. The grid's ids are
+    // places in the sweep.
     bounds_.clear();
-    for (const Proxy& proxy : proxies_) bounds_.push_back(proxy.shape.Bounds());
+    for (size_t i = 0; i < placed_; ++i) bounds_.push_back(proxies_[swept_[i].proxy].shape.Bounds());
     grid_.Build(bounds_);
     gridBuilt_ = true;
 }
@@ -189,10 +199,11 @@ void PhysicsWorld::UpdateContacts() {
     std::vector<Touching>& current = scratch_.touching;
     current.clear();
     SweepPairs(swept_, [&](size_t x, size_t y) {
-        uint32_t i = swept_[x].proxy, j = swept_[y].proxy;
+        const Swept &first = swept_[x], &second = swept_[y];
+        if (!first.moving && !second.moving) return; // static pairs never report
+        if (!first.trigger && !second.trigger) return;
+        uint32_t i = first.proxy, j = second.proxy;
         const Proxy &a = proxies_[i], &b = proxies_[j];
-        if (!a.moving && !b.moving) return; // static pairs never report
-        if (!a.trigger && !b.trigger) return;
         if (a.body && a.body == b.body) return; // parts of one body
         if (!Overlap(a.shape, b.shape)) return;
         if (a.activation < b.activation) {
@@ -262,7 +273,7 @@ void PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, int32_t laye
     std::vector<Found>& found = found_;
     found.clear();
     for (uint32_t index : candidates_) {
-        const Proxy& proxy = proxies_[index];
+        const Proxy& proxy = proxies_[swept_[index].proxy];
         if (!InPlay(*proxy.collider) || !OnLayers(*proxy.collider, layerMask)) continue;
         if (!Overlap(circle, proxy.shape)) continue;
         glm::vec2 d = proxy.shape.center - center;
@@ -295,7 +306,7 @@ void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float dista
     candidates_.clear();
     grid_.QueryRay(origin, direction, distance, candidates_);
     for (uint32_t index : candidates_) {
-        const Proxy& proxy = proxies_[index];
+        const Proxy& proxy = proxies_[swept_[index].proxy];
         if (!InPlay(*proxy.collider) || !OnLayers(*proxy.collider, layerMask)) continue;
         if (auto hit = Raycast(proxy.shape, origin, direction, distance)) {
             hits.push_back({proxy.collider, origin + direction * hit->distance, hit->normal, hit->distance});

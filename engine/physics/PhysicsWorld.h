@@ -67,13 +67,13 @@ private:
     friend class Collider2D;
     friend class Rigidbody2D;
 
+    /// A registered collider, kept in its slot (Collider2D::slot_) from step to step and
+    /// updated in place by each read.
     struct Proxy {
-        Collider2D* collider;
+        Collider2D* collider; // null while the slot is free
         uint64_t activation;
         Shape2D shape;
         const Rigidbody2D* body; // attached body, null for static colliders
-        bool moving;
-        bool trigger;
     };
     /// A pair by its colliders' activations, lower first; a re-enabled collider makes new pairs.
     struct PairKey {
@@ -86,12 +86,14 @@ private:
     };
     struct Touching {
         PairKey key;
-        uint32_t low, high; // proxy indices
+        uint32_t low, high; // proxy slots
     };
-    /// A proxy's place in the contact sweep.
+    /// A proxy's place in the contact sweep, with the flags the pair filter reads first.
     struct Swept {
-        SweepBox box;
+        SweepBox box; // SweepBox::Idle() while its collider is out of play or has no place
         uint32_t proxy;
+        bool moving; // on a non-static body
+        bool trigger;
     };
     /// A collider met by an overlap query.
     struct Found {
@@ -102,7 +104,6 @@ private:
     struct Scratch {
         std::vector<Touching> touching;
         std::vector<PairKey> keys;
-        std::vector<Collider2D*> idle;
     };
 
     void Add(Collider2D& collider);
@@ -129,11 +130,14 @@ private:
     void Dispatch(const std::vector<Started>& started);
 
     BroadPhase grid_; // for queries only, built by the first one after a read
-    /// Registered colliders, in the sweep order of the last read (so the next sort has little to do).
-    std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
-    std::vector<Proxy> proxies_;
-    std::vector<Swept> swept_; // sorted by the low edge along sweepAxis_
+    std::vector<Proxy> proxies_; // by slot
+    std::vector<uint32_t> freeSlots_;
+    std::vector<uint32_t> releasedSlots_; // freed since the last read, which drops their sweep entries
+    /// Every registered collider, sorted by the low edge along sweepAxis_ at the last read (so the
+    /// next sort has little to do): the placed ones first, then the idle ones, then those added since.
+    std::vector<Swept> swept_;
+    size_t placed_ = 0; // how many of swept_ took part in the last read
     std::vector<PairKey> contacts_; // sorted
     std::vector<uint32_t> candidates_;
     std::vector<Aabb2D> bounds_;
