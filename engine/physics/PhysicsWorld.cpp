@@ -212,21 +212,23 @@ void PhysicsWorld::UpdateContacts() {
             current.push_back({{b.activation, a.activation}, j, i});
         }
     });
-    std::sort(current.begin(), current.end(),
-              [](const Touching& x, const Touching& y) { return x.key < y.key; });
 
-    started_.clear();
-    std::vector<PairKey>& keys = scratch_.keys;
-    keys.clear();
-    auto previous = contacts_.begin(); // both lists are sorted: walk them side by side
+    // A pair starts when it was not among the last step's; the started ones are told in key order.
+    std::vector<Touching>& begun = scratch_.begun;
+    begun.clear();
+    KeyTable<PairKey>& now = scratch_.contacts;
+    now.Reset(current.size());
     for (const Touching& pair : current) {
-        while (previous != contacts_.end() && *previous < pair.key) ++previous;
-        if (previous == contacts_.end() || *previous != pair.key) {
-            started_.push_back({pair.key, proxies_[pair.low].collider, proxies_[pair.high].collider});
-        }
-        keys.push_back(pair.key);
+        now.Insert(pair.key, 0);
+        if (contacts_.Find(pair.key) == KeyTable<PairKey>::NoValue) begun.push_back(pair);
     }
-    contacts_.swap(keys); // the old list's storage serves the next step
+    std::swap(contacts_, now); // the old table's storage serves the next step
+    contactCount_ = current.size();
+    std::sort(begun.begin(), begun.end(), [](const Touching& x, const Touching& y) { return x.key < y.key; });
+    started_.clear();
+    for (const Touching& pair : begun) {
+        started_.push_back({pair.key, proxies_[pair.low].collider, proxies_[pair.high].collider});
+    }
 }
 
 void PhysicsWorld::Dispatch(const std::vector<Started>& started) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/KeyTable.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/physics/SweepAndPrune.h"
 #include "engine/scene/Handle.h"
@@ -61,7 +62,7 @@ public:
     /// objects when a query in the same frame must see the move.
     void SyncTransforms();
     /// Pairs overlapping at the last step.
-    size_t ContactCount() const { return contacts_.size(); }
+    size_t ContactCount() const { return contactCount_; }
 
 private:
     friend class Collider2D;
@@ -79,6 +80,7 @@ private:
     struct PairKey {
         uint64_t low, high;
         auto operator<=>(const PairKey&) const = default;
+        friend uint64_t KeyHash(const PairKey& key) { return key.low ^ (key.high * 0xC2B2AE3D27D4EB4Full); }
     };
     struct Started {
         PairKey key;
@@ -103,7 +105,8 @@ private:
     /// Kept between steps so that a step allocates nothing once they have grown.
     struct Scratch {
         std::vector<Touching> touching;
-        std::vector<PairKey> keys;
+        std::vector<Touching> begun;
+        KeyTable<PairKey> contacts;
     };
 
     void Add(Collider2D& collider);
@@ -138,7 +141,8 @@ private:
     /// next sort has little to do): the placed ones first, then the idle ones, then those added since.
     std::vector<Swept> swept_;
     size_t placed_ = 0; // how many of swept_ took part in the last read
-    std::vector<PairKey> contacts_; // sorted
+    KeyTable<PairKey> contacts_; // the pairs overlapping at the last step
+    size_t contactCount_ = 0;
     std::vector<uint32_t> candidates_;
     std::vector<Aabb2D> bounds_;
     std::vector<Started> started_;
