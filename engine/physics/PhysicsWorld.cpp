@@ -137,7 +137,7 @@ const Rigidbody2D* PhysicsWorld::NearestBody(const Transform& from) const {
 
 void PhysicsWorld::MoveBodies(float dt) {
     for (Rigidbody2D* body : bodies_) {
-        if (body->IsStatic() || body->velocity == glm::vec2(0) || !InPlay(*body)) continue;
+        if (body->velocity == glm::vec2(0) || body->IsStatic() || !InPlay(*body)) continue; // most stand still
         Transform& transform = body->GetTransform();
         transform.SetPosition(transform.Position() + glm::vec3(body->velocity * dt, 0));
     }
@@ -146,9 +146,7 @@ void PhysicsWorld::MoveBodies(float dt) {
 void PhysicsWorld::SyncTransforms() { ReadColliders(); }
 
 void PhysicsWorld::ReadColliders() {
-    glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-    size_t kept = 0;
-    placed_ = 0;
+    size_t kept = 0, placed = 0;
     for (Swept entry : swept_) {
         Proxy& proxy = proxies_[entry.proxy];
         if (!proxy.collider) continue; // removed since the last read
@@ -161,27 +159,38 @@ void PhysicsWorld::ReadColliders() {
                 proxy.body = BodyOf(collider);
                 entry = {SweepBox::Of(box, sweepAxis_), entry.proxy, proxy.body && !proxy.body->IsStatic(),
                          collider.isTrigger};
-                low = glm::min(low, box.min);
-                high = glm::max(high, box.max);
-                ++placed_;
+                ++placed;
             }
         }
         swept_[kept++] = entry;
     }
     swept_.resize(kept);
+    placed_ = placed;
     freeSlots_.insert(freeSlots_.end(), releasedSlots_.begin(), releasedSlots_.end());
     releasedSlots_.clear();
     SortForSweep(swept_); // the idle ones go last
-    ChooseSweepAxis(high - low);
+    ChooseSweepAxis();
     gridBuilt_ = false;
     stale_ = false;
     syncedFrame_ = Time::FrameCount();
 }
 
-void PhysicsWorld::ChooseSweepAxis(glm::vec2 fieldSize) {
+void PhysicsWorld::ChooseSweepAxis() {
+    // The field changes shape slowly: a look every few reads is enough, and the pairs found do
+    // not depend on the axis.
+    if (++reads_ % 8 != 0 || placed_ == 0) return;
+    // The field the placed boxes cover, along the sweep (sorted: the first low edge is the lowest)
+    // and across it.
+    float alongHigh = swept_[0].box.max, crossLow = swept_[0].box.crossMin, crossHigh = swept_[0].box.crossMax;
+    for (size_t i = 1; i < placed_; ++i) {
+        const SweepBox& box = swept_[i].box;
+        alongHigh = std::max(alongHigh, box.max);
+        crossLow = std::min(crossLow, box.crossMin);
+        crossHigh = std::max(crossHigh, box.crossMax);
+    }
     // Fewer boxes overlap along the longer side; the margin keeps a square field from
     // turning the sweep (and a full re-sort) every step.
-    if (fieldSize[1 - sweepAxis_] > fieldSize[sweepAxis_] * 1.25f) sweepAxis_ = 1 - sweepAxis_;
+    if (crossHigh - crossLow > (alongHigh - swept_[0].box.min) * 1.25f) sweepAxis_ = 1 - sweepAxis_;
 }
 
 void PhysicsWorld::PrepareQuery() {

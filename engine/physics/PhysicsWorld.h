@@ -124,8 +124,8 @@ private:
     void MoveBodies(float dt);
     /// Reads every collider's shape and sorts them for the sweep.
     void ReadColliders();
-    /// Sweeps along the longer side of the field next time when it is clearly the other one.
-    void ChooseSweepAxis(glm::vec2 fieldSize);
+    /// Sweeps along the longer side of the field from the next read when it is clearly the other one.
+    void ChooseSweepAxis();
     /// Reads the colliders again when stale and builds the grid over them when not yet built.
     void PrepareQuery();
     /// Finds this step's contacts; the ones that began are left in started_.
@@ -153,6 +153,7 @@ private:
     bool stale_ = true;
     bool gridBuilt_ = false;
     int sweepAxis_ = 1;
+    uint32_t reads_ = 0;
     int syncedFrame_ = -1;
 };
 
