@@ -222,17 +222,22 @@ void PhysicsWorld::UpdateContacts() {
         }
     });
 
-    // A pair starts when it was not among the last step's; the started ones are told in key order.
+    // A pair starts unless it overlapped at the last step; the started ones are told in key order.
+    // Pairs that ended stay in the table until it fills up (or the step numbers run high) and is
+    // rebuilt from the last step's pairs alone.
+    constexpr uint32_t StepLimit = 1u << 30;
+    if (contactStep_ >= StepLimit || contacts_.Size() + current.size() > contacts_.Room()) {
+        contacts_.Reset(2 * (lastTouching_.size() + current.size()) + 64);
+        contactStep_ = 0;
+        for (const Touching& pair : lastTouching_) contacts_.Exchange(pair.key, contactStep_);
+    }
+    const uint32_t step = ++contactStep_;
     std::vector<Touching>& begun = scratch_.begun;
     begun.clear();
-    KeyTable<PairKey>& now = scratch_.contacts;
-    now.Reset(current.size());
     for (const Touching& pair : current) {
-        now.Insert(pair.key, 0);
-        if (contacts_.Find(pair.key) == KeyTable<PairKey>::NoValue) begun.push_back(pair);
+        if (contacts_.Exchange(pair.key, step) != step - 1) begun.push_back(pair);
     }
-    std::swap(contacts_, now); // the old table's storage serves the next step
-    contactCount_ = current.size();
+    lastTouching_.swap(current); // the old list's storage serves the next step
     std::sort(begun.begin(), begun.end(), [](const Touching& x, const Touching& y) { return x.key < y.key; });
     started_.clear();
     for (const Touching& pair : begun) {

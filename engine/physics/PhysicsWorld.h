@@ -62,7 +62,7 @@ public:
     /// objects when a query in the same frame must see the move.
     void SyncTransforms();
     /// Pairs overlapping at the last step.
-    size_t ContactCount() const { return contactCount_; }
+    size_t ContactCount() const { return lastTouching_.size(); }
 
 private:
     friend class Collider2D;
@@ -106,7 +106,6 @@ private:
     struct Scratch {
         std::vector<Touching> touching;
         std::vector<Touching> begun;
-        KeyTable<PairKey> contacts;
     };
 
     void Add(Collider2D& collider);
@@ -141,8 +140,11 @@ private:
     /// next sort has little to do): the placed ones first, then the idle ones, then those added since.
     std::vector<Swept> swept_;
     size_t placed_ = 0; // how many of swept_ took part in the last read
-    KeyTable<PairKey> contacts_; // the pairs overlapping at the last step
-    size_t contactCount_ = 0;
+    /// Pairs seen since the table was last rebuilt, each with the number of the last step it overlapped
+    /// at; rebuilt from lastTouching_ when full.
+    KeyTable<PairKey> contacts_;
+    uint32_t contactStep_ = 0;
+    std::vector<Touching> lastTouching_; // the pairs overlapping at the last step
     std::vector<uint32_t> candidates_;
     std::vector<Aabb2D> bounds_;
     std::vector<Started> started_;
