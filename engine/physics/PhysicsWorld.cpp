@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -50,7 +52,8 @@ void PhysicsWorld::Add(Collider2D& collider) {
     }
     collider.slot_ = freeSlots_.back();
     freeSlots_.pop_back();
-    proxies_[collider.slot_] = {&collider, collider.activation_, {}, nullptr};
+    proxies_[collider.slot_] = {&collider, collider.activation_, {}, nullptr,
+                                typeid(collider) == typeid(CircleCollider2D)};
     swept_.push_back({SweepBox::Idle(), collider.slot_, false, false}); // sorts in at the next read
     stale_ = true;
 }
@@ -153,7 +156,9 @@ void PhysicsWorld::ReadColliders() {
         Collider2D& collider = *proxy.collider;
         entry.box = SweepBox::Idle();
         if (InPlay(collider)) {
-            proxy.shape = collider.WorldShape();
+            // Nearly every collider is a circle: its shape inline, without the virtual call.
+            proxy.shape = proxy.plainCircle ? static_cast<const CircleCollider2D&>(collider).CircleShape()
+                                            : collider.WorldShape();
             Aabb2D box = proxy.shape.Bounds();
             if (box.Finite()) {
                 proxy.body = BodyOf(collider);

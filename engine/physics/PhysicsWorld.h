@@ -75,6 +75,7 @@ private:
         uint64_t activation;
         Shape2D shape;
         const Rigidbody2D* body; // attached body, null for static colliders
+        bool plainCircle;         // a CircleCollider2D itself, not a class derived from it
     };
     /// A pair by its colliders' activations, lower first; a re-enabled collider makes new pairs.
     struct PairKey {

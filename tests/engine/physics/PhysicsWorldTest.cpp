@@ -349,6 +349,24 @@ TEST(PhysicsWorld, ShapesFollowRotationAndScale) {
     EXPECT_NEAR(hits[0].distance, 3, 1e-4f); // the pole's top at y = 2
 }
 
+/// A circle whose shape the class places itself, two units to the right of its object.
+class ShiftedCircle : public CircleCollider2D {
+public:
+    Shape2D WorldShape() const override {
+        return Shape2D::Circle(glm::vec2(GetTransform().Position()) + glm::vec2(2, 0), radius);
+    }
+};
+
+TEST(PhysicsWorld, DerivedCollidersGiveTheirOwnShape) {
+    // The world reads plain circles without the virtual call; a class derived from one keeps its shape.
+    Stage stage;
+    auto& log = stage.Circle("Drop", {2, 0}, 0.25f, Body::Kinematic).AddComponent<TriggerLog>();
+    stage.Place("Shifted", {0, 0}, Body::None).AddComponent<ShiftedCircle>().radius = 0.25f;
+    stage.Step();
+    EXPECT_EQ(log.entered, NameList{"Shifted"});
+    EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 0.5f)), NameList{});
+}
+
 TEST(PhysicsWorld, ShapesFarAwayOrWithoutAPlaceAreHarmless) {
     Stage stage;
     auto& log = stage.Circle("Here", {0, 0}, 1, Body::Kinematic).AddComponent<TriggerLog>();
