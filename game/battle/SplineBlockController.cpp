@@ -237,8 +237,9 @@ void SplineBlockController::Drive(MovingBlock& block, const Spline& path, float 
     GameObject* object = block.transform.Get();
     if (!object) return;
     Transform& t = object->GetTransform();
-    t.SetPosition(MoveTowards(t.Position(), path.Position(block.t), dt));
-    t.SetRotation(PathFacing(path.Tangent(block.t)));
+    const Spline::Point at = path.At(block.t, block.pathHint);
+    t.SetPosition(MoveTowards(t.Position(), at.position, dt));
+    t.SetRotation(PathFacing(at.tangent));
 }
 
 void SplineBlockController::OnAnimationComplete() {
