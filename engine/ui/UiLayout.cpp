@@ -36,7 +36,10 @@ void UiLayout::Rebuild(const Scene& scene, const std::vector<Canvas*>& canvases)
     for (uint32_t n = 0; n < nodes_.size(); ++n) {
         const Node& node = nodes_[n];
         firstWatch_.push_back(static_cast<uint32_t>(watches_.size()));
-        if (node.parent < 0 && node.transform->Parent()) outside_.push_back(n);
+        // Under a plain object a canvas fills the screen like a root one: only under an element
+        // does its rect follow something the pass does not watch.
+        const Transform* above = node.parent < 0 ? node.transform->Parent() : nullptr;
+        if (above && above->GetGameObject().GetComponent<RectTransform>()) outside_.push_back(n);
         for (uint32_t i = node.firstItem; i < node.firstItem + node.itemCount; ++i) {
             if (items_[i].rect) watches_.push_back({items_[i].rect, n, 0});
         }

@@ -56,7 +56,7 @@ private:
     std::vector<Item> items_;
     std::vector<Watch> watches_;
     std::vector<uint32_t> firstWatch_; // per node (and one past the last): its first watch at or after it
-    std::vector<uint32_t> outside_;    // canvases under a parent element, whose size this pass does not see change
+    std::vector<uint32_t> outside_;    // canvases under an element, whose size this pass does not see change
     std::vector<Canvas*> canvases_;
     uint64_t componentsVersion_ = 0;
     uint64_t hierarchyVersion_ = 0;

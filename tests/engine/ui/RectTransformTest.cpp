@@ -118,9 +118,17 @@ TEST_F(RectTransformTest, LayoutFollowsElementsAddedOrMovedAfterAPass) {
     }
 }
 
+/// The element keeps its anchored position and sits where a fresh walk up its parents puts it
+/// (Refresh, which computes its anchor point from scratch, then finds nothing to move).
+void ExpectLaidOut(RectTransform& rect, glm::vec2 anchored, const char* name) {
+    glm::vec3 laidOut = rect.GetTransform().LocalPosition();
+    rect.Refresh();
+    EXPECT_EQ(rect.GetTransform().LocalPosition(), laidOut) << name << ": " << rect.GetGameObject().Name();
+    EXPECT_EQ(rect.AnchoredPosition(), anchored) << name << ": " << rect.GetGameObject().Name();
+}
+
 // The pass lays out again only what changed since the last frame. After each edit on a settled tree,
-// every element must keep its anchored position and sit where a fresh walk up its parents puts it
-// (Refresh, which computes its anchor point from scratch, then finds nothing to move).
+// every element must be laid out as a fresh walk would.
 TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
     struct Tree {
         RectTransform *panel, *frame, *badge;
@@ -155,14 +163,46 @@ TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
 
         c.edit(tree);
         scene.Frame(1.0f / 60);
-        for (int i = 0; i < 3; ++i) {
-            RectTransform* rect = rects[i];
-            glm::vec3 laidOut = rect->GetTransform().LocalPosition();
-            rect->Refresh();
-            EXPECT_EQ(rect->GetTransform().LocalPosition(), laidOut) << c.name << ": " << rect->GetGameObject().Name();
-            EXPECT_EQ(rect->AnchoredPosition(), anchored[i]) << c.name << ": " << rect->GetGameObject().Name();
-        }
+        for (int i = 0; i < 3; ++i) ExpectLaidOut(*rects[i], anchored[i], c.name);
         Destroy(&panel);
+        scene.Frame(1.0f / 60);
+    }
+}
+
+// A canvas may stand under a world object (a hero's HUD) or under an element outside every canvas;
+// its tree follows edits there too, and under an element it follows that element's rect.
+TEST_F(RectTransformTest, CanvasesUnderOtherObjectsFollowEdits) {
+    struct Case {
+        const char* name;
+        bool underElement;
+        void (*edit)(RectTransform& holder, RectTransform& badge);
+    };
+    const Case cases[] = {
+        {"under a world object, screen resized", false, [](RectTransform&, RectTransform&) { Screen::SetSize(1080, 2400); }},
+        {"under a world object, badge re-anchored", false, [](RectTransform&, RectTransform& b) { b.anchorMin = b.anchorMax = {0, 0}; }},
+        {"under an element that resizes", true, [](RectTransform& h, RectTransform&) { h.sizeDelta = {700, 500}; }},
+        {"under an element whose pivot moves", true, [](RectTransform& h, RectTransform&) { h.pivot = {0, 0}; }},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(1080, 1920);
+        GameObject& holder = scene.CreateGameObject("Holder"); // outside every canvas
+        if (c.underElement) holder.AddComponent<RectTransform>().sizeDelta = {400, 300};
+        GameObject& hud = scene.CreateGameObject("Hud", &holder.GetTransform());
+        hud.AddComponent<Canvas>();
+        hud.GetComponent<RectTransform>()->Stretch();
+        GameObject& badge = Element("Badge", hud, {0, 0}, {10, 10});
+        auto* badgeRect = badge.GetComponent<RectTransform>();
+        badgeRect->anchorMin = badgeRect->anchorMax = badgeRect->pivot = {1, 1};
+        scene.Frame(1.0f / 60);
+        badgeRect->SetAnchoredPosition({-5, -5});
+        for (int i = 0; i < 3; ++i) scene.Frame(1.0f / 60);
+
+        RectTransform* holderRect = holder.GetComponent<RectTransform>();
+        c.edit(holderRect ? *holderRect : *badgeRect, *badgeRect);
+        scene.Frame(1.0f / 60);
+        ExpectLaidOut(*hud.GetComponent<RectTransform>(), glm::vec2(0), c.name);
+        ExpectLaidOut(*badgeRect, {-5, -5}, c.name);
+        Destroy(&holder);
         scene.Frame(1.0f / 60);
     }
 }
