@@ -100,18 +100,22 @@ TEST_F(RectTransformTest, LayoutFollowsElementsAddedOrMovedAfterAPass) {
     GameObject& panel = Element("Panel", *layer0, {0, 0}, {400, 400});
     GameObject& other = Element("Other", *layer0, {0, 0}, {100, 100});
     GameObject& moved = Element("Moved", other, {0, 0}, {10, 10});
+    GameObject& plain = scene.CreateGameObject("Plain", &panel.GetTransform());
     scene.Frame(1.0f / 60);
     GameObject& added = Element("Added", panel, {0, 0}, {10, 10});
     moved.GetTransform().SetParent(&panel.GetTransform(), false);
-    for (GameObject* o : {&added, &moved}) {
-        auto* rect = o->GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
-        rect->SetAnchoredPosition({-5, -5});
-    }
+    auto anchorToCorner = [](RectTransform& rect) {
+        rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
+        rect.SetAnchoredPosition({-5, -5});
+    };
+    for (GameObject* o : {&added, &moved}) anchorToCorner(*o->GetComponent<RectTransform>());
+    scene.Frame(1.0f / 60);
+    // The same objects in the same order, one of them an element now: the walk must see that too.
+    anchorToCorner(plain.AddComponent<RectTransform>());
     scene.Frame(1.0f / 60);
     panel.GetComponent<RectTransform>()->sizeDelta = {600, 300};
     scene.Frame(1.0f / 60);
-    for (GameObject* o : {&added, &moved}) {
+    for (GameObject* o : {&added, &moved, &plain}) {
         UiRect r = o->GetComponent<RectTransform>()->CanvasRect();
         EXPECT_NEAR(r.max.x, 300 - 5, 1e-3f) << o->Name();
         EXPECT_NEAR(r.max.y, 150 - 5, 1e-3f) << o->Name();
