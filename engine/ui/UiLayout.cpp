@@ -148,6 +148,11 @@ void UiLayout::Refresh(const Scene& scene, const std::vector<Canvas*>& canvases)
     for (uint32_t n : outside_) LayOut(n, nodes_[n].end);
     for (size_t i = 0; i < watches_.size();) {
         const Watch& w = watches_[i];
+        // Hidden panels wait: an edit of their own values is laid out once they show again.
+        if (!w.rect->GetGameObject().ActiveInHierarchy()) {
+            i = w.next;
+            continue;
+        }
         if (w.rect->LaidOutAsIs()) {
             ++i;
             continue;

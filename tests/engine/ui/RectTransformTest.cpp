@@ -131,8 +131,8 @@ void ExpectLaidOut(RectTransform& rect, glm::vec2 anchored, const char* name) {
     EXPECT_EQ(rect.AnchoredPosition(), anchored) << name << ": " << rect.GetGameObject().Name();
 }
 
-// The pass lays out again only what changed since the last frame. After each edit on a settled tree,
-// every element must be laid out as a fresh walk would.
+// The pass lays out again only what changed since the last frame, and skips hidden elements until
+// they show again. After each edit on a settled tree, every element must be laid out as a fresh walk would.
 TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
     struct Tree {
         RectTransform *panel, *frame, *badge;
@@ -140,6 +140,7 @@ TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
     struct Case {
         const char* name;
         void (*edit)(Tree&);
+        bool whileFrameHidden = false; // made with the frame inactive for a pass, shown afterwards
     };
     const Case cases[] = {
         {"parent resized, child untouched", [](Tree& t) { t.panel->sizeDelta = {600, 300}; }},
@@ -148,6 +149,10 @@ TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
         {"stretched middle element inset", [](Tree& t) { t.frame->sizeDelta = {-100, -10}; }},
         {"top element's anchors edited", [](Tree& t) { t.panel->anchorMin = t.panel->anchorMax = {1, 0}; }},
         {"screen resized", [](Tree&) { Screen::SetSize(1080, 2400); }},
+        {"hidden element inset", [](Tree& t) { t.frame->sizeDelta = {-100, -10}; }, true},
+        {"hidden element's child re-anchored", [](Tree& t) { t.badge->anchorMin = t.badge->anchorMax = {0, 0}; }, true},
+        {"parent of a hidden element resized", [](Tree& t) { t.panel->sizeDelta = {600, 300}; }, true},
+        {"screen resized under a hidden element", [](Tree&) { Screen::SetSize(1080, 2400); }, true},
     };
     for (const Case& c : cases) {
         Screen::SetSize(1080, 1920);
@@ -165,7 +170,10 @@ TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
         glm::vec2 anchored[3];
         for (int i = 0; i < 3; ++i) anchored[i] = rects[i]->AnchoredPosition();
 
+        if (c.whileFrameHidden) frame.SetActive(false);
         c.edit(tree);
+        scene.Frame(1.0f / 60);
+        frame.SetActive(true);
         scene.Frame(1.0f / 60);
         for (int i = 0; i < 3; ++i) ExpectLaidOut(*rects[i], anchored[i], c.name);
         Destroy(&panel);
