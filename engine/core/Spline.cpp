@@ -66,15 +66,19 @@ size_t Spline::FirstPast(float distance, size_t hint) const {
             return hint + 1;
         }
     }
+    return UpperBound(distance);
+}
+
+size_t Spline::UpperBound(float distance) const {
     return static_cast<size_t>(std::upper_bound(arc_.begin(), arc_.end(), distance) - arc_.begin());
 }
 
-Spline::Location Spline::Locate(float t, size_t& hint) const {
+Spline::Location Spline::Locate(float t, size_t* hint) const {
     t = t > 0 ? (t < 1 ? t : 1) : 0; // also maps NaN to 0
     float target = t * length_;
     // The last sample at or before the target distance, then linear within the sample.
-    hint = FirstPast(target, hint);
-    size_t i = std::clamp<size_t>(hint, 1, arc_.size() - 1) - 1;
+    const size_t past = hint ? (*hint = FirstPast(target, *hint)) : UpperBound(target);
+    size_t i = std::clamp<size_t>(past, 1, arc_.size() - 1) - 1;
     float span = arc_[i + 1] - arc_[i];
     float within = span > 0 ? std::clamp((target - arc_[i]) / span, 0.0f, 1.0f) : 0.0f;
     size_t piece = std::min(i / SamplesPerPiece, pieces_.size() - 1);
@@ -84,20 +88,18 @@ Spline::Location Spline::Locate(float t, size_t& hint) const {
 
 glm::vec3 Spline::Position(float t) const {
     if (pieces_.empty()) return points_.empty() ? glm::vec3(0) : points_.front();
-    size_t hint = arc_.size() + 1; // none: a binary search
-    Location at = Locate(t, hint);
+    Location at = Locate(t, nullptr);
     return pieces_[at.piece].At(at.u);
 }
 
 glm::vec3 Spline::Tangent(float t) const {
     if (pieces_.empty()) return {1, 0, 0};
-    size_t hint = arc_.size() + 1;
-    return TangentAt(Locate(t, hint));
+    return TangentAt(Locate(t, nullptr));
 }
 
 Spline::Point Spline::At(float t, size_t& hint) const {
     if (pieces_.empty()) return {Position(t), Tangent(t)};
-    Location at = Locate(t, hint);
+    Location at = Locate(t, &hint);
     return {pieces_[at.piece].At(at.u), TangentAt(at)};
 }
 

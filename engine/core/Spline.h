@@ -44,10 +44,11 @@ private:
 
     void BuildPieces();
     void BuildArcTable();
-    /// Where fraction t lies: hint is the arc table's first entry past t found last time, updated.
-    Location Locate(float t, size_t& hint) const;
+    /// Where fraction t lies. hint, when given: the arc table's first entry past t found last time, updated.
+    Location Locate(float t, size_t* hint) const;
     /// The first arc table entry past the distance (upper_bound), looked for next to hint first.
     size_t FirstPast(float distance, size_t hint) const;
+    size_t UpperBound(float distance) const;
     glm::vec3 TangentAt(Location at) const;
 
     std::vector<glm::vec3> points_;
