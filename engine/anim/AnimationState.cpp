@@ -54,15 +54,33 @@ void AnimationState::Update(float delta) {
     delta *= timeScale_;
     if (!(delta > 0)) return;
     for (size_t i = 0; i < tracks_.size(); ++i) {
-        if (TrackEntryPtr entry = tracks_[i]) Advance(entry, delta);
+        TrackEntry* entry = tracks_[i].get();
+        if (!entry || AdvanceQuietly(*entry, delta)) continue;
+        // Held while callbacks run: they may replace the track's entry.
+        TrackEntryPtr held = tracks_[i];
+        Advance(held, delta);
     }
+}
+
+bool AnimationState::Loops(const TrackEntry& entry) {
+    return entry.loop_ && entry.Duration() > 0; // a zero-length loop would never leave its wrap
+}
+
+bool AnimationState::AdvanceQuietly(TrackEntry& entry, float delta) {
+    const bool holds = !Loops(entry) && entry.IsComplete(); // a finished one-shot keeps its last frame
+    const float from = entry.time_, to = from + delta;
+    if (!holds && !(delta < entry.Duration() - from)) return false;
+    if (!holds && FiresEvent(entry, from, to)) return false;
+    entry.trackTime_ += delta;
+    if (!holds) entry.time_ = to;
+    return true;
 }
 
 void AnimationState::Advance(const TrackEntryPtr& entry, float delta) {
     entry->trackTime_ += delta;
     const float duration = entry->Duration();
-    const bool loop = entry->loop_ && duration > 0; // a zero-length loop would never leave its wrap
-    if (!loop && entry->IsComplete()) return;       // holds its last frame
+    const bool loop = Loops(*entry);
+    if (!loop && entry->IsComplete()) return;
     while (true) {
         const float from = entry->time_;
         if (delta < duration - from) {
@@ -77,6 +95,15 @@ void AnimationState::Advance(const TrackEntryPtr& entry, float delta) {
         if (loop) entry->time_ = 0;
         if (!FireComplete(entry) || !loop) return;
     }
+}
+
+bool AnimationState::FiresEvent(const TrackEntry& entry, float from, float to) {
+    // As FireEvents without the end: the first event at or past `from` decides.
+    for (const AnimationEvent& event : entry.Animation().events) {
+        if (event.t < from) continue;
+        return !(event.t > to || event.t == to);
+    }
+    return false;
 }
 
 bool AnimationState::FireEvents(const TrackEntryPtr& entry, float from, float to, bool includeEnd) {

@@ -92,6 +92,11 @@ public:
     void CaptureTracks(const SkeletonData& rig, std::vector<TrackPose>& out) const;
 
 private:
+    static bool Loops(const TrackEntry& entry);
+    /// Moves the entry's clocks when nothing fires on the way (no event, end or wrap); false, untouched, otherwise.
+    static bool AdvanceQuietly(TrackEntry& entry, float delta);
+    /// Whether an event with from <= t < to would fire.
+    static bool FiresEvent(const TrackEntry& entry, float from, float to);
     void Advance(const TrackEntryPtr& entry, float delta);
     /// Fires the events with from <= t < to (t <= to with includeEnd); false once the entry is replaced.
     bool FireEvents(const TrackEntryPtr& entry, float from, float to, bool includeEnd);

@@ -52,12 +52,33 @@ void Spline::BuildArcTable() {
     }
 }
 
-Spline::Location Spline::Locate(float t) const {
+size_t Spline::FirstPast(float distance, size_t hint) const {
+    const size_t n = arc_.size();
+    auto past = [&](size_t i) { return i == n || distance < arc_[i]; };
+    // A finite length means a sorted table (sums of lengths), so the entry where past() turns true
+    // is the one the binary search finds; a walker moves less than a sample per step, so it lies
+    // at the hint or next to it.
+    if (std::isfinite(length_) && hint <= n) {
+        if (past(hint)) {
+            if (hint == 0 || !past(hint - 1)) return hint;
+            if (hint == 1 || !past(hint - 2)) return hint - 1;
+        } else if (past(hint + 1)) {
+            return hint + 1;
+        }
+    }
+    return UpperBound(distance);
+}
+
+size_t Spline::UpperBound(float distance) const {
+    return static_cast<size_t>(std::upper_bound(arc_.begin(), arc_.end(), distance) - arc_.begin());
+}
+
+Spline::Location Spline::Locate(float t, size_t* hint) const {
     t = t > 0 ? (t < 1 ? t : 1) : 0; // also maps NaN to 0
     float target = t * length_;
     // The last sample at or before the target distance, then linear within the sample.
-    size_t i = static_cast<size_t>(std::upper_bound(arc_.begin(), arc_.end(), target) - arc_.begin());
-    i = std::clamp<size_t>(i, 1, arc_.size() - 1) - 1;
+    const size_t past = hint ? (*hint = FirstPast(target, *hint)) : UpperBound(target);
+    size_t i = std::clamp<size_t>(past, 1, arc_.size() - 1) - 1;
     float span = arc_[i + 1] - arc_[i];
     float within = span > 0 ? std::clamp((target - arc_[i]) / span, 0.0f, 1.0f) : 0.0f;
     size_t piece = std::min(i / SamplesPerPiece, pieces_.size() - 1);
@@ -67,13 +88,22 @@ Spline::Location Spline::Locate(float t) const {
 
 glm::vec3 Spline::Position(float t) const {
     if (pieces_.empty()) return points_.empty() ? glm::vec3(0) : points_.front();
-    Location at = Locate(t);
+    Location at = Locate(t, nullptr);
     return pieces_[at.piece].At(at.u);
 }
 
 glm::vec3 Spline::Tangent(float t) const {
     if (pieces_.empty()) return {1, 0, 0};
-    Location at = Locate(t);
+    return TangentAt(Locate(t, nullptr));
+}
+
+Spline::Point Spline::At(float t, size_t& hint) const {
+    if (pieces_.empty()) return {Position(t), Tangent(t)};
+    Location at = Locate(t, &hint);
+    return {pieces_[at.piece].At(at.u), TangentAt(at)};
+}
+
+glm::vec3 Spline::TangentAt(Location at) const {
     const Piece& piece = pieces_[at.piece];
     glm::vec3 slope = piece.Slope(at.u);
     float size = glm::length(slope);

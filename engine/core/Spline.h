@@ -20,6 +20,14 @@ public:
     glm::vec3 Position(float t) const;
     /// Unit direction of travel at fraction t; (1, 0, 0) when the path has no direction.
     glm::vec3 Tangent(float t) const;
+
+    /// A point of the path with its direction of travel.
+    struct Point {
+        glm::vec3 position, tangent;
+    };
+    /// Position(t) and Tangent(t), the same values, finding t on the path once. hint: kept by the
+    /// caller from one call to the next (0 at first); when t moved little since, the search is short.
+    Point At(float t, size_t& hint) const;
     const std::vector<glm::vec3>& Points() const { return points_; }
 
 private:
@@ -36,7 +44,12 @@ private:
 
     void BuildPieces();
     void BuildArcTable();
-    Location Locate(float t) const;
+    /// Where fraction t lies. hint, when given: the arc table's first entry past t found last time, updated.
+    Location Locate(float t, size_t* hint) const;
+    /// The first arc table entry past the distance (upper_bound), looked for next to hint first.
+    size_t FirstPast(float distance, size_t hint) const;
+    size_t UpperBound(float distance) const;
+    glm::vec3 TangentAt(Location at) const;
 
     std::vector<glm::vec3> points_;
     std::vector<Piece> pieces_;

@@ -107,7 +107,7 @@ bool BroadPhase::Visit(uint32_t proxy) {
 
 void BroadPhase::CollectCell(int32_t x, int32_t y, const Aabb2D& box, std::vector<uint32_t>& out) {
     uint32_t index = cellIndex_.Find(Key(x, y));
-    if (index == KeyTable::NoValue) return;
+    if (index == KeyTable<uint64_t>::NoValue) return;
     const CellRun& cell = cells_[index];
     for (uint32_t e = cell.begin; e < cell.end; ++e) {
         uint32_t proxy = entries_[e];

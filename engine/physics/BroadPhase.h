@@ -67,7 +67,7 @@ private:
     std::vector<Placement> placement_;
     std::vector<uint32_t> entries_; // proxies, grouped by cell
     std::vector<CellRun> cells_;
-    KeyTable cellIndex_;            // cell key to index in cells_
+    KeyTable<uint64_t> cellIndex_;  // cell key to index in cells_
     std::vector<uint32_t> cellOf_;  // cell index of each entry, in proxy order while building
     std::vector<CellRange> ranges_; // cells covered by each proxy
     std::vector<uint32_t> oversized_;

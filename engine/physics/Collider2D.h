@@ -33,6 +33,7 @@ private:
     void ForgetBody() { bodyStamp_ = 0; }
     /// Set by the world while registered: a fresh number for every enabling, 0 while off.
     uint64_t activation_ = 0;
+    uint32_t slot_ = 0; // the world's record of it while registered
     /// The world's answer to AttachedRigidbody among the bodies in play, cached while the
     /// hierarchy keeps bodyStamp_'s version; the world clears the stamp when a body above changes.
     const Rigidbody2D* body_ = nullptr;

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -44,13 +46,22 @@ void PhysicsWorld::Add(Collider2D& collider) {
     if (collider.activation_ != 0) return;
     collider.activation_ = nextActivation_++;
     collider.ForgetBody();
-    colliders_.push_back(&collider);
+    if (freeSlots_.empty()) {
+        freeSlots_.push_back(static_cast<uint32_t>(proxies_.size()));
+        proxies_.emplace_back();
+    }
+    collider.slot_ = freeSlots_.back();
+    freeSlots_.pop_back();
+    proxies_[collider.slot_] = {&collider, collider.activation_, {}, nullptr,
+                                typeid(collider) == typeid(CircleCollider2D)};
+    swept_.push_back({SweepBox::Idle(), collider.slot_, false, false}); // sorts in at the next read
     stale_ = true;
 }
 
 void PhysicsWorld::Remove(Collider2D& collider) {
     if (collider.activation_ == 0) return;
-    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &collider)); // keeps the sweep order
+    proxies_[collider.slot_].collider = nullptr;
+    releasedSlots_.push_back(collider.slot_); // reused once the next read has dropped its sweep entry
     collider.activation_ = 0; // its pairs no longer match anything
     stale_ = true;
 }
@@ -129,7 +140,7 @@ const Rigidbody2D* PhysicsWorld::NearestBody(const Transform& from) const {
 
 void PhysicsWorld::MoveBodies(float dt) {
     for (Rigidbody2D* body : bodies_) {
-        if (body->IsStatic() || body->velocity == glm::vec2(0) || !InPlay(*body)) continue;
+        if (body->velocity == glm::vec2(0) || body->IsStatic() || !InPlay(*body)) continue; // most stand still
         Transform& transform = body->GetTransform();
         transform.SetPosition(transform.Position() + glm::vec3(body->velocity * dt, 0));
     }
@@ -138,49 +149,62 @@ void PhysicsWorld::MoveBodies(float dt) {
 void PhysicsWorld::SyncTransforms() { ReadColliders(); }
 
 void PhysicsWorld::ReadColliders() {
-    proxies_.clear();
-    swept_.clear();
-    std::vector<Collider2D*>& idle = scratch_.idle;
-    idle.clear();
-    glm::vec2 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
-    for (Collider2D* collider : colliders_) {
-        if (InPlay(*collider)) {
-            Shape2D shape = collider->WorldShape();
-            Aabb2D box = shape.Bounds();
+    size_t kept = 0, placed = 0;
+    for (Swept entry : swept_) {
+        Proxy& proxy = proxies_[entry.proxy];
+        if (!proxy.collider) continue; // removed since the last read
+        Collider2D& collider = *proxy.collider;
+        entry.box = SweepBox::Idle();
+        if (InPlay(collider)) {
+            // Nearly every collider is a circle: its shape inline, without the virtual call.
+            proxy.shape = proxy.plainCircle ? static_cast<const CircleCollider2D&>(collider).CircleShape()
+                                            : collider.WorldShape();
+            Aabb2D box = proxy.shape.Bounds();
             if (box.Finite()) {
-                const Rigidbody2D* body = BodyOf(*collider);
-                swept_.push_back({SweepBox::Of(box, sweepAxis_), static_cast<uint32_t>(proxies_.size())});
-                proxies_.push_back({collider, collider->activation_, shape, body, body && !body->IsStatic(),
-                                    collider->isTrigger});
-                low = glm::min(low, box.min);
-                high = glm::max(high, box.max);
-                continue;
+                proxy.body = BodyOf(collider);
+                entry = {SweepBox::Of(box, sweepAxis_), entry.proxy, proxy.body && !proxy.body->IsStatic(),
+                         collider.isTrigger};
+                ++placed;
             }
         }
-        idle.push_back(collider);
+        swept_[kept++] = entry;
     }
-    SortForSweep(swept_);
-    colliders_.clear();
-    for (const Swept& entry : swept_) colliders_.push_back(proxies_[entry.proxy].collider);
-    colliders_.insert(colliders_.end(), idle.begin(), idle.end());
-    ChooseSweepAxis(high - low);
+    swept_.resize(kept);
+    placed_ = placed;
+    freeSlots_.insert(freeSlots_.end(), releasedSlots_.begin(), releasedSlots_.end());
+    releasedSlots_.clear();
+    SortForSweep(swept_); // the idle ones go last
+    ChooseSweepAxis();
     gridBuilt_ = false;
     stale_ = false;
     syncedFrame_ = Time::FrameCount();
 }
 
-void PhysicsWorld::ChooseSweepAxis(glm::vec2 fieldSize) {
+void PhysicsWorld::ChooseSweepAxis() {
+    // The field changes shape slowly: a look every few reads is enough, and the pairs found do
+    // not depend on the axis.
+    if (++reads_ % 8 != 0 || placed_ == 0) return;
+    // The field the placed boxes cover, along the sweep (sorted: the first low edge is the lowest)
+    // and across it.
+    float alongHigh = swept_[0].box.max, crossLow = swept_[0].box.crossMin, crossHigh = swept_[0].box.crossMax;
+    for (size_t i = 1; i < placed_; ++i) {
+        const SweepBox& box = swept_[i].box;
+        alongHigh = std::max(alongHigh, box.max);
+        crossLow = std::min(crossLow, box.crossMin);
+        crossHigh = std::max(crossHigh, box.crossMax);
+    }
     // Fewer boxes overlap along the longer side; the margin keeps a square field from
     // turning the sweep (and a full re-sort) every step.
-    if (fieldSize[1 - sweepAxis_] > fieldSize[sweepAxis_] * 1.25f) sweepAxis_ = 1 - sweepAxis_;
+    if (crossHigh - crossLow > (alongHigh - swept_[0].box.min) * 1.25f) sweepAxis_ = 1 - sweepAxis_;
 }
 
 void PhysicsWorld::PrepareQuery() {
     if (stale_ || syncedFrame_ != Time::FrameCount()) SyncTransforms();
     if (gridBuilt_) return;
-    // Bounds again rather than kept from the read: most steps have no query.
+    // Bounds again rather than kept from the read: most steps have no query. The grid's ids are
+    // places in the sweep.
     bounds_.clear();
-    for (const Proxy& proxy : proxies_) bounds_.push_back(proxy.shape.Bounds());
+    for (size_t i = 0; i < placed_; ++i) bounds_.push_back(proxies_[swept_[i].proxy].shape.Bounds());
     grid_.Build(bounds_);
     gridBuilt_ = true;
 }
@@ -189,10 +213,11 @@ void PhysicsWorld::UpdateContacts() {
     std::vector<Touching>& current = scratch_.touching;
     current.clear();
     SweepPairs(swept_, [&](size_t x, size_t y) {
-        uint32_t i = swept_[x].proxy, j = swept_[y].proxy;
+        const Swept &first = swept_[x], &second = swept_[y];
+        if (!first.moving && !second.moving) return; // static pairs never report
+        if (!first.trigger && !second.trigger) return;
+        uint32_t i = first.proxy, j = second.proxy;
         const Proxy &a = proxies_[i], &b = proxies_[j];
-        if (!a.moving && !b.moving) return; // static pairs never report
-        if (!a.trigger && !b.trigger) return;
         if (a.body && a.body == b.body) return; // parts of one body
         if (!Overlap(a.shape, b.shape)) return;
         if (a.activation < b.activation) {
@@ -201,21 +226,28 @@ void PhysicsWorld::UpdateContacts() {
             current.push_back({{b.activation, a.activation}, j, i});
         }
     });
-    std::sort(current.begin(), current.end(),
-              [](const Touching& x, const Touching& y) { return x.key < y.key; });
 
-    started_.clear();
-    std::vector<PairKey>& keys = scratch_.keys;
-    keys.clear();
-    auto previous = contacts_.begin(); // both lists are sorted: walk them side by side
-    for (const Touching& pair : current) {
-        while (previous != contacts_.end() && *previous < pair.key) ++previous;
-        if (previous == contacts_.end() || *previous != pair.key) {
-            started_.push_back({pair.key, proxies_[pair.low].collider, proxies_[pair.high].collider});
-        }
-        keys.push_back(pair.key);
+    // A pair starts unless it overlapped at the last step; the started ones are told in key order.
+    // Pairs that ended stay in the table until it fills up (or the step numbers run high) and is
+    // rebuilt from the last step's pairs alone.
+    constexpr uint32_t StepLimit = 1u << 30;
+    if (contactStep_ >= StepLimit || contacts_.Size() + current.size() > contacts_.Room()) {
+        contacts_.Reset(2 * (lastTouching_.size() + current.size()) + 64);
+        contactStep_ = 0;
+        for (const Touching& pair : lastTouching_) contacts_.Exchange(pair.key, contactStep_);
     }
-    contacts_.swap(keys); // the old list's storage serves the next step
+    const uint32_t step = ++contactStep_;
+    std::vector<Touching>& begun = scratch_.begun;
+    begun.clear();
+    for (const Touching& pair : current) {
+        if (contacts_.Exchange(pair.key, step) != step - 1) begun.push_back(pair);
+    }
+    lastTouching_.swap(current); // the old list's storage serves the next step
+    std::sort(begun.begin(), begun.end(), [](const Touching& x, const Touching& y) { return x.key < y.key; });
+    started_.clear();
+    for (const Touching& pair : begun) {
+        started_.push_back({pair.key, proxies_[pair.low].collider, proxies_[pair.high].collider});
+    }
 }
 
 void PhysicsWorld::Dispatch(const std::vector<Started>& started) {
@@ -262,7 +294,7 @@ void PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, int32_t laye
     std::vector<Found>& found = found_;
     found.clear();
     for (uint32_t index : candidates_) {
-        const Proxy& proxy = proxies_[index];
+        const Proxy& proxy = proxies_[swept_[index].proxy];
         if (!InPlay(*proxy.collider) || !OnLayers(*proxy.collider, layerMask)) continue;
         if (!Overlap(circle, proxy.shape)) continue;
         glm::vec2 d = proxy.shape.center - center;
@@ -295,7 +327,7 @@ void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float dista
     candidates_.clear();
     grid_.QueryRay(origin, direction, distance, candidates_);
     for (uint32_t index : candidates_) {
-        const Proxy& proxy = proxies_[index];
+        const Proxy& proxy = proxies_[swept_[index].proxy];
         if (!InPlay(*proxy.collider) || !OnLayers(*proxy.collider, layerMask)) continue;
         if (auto hit = Raycast(proxy.shape, origin, direction, distance)) {
             hits.push_back({proxy.collider, origin + direction * hit->distance, hit->normal, hit->distance});

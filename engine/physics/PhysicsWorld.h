@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/physics/BroadPhase.h"
+#include "engine/physics/KeyTable.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/physics/SweepAndPrune.h"
 #include "engine/scene/Handle.h"
@@ -61,24 +62,26 @@ public:
     /// objects when a query in the same frame must see the move.
     void SyncTransforms();
     /// Pairs overlapping at the last step.
-    size_t ContactCount() const { return contacts_.size(); }
+    size_t ContactCount() const { return lastTouching_.size(); }
 
 private:
     friend class Collider2D;
     friend class Rigidbody2D;
 
+    /// A registered collider, kept in its slot (Collider2D::slot_) from step to step and
+    /// updated in place by each read.
     struct Proxy {
-        Collider2D* collider;
+        Collider2D* collider; // null while the slot is free
         uint64_t activation;
         Shape2D shape;
         const Rigidbody2D* body; // attached body, null for static colliders
-        bool moving;
-        bool trigger;
+        bool plainCircle;         // a CircleCollider2D itself, not a class derived from it
     };
     /// A pair by its colliders' activations, lower first; a re-enabled collider makes new pairs.
     struct PairKey {
         uint64_t low, high;
         auto operator<=>(const PairKey&) const = default;
+        friend uint64_t KeyHash(const PairKey& key) { return key.low ^ (key.high * 0xC2B2AE3D27D4EB4Full); }
     };
     struct Started {
         PairKey key;
@@ -86,12 +89,14 @@ private:
     };
     struct Touching {
         PairKey key;
-        uint32_t low, high; // proxy indices
+        uint32_t low, high; // proxy slots
     };
-    /// A proxy's place in the contact sweep.
+    /// A proxy's place in the contact sweep, with the flags the pair filter reads first.
     struct Swept {
-        SweepBox box;
+        SweepBox box; // SweepBox::Idle() while its collider is out of play or has no place
         uint32_t proxy;
+        bool moving; // on a non-static body
+        bool trigger;
     };
     /// A collider met by an overlap query.
     struct Found {
@@ -101,8 +106,7 @@ private:
     /// Kept between steps so that a step allocates nothing once they have grown.
     struct Scratch {
         std::vector<Touching> touching;
-        std::vector<PairKey> keys;
-        std::vector<Collider2D*> idle;
+        std::vector<Touching> begun;
     };
 
     void Add(Collider2D& collider);
@@ -120,8 +124,8 @@ private:
     void MoveBodies(float dt);
     /// Reads every collider's shape and sorts them for the sweep.
     void ReadColliders();
-    /// Sweeps along the longer side of the field next time when it is clearly the other one.
-    void ChooseSweepAxis(glm::vec2 fieldSize);
+    /// Sweeps along the longer side of the field from the next read when it is clearly the other one.
+    void ChooseSweepAxis();
     /// Reads the colliders again when stale and builds the grid over them when not yet built.
     void PrepareQuery();
     /// Finds this step's contacts; the ones that began are left in started_.
@@ -129,12 +133,19 @@ private:
     void Dispatch(const std::vector<Started>& started);
 
     BroadPhase grid_; // for queries only, built by the first one after a read
-    /// Registered colliders, in the sweep order of the last read (so the next sort has little to do).
-    std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
-    std::vector<Proxy> proxies_;
-    std::vector<Swept> swept_; // sorted by the low edge along sweepAxis_
-    std::vector<PairKey> contacts_; // sorted
+    std::vector<Proxy> proxies_; // by slot
+    std::vector<uint32_t> freeSlots_;
+    std::vector<uint32_t> releasedSlots_; // freed since the last read, which drops their sweep entries
+    /// Every registered collider, sorted by the low edge along sweepAxis_ at the last read (so the
+    /// next sort has little to do): the placed ones first, then the idle ones, then those added since.
+    std::vector<Swept> swept_;
+    size_t placed_ = 0; // how many of swept_ took part in the last read
+    /// Pairs seen since the table was last rebuilt, each with the number of the last step it overlapped
+    /// at; rebuilt from lastTouching_ when full.
+    KeyTable<PairKey> contacts_;
+    uint32_t contactStep_ = 0;
+    std::vector<Touching> lastTouching_; // the pairs overlapping at the last step
     std::vector<uint32_t> candidates_;
     std::vector<Aabb2D> bounds_;
     std::vector<Started> started_;
@@ -145,6 +156,7 @@ private:
     bool stale_ = true;
     bool gridBuilt_ = false;
     int sweepAxis_ = 1;
+    uint32_t reads_ = 0;
     int syncedFrame_ = -1;
 };
 

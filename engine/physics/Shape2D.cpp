@@ -114,14 +114,6 @@ std::optional<RayHit2D> RayQuad(const Shape2D& quad, glm::vec2 origin, glm::vec2
 
 } // namespace
 
-Shape2D Shape2D::Circle(glm::vec2 center, float radius) {
-    Shape2D shape;
-    shape.kind = Kind::Circle;
-    shape.center = center;
-    shape.radius = std::abs(radius);
-    return shape;
-}
-
 Shape2D Shape2D::Quad(const std::array<glm::vec2, 4>& corners) {
     Shape2D shape;
     shape.kind = Kind::Quad;
@@ -130,8 +122,7 @@ Shape2D Shape2D::Quad(const std::array<glm::vec2, 4>& corners) {
     return shape;
 }
 
-Aabb2D Shape2D::Bounds() const {
-    if (kind == Kind::Circle) return {center - glm::vec2(radius), center + glm::vec2(radius)};
+Aabb2D Shape2D::QuadBounds() const {
     Aabb2D box{corners[0], corners[0]};
     for (glm::vec2 p : corners) {
         box.min = glm::min(box.min, p);
@@ -140,13 +131,8 @@ Aabb2D Shape2D::Bounds() const {
     return box;
 }
 
-bool Overlap(const Shape2D& a, const Shape2D& b) {
+bool OverlapWithQuad(const Shape2D& a, const Shape2D& b) {
     using Kind = Shape2D::Kind;
-    if (a.kind == Kind::Circle && b.kind == Kind::Circle) {
-        glm::vec2 d = a.center - b.center;
-        float reach = a.radius + b.radius;
-        return glm::dot(d, d) <= reach * reach;
-    }
     if (a.kind == Kind::Circle) return CircleQuad(a, b);
     if (b.kind == Kind::Circle) return CircleQuad(b, a);
     return !SeparatedByEdgesOf(a, b) && !SeparatedByEdgesOf(b, a);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct SweepBox {
     /// axis 0 sweeps along x, 1 along y.
     static SweepBox Of(const Aabb2D& box, int axis) {
         return {box.min[axis], box.max[axis], box.min[1 - axis], box.max[1 - axis]};
+    }
+    /// A box that sorts after every real one and overlaps nothing: an item left out of the sweep.
+    static SweepBox Idle() {
+        constexpr float Far = std::numeric_limits<float>::infinity();
+        return {Far, -Far, Far, -Far};
     }
 };
 

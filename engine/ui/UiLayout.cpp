@@ -9,15 +9,53 @@
 
 namespace zc {
 
-bool UiLayout::Stale(const Scene& scene, const std::vector<Canvas*>& canvases) const {
-    return &scene != scene_ || scene.ComponentsVersion() != componentsVersion_ ||
-           Transform::HierarchyVersion() != hierarchyVersion_ || canvases != canvases_;
+bool UiLayout::Stale(const Scene& scene, const std::vector<Canvas*>& canvases) {
+    if (&scene != scene_ || canvases != canvases_) return true;
+    if (scene.ComponentsVersion() == componentsVersion_ && Transform::HierarchyVersion() == hierarchyVersion_)
+        return false;
+    // Most changes happen outside the canvases (projectiles, effects): then the list still holds.
+    if (!SameTrees(canvases)) return true;
+    componentsVersion_ = scene.ComponentsVersion();
+    hierarchyVersion_ = Transform::HierarchyVersion();
+    return false;
+}
+
+bool UiLayout::SameTrees(const std::vector<Canvas*>& canvases) const {
+    uint32_t n = 0;
+    for (Canvas* canvas : canvases) {
+        const Transform& t = canvas->GetTransform();
+        const Transform* above = t.Parent();
+        if (n < nodes_.size() && nodes_[n].underElement != (above && above->GetGameObject().GetComponent<RectTransform>()))
+            return false;
+        if (!SameTree(t, -1, n)) return false;
+    }
+    return n == nodes_.size();
+}
+
+bool UiLayout::SameTree(const Transform& t, int32_t parent, uint32_t& n) const {
+    if (n >= nodes_.size()) return false;
+    const Node& node = nodes_[n];
+    const GameObject& object = t.GetGameObject();
+    if (node.transform != &t || node.parent != parent || !(node.object == object.Ref())) return false;
+    const auto& components = object.Components();
+    if (components.size() != node.componentCount) return false;
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->Serial() != serials_[node.firstSerial + i]) return false;
+    }
+    const auto self = static_cast<int32_t>(n++);
+    for (const Transform* child : t.Children()) {
+        if (!SameTree(*child, self, n)) return false;
+    }
+    return n == node.end;
 }
 
 void UiLayout::Collect(Transform& t, int32_t parent) {
     const auto index = static_cast<int32_t>(nodes_.size());
-    nodes_.push_back({&t, parent, static_cast<uint32_t>(items_.size()), 0});
-    for (const auto& c : t.GetGameObject().Components()) {
+    GameObject& object = t.GetGameObject();
+    nodes_.push_back({&t, object.Ref(), parent, static_cast<uint32_t>(items_.size()), 0,
+                      static_cast<uint32_t>(serials_.size()), static_cast<uint32_t>(object.Components().size())});
+    for (const auto& c : object.Components()) {
+        serials_.push_back(c->Serial());
         if (auto* rect = ComponentCast<RectTransform>(c.get())) items_.push_back({rect, nullptr});
         else if (auto* drawable = ComponentCast<Drawable>(c.get())) items_.push_back({nullptr, drawable});
     }
@@ -29,14 +67,19 @@ void UiLayout::Collect(Transform& t, int32_t parent) {
 void UiLayout::Rebuild(const Scene& scene, const std::vector<Canvas*>& canvases) {
     nodes_.clear();
     items_.clear();
+    serials_.clear();
     for (Canvas* canvas : canvases) Collect(canvas->GetTransform(), -1);
     watches_.clear();
     firstWatch_.clear();
     outside_.clear();
     for (uint32_t n = 0; n < nodes_.size(); ++n) {
-        const Node& node = nodes_[n];
+        Node& node = nodes_[n];
         firstWatch_.push_back(static_cast<uint32_t>(watches_.size()));
-        if (node.parent < 0 && node.transform->Parent()) outside_.push_back(n);
+        // Under a plain object a canvas fills the screen like a root one: only under an element
+        // does its rect follow something the pass does not watch.
+        const Transform* above = node.parent < 0 ? node.transform->Parent() : nullptr;
+        node.underElement = above && above->GetGameObject().GetComponent<RectTransform>();
+        if (node.underElement) outside_.push_back(n);
         for (uint32_t i = node.firstItem; i < node.firstItem + node.itemCount; ++i) {
             if (items_[i].rect) watches_.push_back({items_[i].rect, n, 0});
         }
@@ -105,6 +148,11 @@ void UiLayout::Refresh(const Scene& scene, const std::vector<Canvas*>& canvases)
     for (uint32_t n : outside_) LayOut(n, nodes_[n].end);
     for (size_t i = 0; i < watches_.size();) {
         const Watch& w = watches_[i];
+        // Hidden panels wait: an edit of their own values is laid out once they show again.
+        if (!w.rect->GetGameObject().ActiveInHierarchy()) {
+            i = w.next;
+            continue;
+        }
         if (w.rect->LaidOutAsIs()) {
             ++i;
             continue;

@@ -100,7 +100,8 @@ bool SplineBlockController::SpawnedMemberClear(GameObjectRef member) const {
     const SplinePath* path = spline.Get();
     auto before = blockDictionary.find(*(it - 1));
     if (!path || before == blockDictionary.end()) return true;
-    return glm::distance(path->Position(before->second.t), path->Position(0)) > spacing;
+    const Spline& curve = path->WorldSpline(); // asked once: it compares the path's transform and points
+    return glm::distance(curve.Position(before->second.t), curve.Position(0)) > spacing;
 }
 
 GameObject* SplineBlockController::SpawnMember(const std::string& prefab) {
@@ -237,8 +238,9 @@ void SplineBlockController::Drive(MovingBlock& block, const Spline& path, float 
     GameObject* object = block.transform.Get();
     if (!object) return;
     Transform& t = object->GetTransform();
-    t.SetPosition(MoveTowards(t.Position(), path.Position(block.t), dt));
-    t.SetRotation(PathFacing(path.Tangent(block.t)));
+    const Spline::Point at = path.At(block.t, block.pathHint);
+    t.SetPosition(MoveTowards(t.Position(), at.position, dt));
+    t.SetRotation(PathFacing(at.tangent));
 }
 
 void SplineBlockController::OnAnimationComplete() {

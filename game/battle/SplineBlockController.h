@@ -25,6 +25,7 @@ class SplineBlockController : public BaseController {
     struct MovingBlock {
         GameObjectRef transform;
         float t = 0;
+        size_t pathHint = 0; ///< where t was last found on its path (Spline::At)
     };
 
     // Set in the level template.

@@ -45,6 +45,17 @@ TEST_F(HeadState, EventFiresInTheFrameThatPassesIt) {
     EXPECT_EQ(events, (Fired{{4, "strike"}})); // frame 4 covers 0.375 to 0.5
 }
 
+// An event exactly where a step ends belongs to the next step, the one that starts on it.
+TEST_F(HeadState, EventOnAStepBoundaryFiresInTheStepThatStartsThere) {
+    state.SetAnimation(0, "atk", false); // strike at 0.45 s
+    frame = 1;
+    state.Update(0.45f);
+    EXPECT_TRUE(events.empty());
+    frame = 2;
+    state.Update(Step);
+    EXPECT_EQ(events, (Fired{{2, "strike"}}));
+}
+
 TEST_F(HeadState, LoopingAnimationFiresItsEventsAndCompletionEveryLoop) {
     state.SetRig(SkeletonLibrary::Get().Load("Spine/Boss1")); // atk: 1 s, strike at 0.55 s
     state.SetAnimation(0, "atk", true);

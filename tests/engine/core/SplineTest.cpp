@@ -2,6 +2,7 @@
 #include "engine/core/Spline.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace zc {
@@ -65,6 +66,39 @@ TEST(Spline, ParameterIsClampedToTheEnds) {
     EXPECT_EQ(spline.Position(-2), spline.Position(0));
     EXPECT_EQ(spline.Position(3), spline.Position(1));
     EXPECT_EQ(spline.Position(NAN), spline.Position(0));
+}
+
+// Walkers keep a hint between calls: whatever it holds, the answer must be bit for bit the one
+// Position and Tangent give (floats compared by bytes, so -0 against 0 shows).
+TEST(Spline, AtGivesExactlyPositionAndTangentWhateverTheHint) {
+    const Spline bend(Bend), longer({{0, 0, 0}, {1, 9, 0}, {5, 3, 0}, {9, 9, 0}, {12, 0, 0}, {20, 4, 0}, {30, 0, 0}});
+    auto same = [](glm::vec3 a, glm::vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto steps = [](float start, float step, int count) {
+        std::vector<float> ts;
+        for (int i = 0; i < count; ++i) ts.push_back(start + step * static_cast<float>(i));
+        return ts;
+    };
+    const std::pair<const char*, std::vector<float>> walks[] = {
+        {"creeping forward", steps(0, 1e-4f, 3000)},
+        {"closing up fast", steps(0.02f, 3e-3f, 300)},
+        {"backwards", steps(1, -7e-4f, 1500)},
+        {"jumping about, past the ends", {0.9f, 0.1f, 0.5f, -0.2f, 0.0f, 1.3f, 1.0f, 0.999f, 0.3f, NAN, 0.31f}},
+    };
+    for (const auto& [name, ts] : walks) {
+        size_t hint = 0;
+        for (float t : ts) {
+            Spline::Point p = bend.At(t, hint);
+            ASSERT_TRUE(same(p.position, bend.Position(t)) && same(p.tangent, bend.Tangent(t))) << name << " t " << t;
+        }
+    }
+    size_t stale = 0;
+    longer.At(1, stale); // a hint from a longer path lies past this one's table
+    EXPECT_TRUE(same(bend.At(0.5f, stale).position, bend.Position(0.5f)));
+    for (float t : {0.0f, 1.0f, NAN}) {
+        size_t none = 0;
+        EXPECT_TRUE(same(Spline().At(t, none).tangent, Spline().Tangent(t)));
+        EXPECT_TRUE(same(Spline({{3, 4, 0}}).At(t, none).position, glm::vec3(3, 4, 0)));
+    }
 }
 
 TEST(Spline, DegenerateInputGivesFiniteAnswers) {

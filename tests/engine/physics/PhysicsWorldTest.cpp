@@ -2,6 +2,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -348,6 +349,24 @@ TEST(PhysicsWorld, ShapesFollowRotationAndScale) {
     EXPECT_NEAR(hits[0].distance, 3, 1e-4f); // the pole's top at y = 2
 }
 
+/// A circle whose shape the class places itself, two units to the right of its object.
+class ShiftedCircle : public CircleCollider2D {
+public:
+    Shape2D WorldShape() const override {
+        return Shape2D::Circle(glm::vec2(GetTransform().Position()) + glm::vec2(2, 0), radius);
+    }
+};
+
+TEST(PhysicsWorld, DerivedCollidersGiveTheirOwnShape) {
+    // The world reads plain circles without the virtual call; a class derived from one keeps its shape.
+    Stage stage;
+    auto& log = stage.Circle("Drop", {2, 0}, 0.25f, Body::Kinematic).AddComponent<TriggerLog>();
+    stage.Place("Shifted", {0, 0}, Body::None).AddComponent<ShiftedCircle>().radius = 0.25f;
+    stage.Step();
+    EXPECT_EQ(log.entered, NameList{"Shifted"});
+    EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 0.5f)), NameList{});
+}
+
 TEST(PhysicsWorld, ShapesFarAwayOrWithoutAPlaceAreHarmless) {
     Stage stage;
     auto& log = stage.Circle("Here", {0, 0}, 1, Body::Kinematic).AddComponent<TriggerLog>();
@@ -397,6 +416,89 @@ TEST(PhysicsWorld, ContactsFollowMovingBodiesAsTheWorldGrows) {
         }
         stage.Step();
         EXPECT_EQ(stage.world.ContactCount(), ContactsByTestingEveryPair(all)) << "step " << step;
+    }
+}
+
+/// Names each entered pair "a|b" (lower name first), from the logs of every object.
+std::set<std::string> PairsEntered(std::vector<TriggerLog*>& logs) {
+    std::set<std::string> pairs;
+    for (TriggerLog* log : logs) {
+        const std::string& self = log->GetGameObject().Name();
+        for (const std::string& other : log->entered) pairs.insert(std::min(self, other) + "|" + std::max(self, other));
+        log->entered.clear();
+    }
+    return pairs;
+}
+
+TEST(PhysicsWorld, PooledCollidersComingAndGoingReportLikeTestingEveryPair) {
+    // A pool's churn: objects freed and handed out again (some between two steps), a few sent
+    // where they have no place and back, queries between steps. Each step's enters must be exactly
+    // the pairs overlapping now that did not overlap at the last step without a break in between.
+    Stage stage;
+    Uniform uniform(5);
+    std::vector<GameObject*> objects;
+    std::vector<TriggerLog*> logs;
+    for (int i = 0; i < 60; ++i) {
+        GameObject& object = stage.Circle("c" + std::to_string(i), {uniform(-8, 8), uniform(-8, 8)},
+                                          uniform(0.3f, 1.2f), i % 3 ? Body::Kinematic : Body::None);
+        if (auto* body = object.GetComponent<Rigidbody2D>()) body->velocity = {uniform(-15, 15), uniform(-15, 15)};
+        objects.push_back(&object);
+        logs.push_back(&object.AddComponent<TriggerLog>());
+    }
+    auto overlapping = [&](size_t i, size_t j) {
+        const GameObject &a = *objects[i], &b = *objects[j];
+        if (!a.ActiveInHierarchy() || !b.ActiveInHierarchy()) return false;
+        if (!a.GetComponent<Rigidbody2D>() && !b.GetComponent<Rigidbody2D>()) return false;
+        return Overlap(a.GetComponent<Collider2D>()->WorldShape(), b.GetComponent<Collider2D>()->WorldShape());
+    };
+    std::set<std::pair<size_t, size_t>> before;
+    for (int step = 0; step < 60; ++step) {
+        std::vector<bool> broken(objects.size(), false); // freed since the last step
+        for (size_t i = 0; i < objects.size(); ++i) {
+            GameObject& object = *objects[i];
+            float roll = uniform(0, 1);
+            if (roll < 0.08f) {
+                broken[i] = object.ActiveSelf();
+                object.SetActive(!object.ActiveSelf());
+            } else if (roll < 0.12f && object.ActiveSelf()) {
+                object.SetActive(false);
+                object.SetActive(true);
+                broken[i] = true;
+            } else if (roll < 0.14f) {
+                object.GetTransform().SetPosition({NAN, 0, 0});
+            } else if (roll < 0.3f || !std::isfinite(object.GetTransform().Position().x)) {
+                object.GetTransform().SetPosition({uniform(-8, 8), uniform(-8, 8), 0});
+            }
+        }
+        stage.Step();
+
+        std::set<std::pair<size_t, size_t>> now;
+        std::set<std::string> expected;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            for (size_t j = i + 1; j < objects.size(); ++j) {
+                if (!overlapping(i, j)) continue;
+                now.insert({i, j});
+                if (!before.count({i, j}) || broken[i] || broken[j]) {
+                    const std::string &a = objects[i]->Name(), &b = objects[j]->Name();
+                    expected.insert(std::min(a, b) + "|" + std::max(a, b));
+                }
+            }
+        }
+        EXPECT_EQ(stage.world.ContactCount(), now.size()) << "step " << step;
+        EXPECT_EQ(PairsEntered(logs), expected) << "step " << step;
+        before = now;
+
+        glm::vec2 center(uniform(-8, 8), uniform(-8, 8));
+        std::set<std::string> inCircle;
+        for (GameObject* object : objects) {
+            if (!object->ActiveInHierarchy()) continue;
+            if (Overlap(Shape2D::Circle(center, 2), object->GetComponent<Collider2D>()->WorldShape())) {
+                inCircle.insert(object->Name());
+            }
+        }
+        NameList found = Names(stage.world.OverlapCircleAll(center, 2));
+        EXPECT_EQ(std::set<std::string>(found.begin(), found.end()), inCircle) << "step " << step;
+        EXPECT_EQ(found.size(), inCircle.size());
     }
 }
 

@@ -100,27 +100,39 @@ TEST_F(RectTransformTest, LayoutFollowsElementsAddedOrMovedAfterAPass) {
     GameObject& panel = Element("Panel", *layer0, {0, 0}, {400, 400});
     GameObject& other = Element("Other", *layer0, {0, 0}, {100, 100});
     GameObject& moved = Element("Moved", other, {0, 0}, {10, 10});
+    GameObject& plain = scene.CreateGameObject("Plain", &panel.GetTransform());
     scene.Frame(1.0f / 60);
     GameObject& added = Element("Added", panel, {0, 0}, {10, 10});
     moved.GetTransform().SetParent(&panel.GetTransform(), false);
-    for (GameObject* o : {&added, &moved}) {
-        auto* rect = o->GetComponent<RectTransform>();
-        rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
-        rect->SetAnchoredPosition({-5, -5});
-    }
+    auto anchorToCorner = [](RectTransform& rect) {
+        rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
+        rect.SetAnchoredPosition({-5, -5});
+    };
+    for (GameObject* o : {&added, &moved}) anchorToCorner(*o->GetComponent<RectTransform>());
+    scene.Frame(1.0f / 60);
+    // The same objects in the same order, one of them an element now: the walk must see that too.
+    anchorToCorner(plain.AddComponent<RectTransform>());
     scene.Frame(1.0f / 60);
     panel.GetComponent<RectTransform>()->sizeDelta = {600, 300};
     scene.Frame(1.0f / 60);
-    for (GameObject* o : {&added, &moved}) {
+    for (GameObject* o : {&added, &moved, &plain}) {
         UiRect r = o->GetComponent<RectTransform>()->CanvasRect();
         EXPECT_NEAR(r.max.x, 300 - 5, 1e-3f) << o->Name();
         EXPECT_NEAR(r.max.y, 150 - 5, 1e-3f) << o->Name();
     }
 }
 
-// The pass lays out again only what changed since the last frame. After each edit on a settled tree,
-// every element must keep its anchored position and sit where a fresh walk up its parents puts it
-// (Refresh, which computes its anchor point from scratch, then finds nothing to move).
+/// The element keeps its anchored position and sits where a fresh walk up its parents puts it
+/// (Refresh, which computes its anchor point from scratch, then finds nothing to move).
+void ExpectLaidOut(RectTransform& rect, glm::vec2 anchored, const char* name) {
+    glm::vec3 laidOut = rect.GetTransform().LocalPosition();
+    rect.Refresh();
+    EXPECT_EQ(rect.GetTransform().LocalPosition(), laidOut) << name << ": " << rect.GetGameObject().Name();
+    EXPECT_EQ(rect.AnchoredPosition(), anchored) << name << ": " << rect.GetGameObject().Name();
+}
+
+// The pass lays out again only what changed since the last frame, and skips hidden elements until
+// they show again. After each edit on a settled tree, every element must be laid out as a fresh walk would.
 TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
     struct Tree {
         RectTransform *panel, *frame, *badge;
@@ -128,6 +140,7 @@ TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
     struct Case {
         const char* name;
         void (*edit)(Tree&);
+        bool whileFrameHidden = false; // made with the frame inactive for a pass, shown afterwards
     };
     const Case cases[] = {
         {"parent resized, child untouched", [](Tree& t) { t.panel->sizeDelta = {600, 300}; }},
@@ -136,6 +149,10 @@ TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
         {"stretched middle element inset", [](Tree& t) { t.frame->sizeDelta = {-100, -10}; }},
         {"top element's anchors edited", [](Tree& t) { t.panel->anchorMin = t.panel->anchorMax = {1, 0}; }},
         {"screen resized", [](Tree&) { Screen::SetSize(1080, 2400); }},
+        {"hidden element inset", [](Tree& t) { t.frame->sizeDelta = {-100, -10}; }, true},
+        {"hidden element's child re-anchored", [](Tree& t) { t.badge->anchorMin = t.badge->anchorMax = {0, 0}; }, true},
+        {"parent of a hidden element resized", [](Tree& t) { t.panel->sizeDelta = {600, 300}; }, true},
+        {"screen resized under a hidden element", [](Tree&) { Screen::SetSize(1080, 2400); }, true},
     };
     for (const Case& c : cases) {
         Screen::SetSize(1080, 1920);
@@ -153,16 +170,51 @@ TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
         glm::vec2 anchored[3];
         for (int i = 0; i < 3; ++i) anchored[i] = rects[i]->AnchoredPosition();
 
+        if (c.whileFrameHidden) frame.SetActive(false);
         c.edit(tree);
         scene.Frame(1.0f / 60);
-        for (int i = 0; i < 3; ++i) {
-            RectTransform* rect = rects[i];
-            glm::vec3 laidOut = rect->GetTransform().LocalPosition();
-            rect->Refresh();
-            EXPECT_EQ(rect->GetTransform().LocalPosition(), laidOut) << c.name << ": " << rect->GetGameObject().Name();
-            EXPECT_EQ(rect->AnchoredPosition(), anchored[i]) << c.name << ": " << rect->GetGameObject().Name();
-        }
+        frame.SetActive(true);
+        scene.Frame(1.0f / 60);
+        for (int i = 0; i < 3; ++i) ExpectLaidOut(*rects[i], anchored[i], c.name);
         Destroy(&panel);
+        scene.Frame(1.0f / 60);
+    }
+}
+
+// A canvas may stand under a world object (a hero's HUD) or under an element outside every canvas;
+// its tree follows edits there too, and under an element it follows that element's rect.
+TEST_F(RectTransformTest, CanvasesUnderOtherObjectsFollowEdits) {
+    struct Case {
+        const char* name;
+        bool underElement;
+        void (*edit)(RectTransform& holder, RectTransform& badge);
+    };
+    const Case cases[] = {
+        {"under a world object, screen resized", false, [](RectTransform&, RectTransform&) { Screen::SetSize(1080, 2400); }},
+        {"under a world object, badge re-anchored", false, [](RectTransform&, RectTransform& b) { b.anchorMin = b.anchorMax = {0, 0}; }},
+        {"under an element that resizes", true, [](RectTransform& h, RectTransform&) { h.sizeDelta = {700, 500}; }},
+        {"under an element whose pivot moves", true, [](RectTransform& h, RectTransform&) { h.pivot = {0, 0}; }},
+    };
+    for (const Case& c : cases) {
+        Screen::SetSize(1080, 1920);
+        GameObject& holder = scene.CreateGameObject("Holder"); // outside every canvas
+        if (c.underElement) holder.AddComponent<RectTransform>().sizeDelta = {400, 300};
+        GameObject& hud = scene.CreateGameObject("Hud", &holder.GetTransform());
+        hud.AddComponent<Canvas>();
+        hud.GetComponent<RectTransform>()->Stretch();
+        GameObject& badge = Element("Badge", hud, {0, 0}, {10, 10});
+        auto* badgeRect = badge.GetComponent<RectTransform>();
+        badgeRect->anchorMin = badgeRect->anchorMax = badgeRect->pivot = {1, 1};
+        scene.Frame(1.0f / 60);
+        badgeRect->SetAnchoredPosition({-5, -5});
+        for (int i = 0; i < 3; ++i) scene.Frame(1.0f / 60);
+
+        RectTransform* holderRect = holder.GetComponent<RectTransform>();
+        c.edit(holderRect ? *holderRect : *badgeRect, *badgeRect);
+        scene.Frame(1.0f / 60);
+        ExpectLaidOut(*hud.GetComponent<RectTransform>(), glm::vec2(0), c.name);
+        ExpectLaidOut(*badgeRect, {-5, -5}, c.name);
+        Destroy(&holder);
         scene.Frame(1.0f / 60);
     }
 }
