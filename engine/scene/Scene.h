@@ -10,10 +10,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Architecture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Tween.h"
 
@@ -110,13 +109,16 @@ public:
     template <class T, class... Args> T& AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *system;
-        systemIndex_[std::type_index(typeid(T))] = system.get();
+        const size_t slot = detail::MemberSlot<T>();
+        if (slot >= systemSlots_.size()) systemSlots_.resize(slot + 1);
+        systemSlots_[slot] = system.get();
         systems_.push_back(std::move(system));
         return ref;
     }
+    /// The system of exactly type T, or null; an array read (components ask on every enable).
     template <class T> T* GetSystem() const {
-        auto it = systemIndex_.find(std::type_index(typeid(T)));
-        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = detail::MemberSlot<T>();
+        return slot < systemSlots_.size() ? static_cast<T*>(systemSlots_[slot]) : nullptr;
     }
 
     TweenManager& Tweens() { return tweens_; }
@@ -191,7 +193,7 @@ private:
     uint64_t nextRoutineId_ = 1;
     std::vector<uint64_t> resuming_; // routines executing now, innermost last
     std::vector<std::unique_ptr<SceneSystem>> systems_;
-    std::unordered_map<std::type_index, SceneSystem*> systemIndex_;
+    std::vector<SceneSystem*> systemSlots_; // by detail::MemberSlot of the system's type; null where none
     TweenManager tweens_;
     Scene* previous_ = nullptr;
     static inline Scene* current_ = nullptr;

@@ -2,12 +2,32 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace zc {
+
+namespace {
+
+// The rotations that SetRotation's general path below a parent turned exactly by the identity
+// hands back unchanged: that parent's inverse is (1, -0, -0, -0), and its product with a rotation
+// free of -0 and non-finite parts adds only zeros to each part.
+bool PassesIdentityUnchanged(glm::quat q) {
+    using detail::FiniteNotNegativeZero;
+    return FiniteNotNegativeZero(q.w) && FiniteNotNegativeZero(q.x) && FiniteNotNegativeZero(q.y) &&
+           FiniteNotNegativeZero(q.z);
+}
+
+bool IsIdentity(glm::quat q) {
+    static const glm::quat identity(1, 0, 0, 0);
+    return std::memcmp(&q, &identity, sizeof q) == 0;
+}
+
+} // namespace
 
 glm::quat EulerToQuat(glm::vec3 degrees) {
     glm::vec3 r = glm::radians(degrees);
@@ -42,6 +62,10 @@ glm::vec3 QuatToEuler(glm::quat q) {
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
 void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
+[[gnu::noinline]] void Transform::MarkChildrenMoved() {
+    for (Transform* child : children_) child->MarkMoved();
+}
+
 void Transform::MarkSubtreeStale() {
     staleness_ = Staleness::Full;
     inverseStale_ = true;
@@ -65,7 +89,15 @@ const glm::mat4& Transform::RefreshWorld() const {
         world_[3] = glm::vec4(localPosition_, 1);
     }
     staleness_ = Staleness::Fresh;
+    worldIdentity_ = Identity::Unknown;
     return world_;
+}
+
+bool Transform::CheckWorldIdentity() const {
+    static const glm::mat4 identity(1);
+    const glm::mat4& world = World();
+    worldIdentity_ = std::memcmp(&world, &identity, sizeof world) == 0 ? Identity::Yes : Identity::No;
+    return worldIdentity_ == Identity::Yes;
 }
 
 // Roots cache their local values too: the marking walks rely on every read clearing a flag.
@@ -86,12 +118,20 @@ const glm::mat4& Transform::RefreshInverse() const {
     return worldInverse_;
 }
 
-void Transform::SetPosition(glm::vec3 position) {
+// Where the inline test cannot tell: the parent is stale or not yet checked for the identity.
+void Transform::SetPositionThroughParent(glm::vec3 position) {
+    if (parent_ && parent_->WorldIsIdentity() && detail::PassesIdentityUnchanged(position)) {
+        PlaceAtItself(position);
+        return;
+    }
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(glm::quat rotation) {
-    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
+    // Most parents are not turned (pool groups, the chain, the hero): then the product is skipped.
+    if (parent_ && !(IsIdentity(parent_->Rotation()) && PassesIdentityUnchanged(rotation)))
+        rotation = glm::inverse(parent_->Rotation()) * rotation;
+    SetLocalRotation(rotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -15,6 +16,26 @@
 namespace zc {
 
 class GameObject;
+
+namespace detail {
+
+inline uint32_t FloatBits(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+inline bool FiniteNonZero(float f) { return (FloatBits(f) & 0x7fffffffu) - 1 < 0x7f7fffffu; }
+inline bool FiniteNotNegativeZero(float f) {
+    return (FloatBits(f) & 0x7f800000u) != 0x7f800000u && FloatBits(f) != 0x80000000u;
+}
+/// The points that SetPosition's general path below an identity parent hands back unchanged:
+/// the parent's inverse (glm's has -0 entries) times such a point adds only zeros to each of its
+/// coordinates. Zeros in x or y, a -0 in z and non-finite values can come out changed.
+inline bool PassesIdentityUnchanged(glm::vec3 p) {
+    return FiniteNonZero(p.x) && FiniteNonZero(p.y) && FiniteNotNegativeZero(p.z);
+}
+
+} // namespace detail
 
 class Transform {
 public:
@@ -53,7 +74,14 @@ public:
         if (positionStale_) RefreshPosition();
         return position_;
     }
-    void SetPosition(glm::vec3 position);
+    /// Inline for the pooled objects below identity groups, which move every frame.
+    void SetPosition(glm::vec3 position) {
+        if (parent_ && parent_->staleness_ == Staleness::Fresh && parent_->worldIdentity_ == Identity::Yes &&
+            detail::PassesIdentityUnchanged(position))
+            PlaceAtItself(position);
+        else
+            SetPositionThroughParent(position);
+    }
     glm::quat Rotation() const {
         if (axesCacheStale_) RefreshAxesCache();
         return rotation_;
@@ -112,18 +140,38 @@ private:
         if (staleness_ == Staleness::Fresh) staleness_ = Staleness::Translation;
         inverseStale_ = true;
         positionStale_ = true;
-        for (Transform* child : children_) child->MarkMoved();
+        if (!children_.empty()) MarkChildrenMoved();
     }
+    void MarkChildrenMoved(); // out of line: keeps the setters that mark small
     /// After a rotation, scale or parent change: everything below is recomputed.
     void MarkWorldStale() {
         if (staleness_ != Staleness::Full || !positionStale_ || !axesCacheStale_) MarkSubtreeStale();
     }
     void MarkSubtreeStale();
     const glm::mat4& World() const { return staleness_ == Staleness::Fresh ? world_ : RefreshWorld(); }
+    /// Whether the world matrix is exactly the identity (pool groups and other holders at the origin).
+    bool WorldIsIdentity() const {
+        if (staleness_ == Staleness::Fresh && worldIdentity_ != Identity::Unknown) return worldIdentity_ == Identity::Yes;
+        return CheckWorldIdentity();
+    }
+    bool CheckWorldIdentity() const;
     const glm::mat4& RefreshWorld() const;
     const glm::mat4& Inverse() const { return inverseStale_ ? RefreshInverse() : worldInverse_; }
     const glm::mat4& RefreshInverse() const;
     void RefreshPosition() const;
+    void SetPositionThroughParent(glm::vec3 position);
+    /// SetPosition below an identity parent: the local, world and matrix values are the point
+    /// itself (what the general path and the next reads compute), so all three are set at once.
+    void PlaceAtItself(glm::vec3 position) {
+        SetLocalPosition(position);
+        position_ = position;
+        positionStale_ = false;
+        if (staleness_ == Staleness::Translation) {
+            world_[3] = glm::vec4(position, 1);
+            staleness_ = Staleness::Fresh;
+            worldIdentity_ = Identity::Unknown;
+        }
+    }
     void RefreshAxesCache() const;
 
     GameObject* owner_;
@@ -141,6 +189,8 @@ private:
     mutable bool inverseStale_ = true; // true whenever staleness_ is not Fresh
     mutable bool positionStale_ = true;
     mutable bool axesCacheStale_ = true; // rotation_ and lossyScale_
+    enum class Identity : uint8_t { Unknown, No, Yes };
+    mutable Identity worldIdentity_ = Identity::Unknown; // of world_, asked for on the first read after a refresh
 
 };
 

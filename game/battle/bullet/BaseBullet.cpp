@@ -38,7 +38,7 @@ BaseBullet::Flight BaseBullet::Fly(bool& openCol) {
     }
     openCol = !aim;
     glm::vec3 goal = aim ? aim->GetTransform().Position() : vec3;
-    // Projectiles live at the scene root, so the stepped point is exactly where the transform now stands.
+    // Measured from the stepped point: below its pool's identity group the projectile now stands exactly there.
     glm::vec3 next = MoveTowards(t.Position(), goal, step);
     float distance = glm::distance(next, goal); // before the call, so next and goal need not outlive it
     t.SetPosition(next);
