@@ -9,6 +9,17 @@
 
 namespace zc {
 
+namespace {
+
+/// The element a canvas stands under (its parent object's RectTransform), or null under a plain
+/// object or at the root.
+const RectTransform* ElementAbove(const Transform& canvas) {
+    const Transform* above = canvas.Parent();
+    return above ? above->GetGameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+} // namespace
+
 bool UiLayout::Stale(const Scene& scene, const std::vector<Canvas*>& canvases) {
     if (&scene != scene_ || canvases != canvases_) return true;
     if (scene.ComponentsVersion() == componentsVersion_ && Transform::HierarchyVersion() == hierarchyVersion_)
@@ -24,9 +35,7 @@ bool UiLayout::SameTrees(const std::vector<Canvas*>& canvases) const {
     uint32_t n = 0;
     for (Canvas* canvas : canvases) {
         const Transform& t = canvas->GetTransform();
-        const Transform* above = t.Parent();
-        if (n < nodes_.size() && nodes_[n].underElement != (above && above->GetGameObject().GetComponent<RectTransform>()))
-            return false;
+        if (n < nodes_.size() && nodes_[n].underElement != (ElementAbove(t) != nullptr)) return false;
         if (!SameTree(t, -1, n)) return false;
     }
     return n == nodes_.size();
@@ -77,8 +86,7 @@ void UiLayout::Rebuild(const Scene& scene, const std::vector<Canvas*>& canvases)
         firstWatch_.push_back(static_cast<uint32_t>(watches_.size()));
         // Under a plain object a canvas fills the screen like a root one: only under an element
         // does its rect follow something the pass does not watch.
-        const Transform* above = node.parent < 0 ? node.transform->Parent() : nullptr;
-        node.underElement = above && above->GetGameObject().GetComponent<RectTransform>();
+        node.underElement = node.parent < 0 && ElementAbove(*node.transform);
         if (node.underElement) outside_.push_back(n);
         for (uint32_t i = node.firstItem; i < node.firstItem + node.itemCount; ++i) {
             if (items_[i].rect) watches_.push_back({items_[i].rect, n, 0});
@@ -110,9 +118,8 @@ void UiLayout::LayOut(uint32_t begin, uint32_t end) {
         if (node.parent >= 0) {
             parent = nodes_[static_cast<size_t>(node.parent)].own;
             parentSize = nodes_[static_cast<size_t>(node.parent)].ownSize;
-        } else if (Transform* above = node.transform->Parent()) {
-            parent = above->GetGameObject().GetComponent<RectTransform>();
-            parentSize = parent ? parent->Size() : glm::vec2(0);
+        } else if ((parent = ElementAbove(*node.transform))) {
+            parentSize = parent->Size();
         }
         node.own = nullptr;
         node.ownSize = glm::vec2(0);
