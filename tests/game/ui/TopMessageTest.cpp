@@ -48,7 +48,7 @@ TEST_F(TopMessageTest, OfflineRecoveryAtLaunch) {
     } cases[] = {
         {"2500 s away", 10, "2026-12-22 07:18:20", 12, 100},
         {"10 hours away", 28, "2026-12-21 22:00:00", 30, 0},
-        {"clock moved back", 10, "2026-12-22 08:50:00", 10, 0}, // a time ahead counts as now
+        {"clock moved back", 10, "2026-12-22 08:50:00", 10, -600}, // the remainder keeps its sign
         {"full bar", 30, "2026-12-20 08:00:00", 30, 0},
         {"unreadable time", 10, "22/12/2026 07:00", 10, 0},
     };
@@ -66,9 +66,9 @@ TEST_F(TopMessageTest, CountdownAfterTimeAwayStartsFromTheCarriedRemainder) {
     Frames(1, 0.01f);
     EXPECT_EQ(Countdown(), "18:20");
     Restart();
-    LaunchWith(10, "2026-12-22 08:50:00"); // 3000 s in the future: counts as now
+    LaunchWith(10, "2026-12-22 08:50:00"); // 3000 s in the future: 600 s more to wait
     Frames(1, 0.01f);
-    EXPECT_EQ(Countdown(), "20:00");
+    EXPECT_EQ(Countdown(), "30:00");
 }
 
 TEST_F(TopMessageTest, UnreadableTimeIsReplacedByTheNextStaminaChange) {
