@@ -2,6 +2,8 @@
 // grants of the two shops.
 #include "game/ui/TopMessage.h"
 
+#include <limits>
+
 #include "game/system/ObjectPool.h"
 #include "game/ui/EnergyShop.h"
 #include "game/ui/Shop.h"
@@ -91,6 +93,18 @@ TEST_F(TopMessageTest, CoinLabelCountsToEveryNewValue) {
     EXPECT_LT(midway, 200);
     Frames(30);
     EXPECT_EQ(label.text, "100");
+}
+
+// The highest count there is shows as it is, on one line inside the label.
+TEST_F(TopMessageTest, CoinLabelShowsTheLimitOnOneLine) {
+    prefs->Put("Coin", std::numeric_limits<int>::max());
+    Launch();
+    Frames(31);
+    Text& label = *Bar().GoldCoinText.Get();
+    EXPECT_EQ(label.text, "2147483647");
+    const glm::vec2 size = label.PreferredSize();
+    EXPECT_LE(size.x, label.Rect()->LocalRect().Size().x + 0.5f);
+    EXPECT_LT(size.y, 1.5f * label.fontSize); // one line
 }
 
 TEST_F(TopMessageTest, PlusButtonsOpenTheShops) {
