@@ -52,7 +52,7 @@ class FilePrefs : public MemoryPrefs {
     Source LoadedFrom() const { return source_; }
     /// A saved copy exists that could not be read (no permission, an I/O error, no file handle
     /// left): it is left as it is, and this run saves nothing, so that it is never written over.
-    bool HoldsSaves() const { return unreadable_; }
+    bool SavingHeldBack() const { return unreadable_; }
     bool Dirty() const { return dirty_; }
     const std::string& Folder() const { return def_.folder; }
 

@@ -16,6 +16,13 @@ template <class T> void PersistTo(Observable<T>& value, StorageUtility& storage,
     });
 }
 
+// A stored value the game itself never writes (an edited save) gives way to the default.
+int Checked(const char* key, int stored, int lowest, int highest, int fallback) {
+    if (stored >= lowest && stored <= highest) return stored;
+    Log::Warning("GameModel: stored %s %d is outside %d..%d; using %d", key, stored, lowest, highest, fallback);
+    return fallback;
+}
+
 } // namespace
 
 void GameModel::OnInit() {
@@ -61,12 +68,6 @@ void GameModel::OnInit() {
     PersistTo(LastTimeKey, storage, "LastTimeKey");
 
     HasSignedToday = LoadSignData();
-}
-
-int GameModel::Checked(const char* key, int stored, int lowest, int highest, int fallback) const {
-    if (stored >= lowest && stored <= highest) return stored;
-    Log::Warning("GameModel: stored %s %d is outside %d..%d; using %d", key, stored, lowest, highest, fallback);
-    return fallback;
 }
 
 bool GameModel::LoadSignData() const {

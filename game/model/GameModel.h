@@ -50,8 +50,6 @@ protected:
     void OnInit() override;
 
 private:
-    /// Stored values the game itself never writes (an edited save) give way to the defaults.
-    int Checked(const char* key, int stored, int lowest, int highest, int fallback) const;
     /// True when the stored check-in date is today.
     bool LoadSignData() const;
 };

@@ -142,7 +142,7 @@ TEST_F(SaveFolder, AGoodSaveThatCannotBeReadIsLeftAlone) {
         OutOfFileHandles limit;
         prefs = std::make_unique<FilePrefs>(FilePrefsDef{.folder = folder_.string()});
     }
-    EXPECT_TRUE(prefs->HoldsSaves());
+    EXPECT_TRUE(prefs->SavingHeldBack());
     prefs->SetInt("Coin", 200);
     EXPECT_FALSE(prefs->Flush());
     prefs.reset();

@@ -342,7 +342,7 @@ TEST_F(FilePrefsTest, ACopyThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
             ops->FailReads(error);
             log_.clear();
             auto prefs = Open(ops);
-            EXPECT_TRUE(prefs->HoldsSaves());
+            EXPECT_TRUE(prefs->SavingHeldBack());
             EXPECT_EQ(prefs->LoadedFrom(), FilePrefs::Source::Defaults);
             EXPECT_GE(LogCount(LogLevel::Error), 1);
             prefs->SetInt("Coin", 7);
