@@ -1,6 +1,8 @@
 // Asset file system over the real file system (the web build packs the same tree).
 #include "engine/platform/Assets.h"
 
+#include "engine/platform/JsonNesting.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -65,7 +67,12 @@ std::optional<std::string> ReadFile(std::string_view relativePath, std::string* 
 }
 
 std::optional<std::string> ReadJson(std::string_view resourcePath, std::string* error) {
-    return ReadFile(std::string(resourcePath) + ".json", error);
+    std::optional<std::string> text = ReadFile(std::string(resourcePath) + ".json", error);
+    if (text && !JsonNesting::Within(*text)) {
+        if (error) *error = JsonNesting::TooDeepReason();
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::vector<std::string> ListFolder(std::string_view relativeFolder) {

@@ -22,7 +22,8 @@ std::optional<std::string> Resolve(std::string_view resourcePath, std::initializ
 /// None when missing, unreadable or a directory; the reason is in *error when given.
 std::optional<std::string> ReadFile(std::string_view relativePath, std::string* error = nullptr);
 
-/// Reads the text resource "path" + ".json" (configuration files and templates).
+/// Reads the text resource "path" + ".json" (configuration files and templates). None, too, when
+/// the text nests deeper than JsonNesting::Limit, so that no reader walks it recursively.
 std::optional<std::string> ReadJson(std::string_view resourcePath, std::string* error = nullptr);
 
 /// Relative paths (with extension) of the files directly in a folder below the root, sorted by name.

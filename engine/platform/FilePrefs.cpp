@@ -9,11 +9,12 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SaveFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace zc {
 
@@ -29,42 +30,39 @@ bool Exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
-std::optional<std::string> ReadWhole(const std::string& path, std::string* error) {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::status(path, ec))) {
-        *error = "not a regular file";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        *error = std::string("unreadable: ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    return text.str();
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 } // namespace
 
 FilePrefs::FilePrefs(FilePrefsDef def) : def_(std::move(def)) {
     if (!def_.fileOps) def_.fileOps = std::make_shared<PosixFileOps>();
+    if (!def_.clock) def_.clock = SteadySeconds;
     if (def_.chunkSize == 0) def_.chunkSize = 1;
     std::error_code ec;
     fs::create_directories(def_.folder, ec);
     if (ec) Log::Error("prefs: cannot create the folder %s: %s", def_.folder.c_str(), ec.message().c_str());
 
-    if (TryLoad(FileName))
+    const Read main = TryLoad(FileName);
+    const Read backup = main == Read::Loaded ? Read::Absent : TryLoad(std::string(FileName) + BackupSuffix);
+    if (main == Read::Loaded)
         source_ = Source::Main;
-    else if (TryLoad(std::string(FileName) + BackupSuffix))
+    else if (backup == Read::Loaded)
         source_ = Source::Backup;
     if (source_ == Source::Backup) Log::Warning("prefs: loaded the backup copy in %s", def_.folder.c_str());
+    unreadable_ = main == Read::Unreadable || backup == Read::Unreadable;
+    if (unreadable_) {
+        Log::Error("prefs: a saved copy in %s cannot be read; it is left as it is and nothing is saved in "
+                   "this run",
+                   def_.folder.c_str());
+    }
     if (!SetAsideDamaged())
         Log::Error("prefs: cannot set a damaged file aside in %s; saving is held back", def_.folder.c_str());
 }
 
 FilePrefs::~FilePrefs() {
-    Flush();
+    if (dirty_) TrySave(); // the last chance: no waiting for the retry delay
 }
 
 void FilePrefs::Put(const std::string& key, PrefValue value) {
@@ -86,11 +84,18 @@ void FilePrefs::Clear() {
 
 bool FilePrefs::Flush() {
     if (!dirty_) return true;
+    if (failing_ && def_.clock() < nextAttempt_) return false;
+    return TrySave();
+}
+
+bool FilePrefs::TrySave() {
+    if (unreadable_) return false;
     failure_.clear();
-    if (SetAsideDamaged() && Save()) {
+    if (Save()) {
         dirty_ = false;
         if (failing_) Log::Info("prefs: saving to %s works again", def_.folder.c_str());
         failing_ = false;
+        failures_ = 0;
         return true;
     }
     if (!failing_) {
@@ -98,6 +103,10 @@ bool FilePrefs::Flush() {
                    def_.folder.c_str(), failure_.c_str());
     }
     failing_ = true;
+    // 0.5 s, 1 s, 2 s, ... 30 s: a lasting fault costs no write and fsync every frame.
+    const double delay = std::min(FirstRetryDelay * std::ldexp(1.0, std::min(failures_, 16)), LastRetryDelay);
+    ++failures_;
+    nextAttempt_ = def_.clock() + delay;
     return false;
 }
 
@@ -110,19 +119,41 @@ std::string FilePrefs::PathOf(const std::string& name) const {
     return (fs::path(def_.folder) / name).string();
 }
 
-bool FilePrefs::TryLoad(const std::string& name) {
-    std::string path = PathOf(name);
-    if (!Exists(path)) return false;
-    std::string error;
-    std::optional<std::string> text = ReadWhole(path, &error);
+FilePrefs::Read FilePrefs::TryLoad(const std::string& name) {
+    const std::string path = PathOf(name);
+    if (!Exists(path)) return Read::Absent;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    const bool regular = fs::is_regular_file(status);
+    std::string text;
+    std::string reason;
+    if (ec && status.type() != fs::file_type::not_found) // a link to nowhere is merely damaged
+        reason = ec.message();
+    else if (regular && !def_.fileOps->ReadAll(path, &text))
+        reason = std::strerror(errno);
+    if (!reason.empty()) {
+        // Not a fault of its bytes, which may well be good: the file stays where it is.
+        Log::Error("prefs: cannot read %s: %s", path.c_str(), reason.c_str());
+        return Read::Unreadable;
+    }
+    std::string error = "not a regular file";
     SaveFile::Values loaded;
-    if (text && SaveFile::Decode(*text, &loaded, &error)) {
+    if (regular && SaveFile::Decode(text, &loaded, &error)) {
         values_ = std::move(loaded);
-        return true;
+        return Read::Loaded;
     }
     Log::Warning("prefs: %s is damaged (%s)", path.c_str(), error.c_str());
     damaged_.push_back(name);
-    return false;
+    return Read::Damaged;
+}
+
+void FilePrefs::QueueObstacle(const std::string& name) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(PathOf(name), ec);
+    if (ec || !fs::exists(status) || fs::is_regular_file(status)) return;
+    if (std::find(damaged_.begin(), damaged_.end(), name) != damaged_.end()) return;
+    Log::Warning("prefs: %s is not a regular file and stands in the way of saving", PathOf(name).c_str());
+    damaged_.push_back(name);
 }
 
 bool FilePrefs::SetAsideDamaged() {
@@ -139,6 +170,9 @@ bool FilePrefs::SetAsideDamaged() {
 }
 
 bool FilePrefs::Save() {
+    for (const char* suffix : {"", TempSuffix, BackupSuffix})
+        QueueObstacle(std::string(FileName) + suffix);
+    if (!SetAsideDamaged()) return false;
     std::string main = PathOf(FileName);
     if (!WriteTemp(SaveFile::Encode(values_))) return false;
     if (Exists(main) && !Step(def_.fileOps->Rename(main, main + BackupSuffix), "keep backup")) return false;

@@ -2,6 +2,8 @@
 // without its "checksum" member, so a damaged file is caught even when it still parses.
 #include "engine/platform/SaveFile.h"
 
+#include "engine/platform/JsonNesting.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -127,6 +129,8 @@ std::string Encode(const Values& values) {
 }
 
 bool Decode(std::string_view text, Values* values, std::string* error) {
+    // Before parsing: the checksum's serializer walks the document recursively.
+    if (!JsonNesting::Within(text)) return Fail(error, JsonNesting::TooDeepReason());
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) return Fail(error, "not valid JSON");
     if (!document.is_object()) return Fail(error, "not a JSON object");

@@ -1,11 +1,30 @@
 // Save steps on the real file system.
 #include "engine/platform/SaveFileOps.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace zc {
+
+bool PosixFileOps::ReadAll(const std::string& path, std::string* text) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    text->clear();
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            const int error = errno;
+            close(fd);
+            errno = error;
+            return got == 0;
+        }
+        text->append(buffer, static_cast<size_t>(got));
+    }
+}
 
 std::FILE* PosixFileOps::Open(const std::string& path) {
     return std::fopen(path.c_str(), "wb");

@@ -8,10 +8,14 @@
 
 namespace zc {
 
-/// Each call is one step of a save; false means the step failed (errno tells why where it applies).
+/// Each call is one step of a save, or the read of a saved copy; false means it failed (errno tells
+/// why where it applies).
 class IFileOps {
   public:
     virtual ~IFileOps() = default;
+
+    /// Reads a whole file into *text; false when it cannot be opened or read to its end.
+    virtual bool ReadAll(const std::string& path, std::string* text) = 0;
 
     /// Creates or truncates a file for writing; null on failure. Close it with Close.
     virtual std::FILE* Open(const std::string& path) = 0;
@@ -32,6 +36,7 @@ class IFileOps {
 /// The real file system through stdio and POSIX calls.
 class PosixFileOps : public IFileOps {
   public:
+    bool ReadAll(const std::string& path, std::string* text) override;
     std::FILE* Open(const std::string& path) override;
     bool Write(std::FILE* file, std::string_view chunk) override;
     bool Flush(std::FILE* file) override;

@@ -10,6 +10,14 @@ const TextLayoutResult* Text::Layout() {
     if (!rect) return nullptr;
     UiRect r = rect->LocalRect();
     TextStyle style{text, fontSize, color, alignment, richText, wrap, outline, outlineColor, outlineWidth, fontPath};
+    if (shrinkToFit) {
+        // Glyph advances scale with the font size, so one measure at full size gives the size that fits.
+        style.wrap = false;
+        const TextLayoutResult* natural = natural_.Get(style, r.min, r.max, Canvas::ScaleFactor());
+        const float width = r.max.x - r.min.x;
+        if (!natural || natural->size.x <= width || width <= 0) return natural;
+        style.fontSize *= width / natural->size.x;
+    }
     return cache_.Get(style, r.min, r.max, Canvas::ScaleFactor());
 }
 

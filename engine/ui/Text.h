@@ -1,7 +1,7 @@
 // A UI label: UTF-8 text (Chinese and Latin from the one font) in the element's
 // rect with a font size in canvas units, colour, alignment, an optional outline,
-// rich-text tags and word wrap. The layout is cached until a field, the rect or
-// the canvas scale changes.
+// rich-text tags and word wrap, or one line shrunk to fit the rect's width. The
+// layout is cached until a field, the rect or the canvas scale changes.
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     bool wrap = true;     // off: lines run past the rect's width
+    bool shrinkToFit = false; // one line, in a smaller font where it is wider than the rect
     bool outline = false;
     Color outlineColor = Colors::Black;
     float outlineWidth = 2; // canvas units
@@ -33,6 +34,7 @@ private:
     const TextLayoutResult* Layout();
 
     TextLayoutCache cache_;
+    TextLayoutCache natural_; // the one line at the full size, which shrinkToFit measures
 };
 
 } // namespace zc

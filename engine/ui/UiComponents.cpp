@@ -88,6 +88,7 @@ void RegisterUiComponents() {
         .Field("alignment", &Text::alignment)
         .Field("richText", &Text::richText)
         .Field("wrap", &Text::wrap)
+        .Field("shrinkToFit", &Text::shrinkToFit)
         .Field("outline", &Text::outline)
         .Field("outlineColor", &Text::outlineColor)
         .Field("outlineWidth", &Text::outlineWidth)

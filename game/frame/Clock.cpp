@@ -52,7 +52,9 @@ DateTime CivilFromDays(int64_t days) {
 }
 
 // The instant of a local time read as standard time (isDst 0) or as summer time (1); mktime
-// moves a reading that does not fit the zone, so callers check it reads back.
+// moves a reading that does not fit the zone, so callers check it reads back. Its error value -1
+// is also the real instant 1969-12-31 23:59:59 UTC: a failure is told by the weekday mktime fills
+// in on success only.
 std::optional<int64_t> InstantAs(const DateTime& local, int isDst) {
     std::tm fields{};
     fields.tm_year = local.year - 1900;
@@ -62,8 +64,9 @@ std::optional<int64_t> InstantAs(const DateTime& local, int isDst) {
     fields.tm_min = local.minute;
     fields.tm_sec = local.second;
     fields.tm_isdst = isDst;
+    fields.tm_wday = -1;
     const std::time_t instant = std::mktime(&fields);
-    if (instant == std::time_t(-1)) return std::nullopt;
+    if (fields.tm_wday < 0) return std::nullopt;
     return static_cast<int64_t>(instant);
 }
 

@@ -1,9 +1,8 @@
-// Loading order, persistence listeners, the stamina clock and the check-in date test of the
+// Loading order, persistence listeners, the stamina time and the check-in date test of the
 // progress model.
 #include "game/model/GameModel.h"
 
-#include <algorithm>
-
+#include "engine/core/Log.h"
 #include "game/frame/StorageUtility.h"
 
 namespace zc {
@@ -17,10 +16,18 @@ template <class T> void PersistTo(Observable<T>& value, StorageUtility& storage,
     });
 }
 
+// A stored value the game itself never writes (an edited save) gives way to the default.
+int Checked(const char* key, int stored, int lowest, int highest, int fallback) {
+    if (stored >= lowest && stored <= highest) return stored;
+    Log::Warning("GameModel: stored %s %d is outside %d..%d; using %d", key, stored, lowest, highest, fallback);
+    return fallback;
+}
+
 } // namespace
 
 void GameModel::OnInit() {
     StorageUtility& storage = GetUtility<StorageUtility>();
+    constexpr int MaxInt = std::numeric_limits<int>::max();
 
     LastSignDay.SetValueWithoutEvent(storage.GetString("LastSignDay", ""));
     PersistTo(LastSignDay, storage, "LastSignDay");
@@ -30,24 +37,26 @@ void GameModel::OnInit() {
 
     // Only a missing key gives a new player's stamina; a stored 0 stays 0.
     const bool hasStamina = storage.TryGet("StaminaBar");
-    StaminaBar.SetValueWithoutEvent(hasStamina ? storage.GetInt("StaminaBar", 0) : StartStamina);
+    StaminaBar.SetValueWithoutEvent(
+        hasStamina ? Checked("StaminaBar", storage.GetInt("StaminaBar", 0), 0, MaxInt, StartStamina) : StartStamina);
     StaminaBar.Register([this, &storage](int value) {
         // The time goes first (its own listener stores it). When the text is unchanged it is stored
         // here: the launch time supplied at load is not in the store yet.
-        const std::string now = StaminaNow();
+        const std::string now = Clock::NowText();
         if (LastTimeKey.Value() == now) storage.SetString("LastTimeKey", now);
         else LastTimeKey = now;
         storage.SetInt("StaminaBar", value);
     });
 
-    Coin.SetValueWithoutEvent(storage.GetInt("Coin", 0));
+    Coin.SetValueWithoutEvent(Checked("Coin", storage.GetInt("Coin", 0), 0, MaxInt, 0));
     PersistTo(Coin, storage, "Coin");
 
     HeroIndex = storage.GetInt("HeroIndex", 0);
     PersistTo(HeroIndex, storage, "HeroIndex");
 
-    NowLevelIndex = storage.GetInt("PassLevel", 0);
-    PassLevel = storage.GetInt("PassLevel", 0);
+    const int passLevel = Checked("PassLevel", storage.GetInt("PassLevel", 0), 0, LastLevel, 0);
+    NowLevelIndex = passLevel;
+    PassLevel = passLevel;
     PassLevel.Register([this, &storage](int value) {
         NowLevelIndex = value;
         storage.SetInt("PassLevel", value);
@@ -58,40 +67,20 @@ void GameModel::OnInit() {
     LastTimeKey = lastTime.empty() ? Clock::NowText() : lastTime;
     PersistTo(LastTimeKey, storage, "LastTimeKey");
 
-    KeepStaminaTimeAhead();
-
     HasSignedToday = LoadSignData();
 }
 
 bool GameModel::LoadSignData() const {
-    return IsSignedOn(Clock::Today());
-}
-
-void GameModel::KeepStaminaTimeAhead() {
-    if (std::optional<int64_t> last = LastStaminaInstant())
-        staminaLead_ = std::clamp(*last - Clock::NowInstant(), staminaLead_, MaxStaminaLead);
-}
-
-std::string GameModel::StaminaNow() {
-    KeepStaminaTimeAhead(); // the clock may have been moved back during the run
-    return Clock::Format(Clock::LocalTime(Clock::NowInstant() + staminaLead_));
-}
-
-std::optional<int64_t> GameModel::LastStaminaInstant() const {
-    std::optional<DateTime> last = Clock::Parse(LastTimeKey.Value());
-    if (!last) return std::nullopt;
-    return Clock::Instant(*last);
+    // Whole days from the stored date to today's midnight, truncated towards zero: a date ahead of
+    // the clock (set back since) is not today.
+    std::optional<DateTime> signedAt = Clock::Parse(LastSignDay.Value());
+    return signedAt && Clock::WholeDaysBetween(*signedAt, Clock::Today()) == 0;
 }
 
 std::optional<int64_t> GameModel::SecondsSinceStaminaChange() const {
-    std::optional<int64_t> last = LastStaminaInstant();
+    std::optional<DateTime> last = Clock::Parse(LastTimeKey.Value());
     if (!last) return std::nullopt;
-    return std::max<int64_t>(Clock::NowInstant() - *last, 0);
-}
-
-bool GameModel::IsSignedOn(const DateTime& day) const {
-    std::optional<DateTime> signedAt = Clock::Parse(LastSignDay.Value());
-    return signedAt && Clock::DaysBetween(*signedAt, day) <= 0;
+    return Clock::NowInstant() - Clock::Instant(*last);
 }
 
 nlohmann::json GameModel::Dump() const {

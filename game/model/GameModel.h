@@ -1,7 +1,9 @@
 // The player's progress between battles and across launches, persisted under fixed keys.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -27,8 +29,7 @@ public:
     /// Derived once at load from LastSignDay; afterwards set by the check-in only.
     Observable<bool> HasSignedToday;
     Observable<std::string> LastSignDay;
-    /// Local time of the last stamina change; every stamina change moves it to now on the
-    /// stamina clock (see StaminaNow).
+    /// Local time of the last stamina change; every stamina change moves it to now.
     Observable<std::string> LastTimeKey;
     /// The reward message a panel leaves for the reward popup; not persisted.
     Observable<std::string> GetItem;
@@ -36,16 +37,12 @@ public:
 
     /// Stamina of a new player.
     static constexpr int StartStamina = 30;
-    /// How far the stored stamina time may run ahead of the device clock: the time a full bar
-    /// takes to recover (30 points of 1200 s), the most a clock moved forward can ever grant.
-    static constexpr int64_t MaxStaminaLead = 30 * 1200;
+    /// The index of the last of the game's levels.
+    static constexpr int LastLevel = 19;
 
-    /// Real seconds from LastTimeKey to now; 0 when it lies ahead of the clock (a clock moved back
-    /// counts as no time away); none when it does not read as a time.
+    /// Real seconds from LastTimeKey to now, negative when it lies ahead of the clock (moved back
+    /// since); none when it does not read as a time.
     std::optional<int64_t> SecondsSinceStaminaChange() const;
-    /// True when the stored check-in date is this day or later: a date ahead of the clock was
-    /// signed while the clock ran ahead, and signing again before it would pay that day twice.
-    bool IsSignedOn(const DateTime& day) const;
 
     nlohmann::json Dump() const;
 
@@ -53,17 +50,17 @@ protected:
     void OnInit() override;
 
 private:
-    /// The time a stamina change records: the device clock plus the lead the stored time holds
-    /// over it, so that a clock moved back never makes the same time count again.
-    std::string StaminaNow();
-    /// Raises the lead to how far the stored time lies ahead of the clock, up to MaxStaminaLead.
-    void KeepStaminaTimeAhead();
-    std::optional<int64_t> LastStaminaInstant() const;
-    /// True when the stored check-in date is today (or later).
+    /// True when the stored check-in date is today.
     bool LoadSignData() const;
-
-    /// Seconds the stamina clock runs ahead of the device clock in this run (0..MaxStaminaLead).
-    int64_t staminaLead_ = 0;
 };
+
+/// The nearest int: counts held at its limits instead of wrapping round.
+constexpr int ClampToInt(int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
+/// a + b held at the limits of int, so that a stored count never wraps round.
+constexpr int SaturatingAdd(int a, int64_t b) { return ClampToInt(int64_t(a) + b); }
 
 } // namespace zc

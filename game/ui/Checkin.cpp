@@ -45,10 +45,7 @@ void Checkin::OnDoubleSignButtonClicked(bool, const std::string&) {
 }
 
 void Checkin::TrySign(int rate) {
-    // The clock's day counts too: a run that began on a later day than the clock shows now (moved
-    // back since) must not sign a day that is already signed.
-    GameModel& game = GetModel<GameModel>();
-    if (game.HasSignedToday || game.IsSignedOn(Clock::Today())) {
+    if (GetModel<GameModel>().HasSignedToday) {
         Log::Info("今天已经签过到了");
         return;
     }
@@ -81,8 +78,8 @@ void Checkin::Sign() {
 void Checkin::GiveReward() {
     GameModel& game = GetModel<GameModel>();
     const size_t entry = static_cast<size_t>(game.ConsecutiveDays.Value() - 1);
-    const int amount = entry < reward.size() ? reward[entry] * Rate : 0;
-    game.Coin = game.Coin.Value() + amount;
+    const int amount = entry < reward.size() ? ClampToInt(int64_t(reward[entry]) * Rate) : 0;
+    game.Coin = SaturatingAdd(game.Coin, amount);
     GetSystem<UISystem>().PopMe();
     ShowReward(TextFormat("icon_Coins#{0}", {amount}), 0);
 }

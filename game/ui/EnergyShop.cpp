@@ -19,7 +19,7 @@ void EnergyShop::Init() {
 
 void EnergyShop::AddStaminaBar() {
     Observable<int>& stamina = GetModel<GameModel>().StaminaBar;
-    stamina = stamina.Value() + StaminaPerAd;
+    stamina = SaturatingAdd(stamina, StaminaPerAd);
     ShowReward(TextFormat("icon_Energy#{0}", {StaminaPerAd}), 1);
 }
 

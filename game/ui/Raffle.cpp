@@ -84,7 +84,7 @@ Coroutine Raffle::DoSpinWheel() {
 void Raffle::GiveReward(int sector) {
     if (sector < 0 || sector >= static_cast<int>(rewards.size())) return;
     GameModel& game = GetModel<GameModel>();
-    game.Coin = game.Coin.Value() + rewards[sector];
+    game.Coin = SaturatingAdd(game.Coin, rewards[sector]);
     GetSystem<UISystem>().PopMe();
     ShowReward(TextFormat("icon_Coins#{0}", {rewards[sector]}), 0);
 }

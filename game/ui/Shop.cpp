@@ -14,13 +14,13 @@ void Shop::Init() {
     GameModel& game = GetModel<GameModel>();
     OnClick(IGA_StaminaBarBtn, [this, &game] {
         OfferForAd([this, &game] {
-            game.StaminaBar = game.StaminaBar.Value() + StaminaPerAd;
+            game.StaminaBar = SaturatingAdd(game.StaminaBar, StaminaPerAd);
             ShowReward(TextFormat("icon_Energy#{0}", {StaminaPerAd}), 1);
         });
     });
     OnClick(IGA_CoinBtn, [this, &game] {
         OfferForAd([this, &game] {
-            game.Coin = game.Coin.Value() + CoinsPerAd;
+            game.Coin = SaturatingAdd(game.Coin, CoinsPerAd);
             ShowReward(TextFormat("icon_Coins#{0}", {CoinsPerAd}), 1);
         });
     });
@@ -32,7 +32,7 @@ void Shop::ExchangeCoins() {
     GameModel& game = GetModel<GameModel>();
     if (game.Coin < ExchangePrice) return;
     game.Coin = game.Coin.Value() - ExchangePrice;
-    game.StaminaBar = game.StaminaBar.Value() + ExchangeStamina;
+    game.StaminaBar = SaturatingAdd(game.StaminaBar, ExchangeStamina);
     ShowReward(TextFormat("icon_Energy#{0}", {ExchangeStamina}), 1);
 }
 

@@ -69,8 +69,12 @@ void TopMessage::UpdateGoldCoinView(int value) {
     Text* label = GoldCoinText.Get();
     if (!label) return;
     ComponentRef<Text> ref(label);
-    TweenFloat(static_cast<float>(ParseWhole(label->text)), static_cast<float>(value), 0.5f, [ref](float v) {
-        if (Text* text = ref.Get()) text->SetText(std::to_string(static_cast<int>(v)));
+    // The tween runs over the fraction of the way, and the count is reckoned in double: a float
+    // holds whole numbers exactly only up to 2^24, and the coins may reach the limit of int.
+    const double start = ParseWhole(label->text);
+    const double distance = double(value) - start;
+    TweenFloat(0, 1, 0.5f, [ref, start, distance](float t) {
+        if (Text* text = ref.Get()) text->SetText(std::to_string(static_cast<int64_t>(start + distance * t)));
     }).SetTarget(GetGameObject().Ref());
 }
 
@@ -86,6 +90,8 @@ void TopMessage::RecoverFromOfflineTime() {
     const double away = static_cast<double>(*since);
     const int points = static_cast<int>(std::floor(away / RecoverySeconds));
     if (points >= 1) game.StaminaBar = std::min(game.StaminaBar.Value() + points, RecoveryCap);
+    // The remainder keeps the sign of the time away: a stored time ahead of the clock (set back
+    // since) makes the next point wait that much longer.
     timer = static_cast<float>(std::fmod(away, static_cast<double>(RecoverySeconds)));
 }
 

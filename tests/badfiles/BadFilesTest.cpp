@@ -43,7 +43,7 @@ const std::map<std::string, std::string> OpenFaults = {
 std::vector<Row> Rows() {
     const Damage any[] = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Directory};
     const Damage json[] = {Damage::WrongTypes, Damage::MissingMembers, Damage::HugeNumbers,
-                           Damage::InvalidUtf8};
+                           Damage::InvalidUtf8, Damage::DeepNesting};
     std::vector<Row> rows;
     for (const char* kind : {"Config", "Template", "AtlasTable", "AtlasImage", "Font", "Clip"}) {
         for (Damage damage : any)
@@ -56,6 +56,8 @@ std::vector<Row> Rows() {
     for (Row& row : rows) {
         // Members the game does not use may be absent from configuration files, templates and atlases.
         if (row.damage == Damage::MissingMembers) row.expect = Expect::RefusedOrKept;
+        // The atlas reader looks up its two members and never walks the rest, however deep.
+        if (row.kind == "AtlasTable" && row.damage == Damage::DeepNesting) row.expect = Expect::RefusedOrKept;
         // The clip folder is loaded as listed: a missing clip, or a folder in its place, is not in the
         // list; a truncated clip keeps the sound up to the cut.
         if (row.kind == "Clip" && (row.damage == Damage::Missing || row.damage == Damage::Directory)) {

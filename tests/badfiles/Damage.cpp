@@ -51,6 +51,25 @@ void HugeNumbers(json& value) {
     }
 }
 
+// Built as text: writing a document this deep through the JSON library would itself recurse that deep.
+// A chain of "children" nests as templates do; in a save it is one more member of the document.
+void NestDeep(const std::filesystem::path& path) {
+    constexpr int Depth = 100000;
+    std::string bytes = ReadBytes(path);
+    const size_t close = bytes.find_last_of("}]");
+    if (close == std::string::npos) throw std::runtime_error("no JSON object or array in " + path.string());
+    const size_t last = bytes.find_last_not_of(" \t\r\n", close - 1);
+    const bool empty = last == std::string::npos || bytes[last] == '{' || bytes[last] == '[';
+    std::string chain;
+    for (int i = 0; i < Depth; ++i)
+        chain += "{\"children\":[";
+    for (int i = 0; i < Depth; ++i)
+        chain += "]}";
+    const std::string member = bytes[close] == '}' ? "\"children\":[" + chain + "]" : chain;
+    bytes.insert(close, (empty ? "" : ",") + member);
+    WriteBytes(path, bytes);
+}
+
 void ChangeJson(const std::filesystem::path& path, void (*change)(json&)) {
     json document = json::parse(ReadBytes(path));
     Walk(document, change);
@@ -61,7 +80,8 @@ void ChangeJson(const std::filesystem::path& path, void (*change)(json&)) {
 
 const char* DamageName(Damage damage) {
     static const char* const names[] = {"Missing",        "Empty",       "Truncated",   "WrongTypes",
-                                        "MissingMembers", "HugeNumbers", "InvalidUtf8", "Directory"};
+                                        "MissingMembers", "HugeNumbers", "InvalidUtf8", "Directory",
+                                        "DeepNesting"};
     return names[static_cast<int>(damage)];
 }
 
@@ -109,6 +129,9 @@ void Apply(Damage damage, const std::filesystem::path& path) {
     case Damage::Directory:
         std::filesystem::remove(path);
         std::filesystem::create_directory(path);
+        break;
+    case Damage::DeepNesting:
+        NestDeep(path);
         break;
     }
 }

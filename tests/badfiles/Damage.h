@@ -15,6 +15,7 @@ enum class Damage {
     HugeNumbers,    // JSON: whole numbers beyond 32 bits, reals beyond float range
     InvalidUtf8,    // bytes that are no UTF-8 inside the first text
     Directory,      // a folder where the file should be
+    DeepNesting,    // JSON: 100,000 nodes, each the only child of the one before, end the top object or array
 };
 
 const char* DamageName(Damage damage);

@@ -3,6 +3,7 @@
 // reader accepts must write back to a text that reads back the same.
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonNesting.h"
 #include "engine/platform/SaveFile.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -10,8 +11,10 @@ namespace {
 
 using nlohmann::json;
 
-// The document with the checksum a real save of it would carry.
+// The document with the checksum a real save of it would carry. A text nested beyond the reader's
+// limit goes in as it is: writing it out again would recurse as deep as it nests.
 std::string Reseal(std::string_view text) {
+    if (!zc::JsonNesting::Within(text)) return std::string(text);
     json document = json::parse(text, nullptr, false);
     if (!document.is_object()) return std::string(text);
     document.erase("checksum");

@@ -16,6 +16,10 @@ set(ZC_FUZZ_SOURCES_Wav engine/audio/WavDecoder.cpp)
 set(ZC_FUZZ_SOURCES_OggClip engine/audio/AudioClip.cpp engine/audio/VorbisStream.cpp engine/audio/StbVorbis.cpp
     engine/audio/WavDecoder.cpp)
 
+# The longest input a target is fed, where the default (the largest seed, at least 4096 bytes) is too
+# short: the saves reader must meet texts nested beyond its limit, which take some kilobytes.
+set(ZC_FUZZ_MAX_LEN_SaveFile 16384)
+
 # Targets whose short ctest run is disabled because of a fault they found that is reported and not
 # fixed yet (its input is under regressions/<target>/). Remove the line with the fix.
 

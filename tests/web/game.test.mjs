@@ -152,11 +152,13 @@ async function storedProgress(page) {
   };
   const coins = await reloadWith(saved);
   check('stored progress is read at start', coins === 1234, `Coin ${coins}`);
-  const damaged = saved.replace('1234', '1235');
-  const afresh = await reloadWith(damaged);
-  const aside = await page.evaluate((k) => localStorage.getItem(k + '.damaged'), item);
-  check('damaged stored progress is kept aside, the game starts afresh', afresh === 0 && aside === damaged,
-    `Coin ${afresh}, kept aside: ${aside === damaged}`);
+  // A flipped digit, and bytes that begin with NUL: the copy kept aside is the whole text.
+  for (const damaged of [saved.replace('1234', '1235'), '\u0000' + saved]) {
+    const afresh = await reloadWith(damaged);
+    const aside = await page.evaluate((k) => localStorage.getItem(k + '.damaged'), item);
+    check(`damaged stored progress ${JSON.stringify(damaged.slice(0, 8))}... is kept aside whole, the game starts afresh`,
+      afresh === 0 && aside === damaged, `Coin ${afresh}, kept aside: ${JSON.stringify(aside?.slice(0, 8))}`);
+  }
   await page.evaluate(() => localStorage.clear());
   await page.reload();
   await waitRunning(page);

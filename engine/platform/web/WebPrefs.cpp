@@ -9,24 +9,28 @@
 #include "engine/platform/SaveFile.h"
 
 // clang-format off (JavaScript inside)
-// The item's text in a malloc'd buffer, or null when absent or storage is off.
-EM_JS(char*, ZcStorageGet, (const char* item), {
+// The item's text in a malloc'd buffer and its length in bytes (*size), or null when absent or storage
+// is off. Every character is kept, NUL too: the length, not a terminator, says where the text ends.
+EM_JS(char*, ZcStorageGet, (const char* item, int* size), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(item));
         if (text == null) return 0;
-        var size = lengthBytesUTF8(text) + 1;
-        var buffer = _malloc(size);
-        stringToUTF8(text, buffer, size);
+        var bytes = new TextEncoder().encode(text);
+        var buffer = _malloc(bytes.length + 1);
+        HEAPU8.set(bytes, buffer);
+        HEAP32[size >> 2] = bytes.length;
         return buffer;
     } catch (e) {
         return 0;
     }
 });
 
-// 1 when stored; 0 when the browser refused (quota, private mode, storage disabled).
-EM_JS(int, ZcStorageSet, (const char* item, const char* text), {
+// Stores `size` bytes of UTF-8 as the item; 1 when stored, 0 when the browser refused (quota, private
+// mode, storage disabled).
+EM_JS(int, ZcStorageSet, (const char* item, const char* text, int size), {
     try {
-        window.localStorage.setItem(UTF8ToString(item), UTF8ToString(text));
+        var value = new TextDecoder().decode(HEAPU8.slice(text, text + size));
+        window.localStorage.setItem(UTF8ToString(item), value);
         return 1;
     } catch (e) {
         return 0;
@@ -36,17 +40,27 @@ EM_JS(int, ZcStorageSet, (const char* item, const char* text), {
 
 namespace zc {
 
+namespace {
+
+bool Store(const std::string& item, const std::string& text) {
+    return ZcStorageSet(item.c_str(), text.data(), static_cast<int>(text.size()));
+}
+
+} // namespace
+
 WebPrefs::WebPrefs(std::string item) : item_(std::move(item)) {
-    char* text = ZcStorageGet(item_.c_str());
-    if (!text) return; // first launch
+    int size = 0;
+    char* buffer = ZcStorageGet(item_.c_str(), &size);
+    if (!buffer) return; // first launch
+    const std::string text(buffer, static_cast<size_t>(size));
+    std::free(buffer);
     std::string error;
     if (!SaveFile::Decode(text, &values_, &error)) {
         Log::Warning("prefs: the stored progress '%s' is damaged (%s); kept as '%s.damaged', starting afresh",
                      item_.c_str(), error.c_str(), item_.c_str());
-        ZcStorageSet((item_ + ".damaged").c_str(), text);
+        Store(item_ + ".damaged", text);
         values_.clear();
     }
-    std::free(text);
 }
 
 void WebPrefs::Put(const std::string& key, PrefValue value) {
@@ -71,7 +85,7 @@ bool WebPrefs::Flush() {
 }
 
 bool WebPrefs::Write() {
-    dirty_ = !ZcStorageSet(item_.c_str(), SaveFile::Encode(values_).c_str());
+    dirty_ = !Store(item_, SaveFile::Encode(values_));
     if (dirty_ && !failureLogged_) {
         Log::Error("prefs: the browser refused to store the progress (storage full or disabled); retrying "
                    "each frame");

@@ -122,7 +122,7 @@ void Defeat::Grant(float amount) {
     GetSystem<UISystem>().PopMe();
     int granted = int(RoundHalfEven(amount));
     GameModel& game = GetModel<GameModel>();
-    game.Coin = game.Coin.Value() + granted;
+    game.Coin = SaturatingAdd(game.Coin, granted);
     game.GetItem = TextFormat("icon_Coins#{0}#1", {granted});
     GetSystem<UISystem>().PushMe("Reward", 0);
 }

@@ -2,6 +2,7 @@
 // and, on closing after the newest level, the next level unlocked.
 #pragma once
 
+#include "game/model/GameModel.h"
 #include "game/ui/outcome/Defeat.h"
 
 namespace zc {
@@ -9,7 +10,7 @@ namespace zc {
 class Win : public Defeat {
 public:
     /// The last level index that can be unlocked.
-    static constexpr int LastLevel = 19;
+    static constexpr int LastLevel = GameModel::LastLevel;
 
     void OnShow() override;
     void OnExit() override;

@@ -47,7 +47,7 @@ void Reward::Double(bool, const std::string&) {
     std::optional<RewardText> reward = RewardText::Parse(GetModel<GameModel>().GetItem.Value());
     if (reward && reward->amount) {
         GameModel& game = GetModel<GameModel>();
-        game.Coin = game.Coin.Value() + 2 * *reward->amount;
+        game.Coin = SaturatingAdd(game.Coin, 2 * int64_t(*reward->amount));
     }
     GetSystem<UISystem>().PopMe();
 }

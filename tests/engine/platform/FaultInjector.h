@@ -8,7 +8,8 @@
 namespace zc {
 
 /// Counts steps from 1; fails step N once (OneOff) or every step from N on (Lasting). A failing
-/// write first writes half of its chunk, as a full disk would.
+/// write first writes half of its chunk, as a full disk would. Reads are no steps: they fail apart,
+/// with the error FailReads names.
 class FaultInjector : public IFileOps {
   public:
     enum class Mode { Off, OneOff, Lasting };
@@ -23,6 +24,14 @@ class FaultInjector : public IFileOps {
     /// Whether a step has failed since the last Arm.
     bool Fired() const { return fired_; }
     int Count() const { return count_; }
+    /// Every read from now on fails with this errno (0: reads work).
+    void FailReads(int error) { readError_ = error; }
+
+    bool ReadAll(const std::string& path, std::string* text) override {
+        if (readError_ == 0) return real_.ReadAll(path, text);
+        errno = readError_;
+        return false;
+    }
 
     std::FILE* Open(const std::string& path) override { return Fails() ? nullptr : real_.Open(path); }
     bool Write(std::FILE* file, std::string_view chunk) override {
@@ -59,6 +68,7 @@ class FaultInjector : public IFileOps {
     int failAt_ = 0;
     int count_ = 0;
     bool fired_ = false;
+    int readError_ = 0;
 };
 
 } // namespace zc

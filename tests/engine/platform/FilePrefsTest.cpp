@@ -5,8 +5,10 @@
 #include "engine/platform/SaveFile.h"
 #include "tests/engine/platform/FaultInjector.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -63,9 +65,13 @@ class FilePrefsTest : public ::testing::Test {
     fs::path File(const std::string& name) const { return folder_ / name; }
 
     std::unique_ptr<FilePrefs> Open(std::shared_ptr<IFileOps> ops = nullptr, size_t chunkSize = 64 * 1024) {
-        return std::make_unique<FilePrefs>(
-            FilePrefsDef{.folder = folder_.string(), .fileOps = std::move(ops), .chunkSize = chunkSize});
+        return std::make_unique<FilePrefs>(FilePrefsDef{.folder = folder_.string(),
+                                                        .fileOps = std::move(ops),
+                                                        .chunkSize = chunkSize,
+                                                        .clock = [this] { return now_; }});
     }
+    /// Moves the store's clock past the longest wait before a retry.
+    void Later() { now_ += FilePrefs::LastRetryDelay; }
 
     static void Assign(IPrefs& prefs, const Values& values) {
         prefs.Clear();
@@ -91,6 +97,7 @@ class FilePrefsTest : public ::testing::Test {
         return count;
     }
 
+    double now_ = 0;  // the stores' clock, in seconds
     fs::path root_;   // removed at the end
     fs::path folder_; // the store's folder, below root_
     Log::Sink previousSink_;
@@ -269,11 +276,13 @@ TEST_F(FilePrefsTest, NeverSavesOverADamagedFileItCouldNotSetAside) {
     auto prefs = Open(ops);
     prefs->SetInt("Coin", 1);
     EXPECT_FALSE(prefs->Flush());
+    Later();
     EXPECT_FALSE(prefs->Flush());
     EXPECT_EQ(ReadText(File("prefs.json")), "damaged");
     EXPECT_EQ(LogCount(LogLevel::Error), 2); // the set-aside at open, then the first failed save only
 
     ops->Disarm();
+    Later();
     EXPECT_TRUE(prefs->Flush());
     EXPECT_EQ(ReadText(File("prefs.json.damaged-1")), "damaged");
     EXPECT_EQ(Reload(), (Values{{"Coin", 1}}));
@@ -305,9 +314,11 @@ TEST_F(FilePrefsTest, AFailedSaveLeavesOldOrNewForEveryStep) {
             EXPECT_TRUE(prefs->Dirty());
             Values reloaded = Reload();
             EXPECT_TRUE(reloaded == OldValues || reloaded == NewValues);
+            Later();
             if (mode == FaultInjector::Mode::Lasting) {
                 EXPECT_FALSE(prefs->Flush());
                 ops->Disarm();
+                Later();
             }
             EXPECT_TRUE(prefs->Flush());
             EXPECT_EQ(Reload(), NewValues);
@@ -315,6 +326,51 @@ TEST_F(FilePrefsTest, AFailedSaveLeavesOldOrNewForEveryStep) {
         }
         EXPECT_GT(steps, 8); // open, several chunks, flush, fsync, close, two renames, folder fsync
     }
+}
+
+// A copy that cannot be read is no damaged copy: it is not set aside, and nothing is saved over it
+// in this run, whichever of the two it is.
+TEST_F(FilePrefsTest, ACopyThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
+    for (int error : {EACCES, EIO, EMFILE}) {
+        for (bool backupOnly : {false, true}) {
+            SCOPED_TRACE(testing::Message() << std::strerror(error) << (backupOnly ? ", the backup alone" : ""));
+            fs::remove_all(folder_);
+            Seed(OldValues, NewValues);
+            if (backupOnly) fs::remove(File("prefs.json"));
+            const std::string backup = ReadText(File("prefs.json.bak"));
+            auto ops = std::make_shared<FaultInjector>();
+            ops->FailReads(error);
+            log_.clear();
+            auto prefs = Open(ops);
+            EXPECT_TRUE(prefs->SavingHeldBack());
+            EXPECT_EQ(prefs->LoadedFrom(), FilePrefs::Source::Defaults);
+            EXPECT_GE(LogCount(LogLevel::Error), 1);
+            prefs->SetInt("Coin", 7);
+            EXPECT_FALSE(prefs->Flush());
+            prefs.reset();
+            EXPECT_EQ(fs::exists(File("prefs.json")), !backupOnly);
+            EXPECT_EQ(ReadText(File("prefs.json.bak")), backup);
+            EXPECT_FALSE(fs::exists(File("prefs.json.damaged-1")));
+            EXPECT_FALSE(fs::exists(File("prefs.json.tmp")));
+            EXPECT_EQ(Reload(), backupOnly ? OldValues : NewValues);
+        }
+    }
+}
+
+// While saving fails, the tries wait 0.5 s, 1 s, 2 s, ... for the next: ten seconds of frames cost
+// five tries, not one write and fsync a frame.
+TEST_F(FilePrefsTest, AFailingSaveRetriesWithBackOff) {
+    auto ops = std::make_shared<FaultInjector>();
+    auto prefs = Open(ops);
+    ops->Arm(1, FaultInjector::Mode::Lasting); // every step fails: each try is one failed open
+    prefs->SetInt("Coin", 7);
+    for (int frame = 0; frame < 600; ++frame, now_ += 1.0 / 60)
+        EXPECT_FALSE(prefs->Flush());
+    EXPECT_EQ(ops->Count(), 5); // at 0, 0.5, 1.5, 3.5 and 7.5 s
+    ops->Disarm();
+    Later();
+    EXPECT_TRUE(prefs->Flush());
+    EXPECT_EQ(Reload(), (Values{{"Coin", 7}}));
 }
 
 } // namespace

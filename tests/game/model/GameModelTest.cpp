@@ -1,6 +1,9 @@
 // Loading, persistence order and check-in derivation of the progress model.
 #include "game/model/GameModel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/model/DataFixture.h"
 
 namespace zc::test {
@@ -63,9 +66,9 @@ TEST_F(GameModelTest, StaminaChangeAtLaunchTimeStillStoresTheTime) {
     EXPECT_EQ(prefs->GetString("LastTimeKey"), Now);
 }
 
-// A stored time ahead of the clock (moved back since) is not given up by the next change: the
-// change records the clock plus that lead, up to the 10 h a full bar takes.
-TEST_F(GameModelTest, StaminaChangeKeepsTheLeadOfAStoredTimeAhead) {
+// A stamina change stores the clock's time, whatever the stored one was; the time away is signed,
+// negative for a stored time ahead of the clock.
+TEST_F(GameModelTest, StaminaChangeStoresTheClockTime) {
     struct Case {
         const char* stored;
         const char* clockAtChange; ///< the clock moved during the run, or null
@@ -74,10 +77,9 @@ TEST_F(GameModelTest, StaminaChangeKeepsTheLeadOfAStoredTimeAhead) {
     };
     const Case cases[] = {
         {"2026-12-22 07:00:00", nullptr, "2026-12-22 08:00:00", 3600},
-        {"2026-12-22 08:30:00", nullptr, "2026-12-22 08:30:00", 0},
-        {"2026-12-22 08:30:00", "2026-12-22 08:20:00", "2026-12-22 08:50:00", 0},
-        {"2028-01-01 00:00:00", nullptr, "2026-12-22 18:00:00", 0},
-        {"2026-12-22 07:00:00", "2026-12-22 06:00:00", "2026-12-22 07:00:00", 3600}, // moved back in the run
+        {"2026-12-22 08:30:00", nullptr, "2026-12-22 08:00:00", -1800},
+        {"2028-01-01 00:00:00", "2026-12-22 08:20:00", "2026-12-22 08:20:00", -32371200},
+        {"2026-12-22 07:00:00", "2026-12-22 06:00:00", "2026-12-22 06:00:00", 3600}, // moved back in the run
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -89,6 +91,40 @@ TEST_F(GameModelTest, StaminaChangeKeepsTheLeadOfAStoredTimeAhead) {
         if (c.clockAtChange) Clock::SetNow(c.clockAtChange);
         game.StaminaBar = game.StaminaBar.Value() - 5;
         EXPECT_EQ(prefs->GetString("LastTimeKey"), c.recorded);
+    }
+}
+
+// Values the game never writes (an edited save with its checksum made good) give way to the
+// defaults with a log line; the edges of what the game writes load as they are.
+TEST_F(GameModelTest, ForgedValuesFallBackToTheDefaults) {
+    constexpr int MaxInt = std::numeric_limits<int>::max();
+    struct Case {
+        const char* key;
+        int stored;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"StaminaBar", -50, 30}, {"StaminaBar", 0, 0},  {"StaminaBar", MaxInt, MaxInt},
+        {"Coin", -1, 0},         {"Coin", MaxInt, MaxInt},
+        {"PassLevel", 500, 0},   {"PassLevel", -3, 0},  {"PassLevel", 19, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.stored);
+        DataArchitecture::ResetForTests();
+        prefs->Clear();
+        prefs->writes.clear();
+        prefs->Seed(c.key, c.stored);
+        LogCapture log;
+        GameModel& game = Start().GetModel<GameModel>();
+        const std::string key = c.key;
+        const int loaded = key == "StaminaBar" ? game.StaminaBar : key == "Coin" ? game.Coin : game.PassLevel;
+        EXPECT_EQ(loaded, c.loaded);
+        if (key == "PassLevel") EXPECT_EQ(game.NowLevelIndex.Value(), c.loaded);
+        const bool logged = std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& line) {
+            return line.find(key) != std::string::npos && line.find(std::to_string(c.stored)) != std::string::npos;
+        });
+        EXPECT_EQ(logged, c.stored != c.loaded);
+        EXPECT_TRUE(prefs->writes.empty());
     }
 }
 
@@ -117,7 +153,7 @@ TEST_F(GameModelTest, EveryPersistedValueWritesItsKey) {
     EXPECT_EQ(prefs->GetString("LastSignDay"), "2026-12-22 00:00:00");
 }
 
-TEST_F(GameModelTest, SignedTodayForTodaysDateOrALaterOne) {
+TEST_F(GameModelTest, SignedTodayForTodaysDateOnly) {
     struct Case {
         const char* lastSignDay;
         bool signedToday;
@@ -125,7 +161,8 @@ TEST_F(GameModelTest, SignedTodayForTodaysDateOrALaterOne) {
     const Case cases[] = {
         {"2026-12-22 00:00:00", true},   // today at midnight
         {"2026-12-21 00:00:00", false},  // yesterday
-        {"2026-12-23 00:00:00", true},   // signed while the clock ran ahead: paid already
+        {"2026-12-23 00:00:00", false},  // tomorrow: the device clock set back
+        {"9999-12-31 00:00:00", false},
         {"2026-12-22", false},           // does not parse
         {"yesterday", false},
         {"", false},

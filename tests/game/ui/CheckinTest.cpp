@@ -115,15 +115,16 @@ TEST_F(CheckinTest, NineDaysInARowThenANewCycleTheNextDay) {
     EXPECT_EQ(Game().Coin.Value(), coins + panel->reward[0]);
 }
 
-// The last sign-in was made while the clock ran ahead: until that day has passed there is
-// nothing to sign, or moving the clock back and forth would pay the same day again.
-TEST_F(CheckinTest, DateSetBackBeforeTheLastSignInKeepsItSigned) {
+// The device date set back to before the last sign-in: today is not signed, and signing takes the
+// next entry of the row.
+TEST_F(CheckinTest, DateSetBackBeforeTheLastSignInCountsAsNotSigned) {
     Checkin& panel = OpenOn("2026-12-20", 2, "2026-12-22");
-    EXPECT_FALSE(Interactable(panel.CheckButton));
-    EXPECT_FALSE(Interactable(panel.DoubleCheckButton));
+    EXPECT_TRUE(Interactable(panel.CheckButton));
+    EXPECT_TRUE(Interactable(panel.DoubleCheckButton));
     panel.OnSignButtonClicked();
-    EXPECT_EQ(Game().ConsecutiveDays.Value(), 2);
-    EXPECT_EQ(Game().Coin.Value(), 0);
+    EXPECT_EQ(Game().ConsecutiveDays.Value(), 3);
+    EXPECT_EQ(Game().Coin.Value(), panel.reward[2]);
+    EXPECT_EQ(Game().LastSignDay.Value(), "2026-12-20 00:00:00");
 }
 
 TEST_F(CheckinTest, DamagedStoredCountStartsANewCycle) {

@@ -2,6 +2,8 @@
 // grants of the two shops.
 #include "game/ui/TopMessage.h"
 
+#include <limits>
+
 #include "game/system/ObjectPool.h"
 #include "game/ui/EnergyShop.h"
 #include "game/ui/Shop.h"
@@ -48,7 +50,7 @@ TEST_F(TopMessageTest, OfflineRecoveryAtLaunch) {
     } cases[] = {
         {"2500 s away", 10, "2026-12-22 07:18:20", 12, 100},
         {"10 hours away", 28, "2026-12-21 22:00:00", 30, 0},
-        {"clock moved back", 10, "2026-12-22 08:50:00", 10, 0}, // a time ahead counts as now
+        {"clock moved back", 10, "2026-12-22 08:50:00", 10, -600}, // the remainder keeps its sign
         {"full bar", 30, "2026-12-20 08:00:00", 30, 0},
         {"unreadable time", 10, "22/12/2026 07:00", 10, 0},
     };
@@ -66,9 +68,9 @@ TEST_F(TopMessageTest, CountdownAfterTimeAwayStartsFromTheCarriedRemainder) {
     Frames(1, 0.01f);
     EXPECT_EQ(Countdown(), "18:20");
     Restart();
-    LaunchWith(10, "2026-12-22 08:50:00"); // 3000 s in the future: counts as now
+    LaunchWith(10, "2026-12-22 08:50:00"); // 3000 s in the future: 600 s more to wait
     Frames(1, 0.01f);
-    EXPECT_EQ(Countdown(), "20:00");
+    EXPECT_EQ(Countdown(), "30:00");
 }
 
 TEST_F(TopMessageTest, UnreadableTimeIsReplacedByTheNextStaminaChange) {
@@ -91,6 +93,18 @@ TEST_F(TopMessageTest, CoinLabelCountsToEveryNewValue) {
     EXPECT_LT(midway, 200);
     Frames(30);
     EXPECT_EQ(label.text, "100");
+}
+
+// The highest count there is shows as it is, on one line inside the label.
+TEST_F(TopMessageTest, CoinLabelShowsTheLimitOnOneLine) {
+    prefs->Put("Coin", std::numeric_limits<int>::max());
+    Launch();
+    Frames(31);
+    Text& label = *Bar().GoldCoinText.Get();
+    EXPECT_EQ(label.text, "2147483647");
+    const glm::vec2 size = label.PreferredSize();
+    EXPECT_LE(size.x, label.Rect()->LocalRect().Size().x + 0.5f);
+    EXPECT_LT(size.y, 1.5f * label.fontSize); // one line
 }
 
 TEST_F(TopMessageTest, PlusButtonsOpenTheShops) {
