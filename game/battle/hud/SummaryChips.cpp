@@ -39,6 +39,12 @@ void SummaryChips::Lay(const std::string& text) {
         rect->SetAnchoredPosition({x, 0});
         x += rect->sizeDelta.x + spacing;
     }
+    // A row wider than the label's own rect shrinks to fit it, so long bonuses overlap nothing.
+    auto* own = GetComponent<RectTransform>();
+    float room = own ? own->LocalRect().Size().x : 0;
+    float row = x - spacing;
+    float scale = room > 0 && row > room ? room / row : 1;
+    GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 } // namespace zc

@@ -1,5 +1,6 @@
-// Shows a multi-line label as a row of chips, one line per chip, each as wide as its text.
-// The label keeps its text (what other code reads and writes); the chips draw it instead.
+// Shows a multi-line label as a row of chips, one line per chip, each as wide as its text; a
+// row wider than the label's rect is scaled down to fit it. The label keeps its text (what
+// other code reads and writes); the chips draw it instead.
 #pragma once
 
 #include <string>
