@@ -48,6 +48,11 @@ glm::vec2 Camera::HalfExtents() const {
     return {view.z * 0.5f / ppu, view.w * 0.5f / ppu};
 }
 
+glm::vec2 Camera::DrawnHalfExtents() const {
+    float ppu = PixelsPerUnit();
+    return {static_cast<float>(Screen::Width()) * 0.5f / ppu, static_cast<float>(Screen::Height()) * 0.5f / ppu};
+}
+
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
     glm::vec4 view = ViewportPixels();
     float ppu = PixelsPerUnit();

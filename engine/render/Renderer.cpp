@@ -68,21 +68,31 @@ void Renderer::BeginFrame(Scene& scene) {
     ++frameNumber_;
 }
 
+namespace {
+
+bool BoxInView(glm::vec2 min, glm::vec2 max, glm::vec2 eye, glm::vec2 half) {
+    return max.x >= eye.x - half.x && min.x <= eye.x + half.x && max.y >= eye.y - half.y && min.y <= eye.y + half.y;
+}
+
+} // namespace
+
 template <class Fn>
 void Renderer::VisitWorldInView(const Camera& camera, const std::vector<Drawable*>& list, bool onlyListening, Fn&& fn) {
-    glm::vec3 eye = camera.GetTransform().Position();
+    glm::vec2 eye(camera.GetTransform().Position());
+    // Visibility keeps to the playfield; drawing reaches the screen's edges on wide screens.
     glm::vec2 half = camera.HalfExtents();
+    glm::vec2 drawn = onlyListening ? half : camera.DrawnHalfExtents();
     for (Drawable* d : list) {
         if (d->OnCanvas()) continue;
         if (onlyListening && !d->GetGameObject().HearsBecameInvisible()) continue;
         glm::vec2 min, max;
         Affine2 localToWorld = d->LocalToWorld2D();
         if (!d->Bounds(localToWorld, min, max)) continue;
-        bool inView = max.x >= eye.x - half.x && min.x <= eye.x + half.x && max.y >= eye.y - half.y &&
-                      min.y <= eye.y + half.y;
-        if (!inView) continue;
-        visible_.emplace_back(d);
-        d->seenInFrame_ = frameNumber_;
+        if (!BoxInView(min, max, eye, drawn)) continue;
+        if (BoxInView(min, max, eye, half)) {
+            visible_.emplace_back(d);
+            d->seenInFrame_ = frameNumber_;
+        }
         fn(*d, localToWorld);
     }
 }
@@ -96,15 +106,12 @@ void Renderer::BuildFrame(Scene& scene) {
         glm::vec3 eye = camera->GetTransform().Position();
         WorldView view{glm::vec2(eye), camera->PixelsPerUnit(),
                        glm::vec2(viewport.x + viewport.z * 0.5f, viewport.y + viewport.w * 0.5f)};
-        bool letterboxed = viewport.x > 0;
-        if (letterboxed) batch_.SetClip(glm::ivec4(viewport));
-        batch_.AddRect(&SpriteLibrary::Get().WhiteTexture(), {viewport.x, viewport.y},
-                       {viewport.x + viewport.z, viewport.y + viewport.w}, glm::vec4(0, 0, 1, 1),
-                       PackColor(camera->backgroundColor));
+        batch_.AddRect(&SpriteLibrary::Get().WhiteTexture(), {0, 0},
+                       {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
+                       glm::vec4(0, 0, 1, 1), PackColor(camera->backgroundColor));
         VisitWorldInView(*camera, drawables_, false, [&](const Drawable& d, const Affine2& localToWorld) {
             d.Emit(batch_, view, localToWorld);
         });
-        batch_.SetClip(glm::ivec4(0));
     }
     for (RenderPass* pass : passes_) pass->Emit(scene, batch_);
 }

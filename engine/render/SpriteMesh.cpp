@@ -119,6 +119,19 @@ void FilledRadial(QuadBatch& batch, const Sprite* sprite, const Affine2& map, gl
     }
 }
 
+void Strip(QuadBatch& batch, const Sprite* sprite, const Affine2& map, std::span<const glm::vec2> left,
+           std::span<const glm::vec2> right, uint32_t rgba) {
+    Texture* texture = TextureOf(sprite);
+    glm::vec4 uv = UvOf(sprite);
+    const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+    size_t pairs = std::min(left.size(), right.size());
+    for (size_t i = 0; i + 1 < pairs; ++i) {
+        const glm::vec2 corners[4] = {map.Apply(left[i]), map.Apply(right[i]), map.Apply(right[i + 1]),
+                                      map.Apply(left[i + 1])};
+        batch.Add(texture, corners, uvs, rgba);
+    }
+}
+
 } // namespace SpriteMesh
 
 } // namespace zc

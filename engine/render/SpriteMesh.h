@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <span>
 
 namespace zc {
 
@@ -50,6 +51,11 @@ void FilledHorizontal(QuadBatch& batch, const Sprite* sprite, const Affine2& map
 /// A pie of the fraction amount, starting at the top, clockwise unless counterClockwise.
 void FilledRadial(QuadBatch& batch, const Sprite* sprite, const Affine2& map, glm::vec2 min, glm::vec2 max,
                   float amount, bool counterClockwise, uint32_t rgba);
+
+/// A strip between two edges (left[i] facing right[i]): one whole copy of the sprite per stretch
+/// between consecutive pairs, u across from left to right, v along from the first pair on.
+void Strip(QuadBatch& batch, const Sprite* sprite, const Affine2& map, std::span<const glm::vec2> left,
+           std::span<const glm::vec2> right, uint32_t rgba);
 
 } // namespace SpriteMesh
 

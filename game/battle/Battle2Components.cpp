@@ -15,6 +15,8 @@
 #include "game/battle/gates/BulletTreasure.h"
 #include "game/battle/gates/BulletUnlockWeapon.h"
 #include "game/battle/hud/BuffUIShow.h"
+#include "game/battle/hud/HurtBar.h"
+#include "game/battle/hud/SummaryChips.h"
 #include "game/battle/hud/BulletCountUI.h"
 #include "game/battle/hud/WaveCountTip.h"
 #include "game/battle/weapon/BaseWeapon.h"
@@ -55,6 +57,11 @@ void RegisterBattle2Components() {
         .Field("ShieldObj", &BulletCountUI::ShieldObj)
         .Field("hp", &BulletCountUI::hp);
     Reflect<BuffUIShow>("BuffUIShow");
+    Reflect<HurtBar>("HurtBar").Field("lag", &HurtBar::lag).Field("caption", &HurtBar::caption);
+    Reflect<SummaryChips>("SummaryChips")
+        .Field("chips", &SummaryChips::chips)
+        .Field("spacing", &SummaryChips::spacing)
+        .Field("padding", &SummaryChips::padding);
     Reflect<WaveCountTip>("WaveCountTip")
         .Field("targetImage", &WaveCountTip::targetImage)
         .Field("WaveText", &WaveCountTip::WaveText)

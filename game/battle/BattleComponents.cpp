@@ -7,7 +7,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/BarFill.h"
+#include "game/battle/BattleScenery.h"
 #include "game/battle/Body.h"
+#include "game/battle/ChainTrack.h"
 #include "game/battle/EnemyAttack.h"
 #include "game/battle/EnemyDie.h"
 #include "game/battle/GravitySimulator.h"
@@ -38,7 +40,17 @@ void RegisterBattleComponents() {
         .Field("parent", &SplineBlockController::parent)
         .Field("spacing", &SplineBlockController::spacing)
         .Field("moveSpeed", &SplineBlockController::moveSpeed)
-        .Field("upMoveSpeed", &SplineBlockController::upMoveSpeed);
+        .Field("upMoveSpeed", &SplineBlockController::upMoveSpeed)
+        .Field("bodySprites", &SplineBlockController::bodySprites).Asset("sprite");
+    Reflect<BattleScenery>("BattleScenery")
+        .Field("field", &BattleScenery::field).Asset("sprite")
+        .Field("flank", &BattleScenery::flank).Asset("sprite");
+    Reflect<ChainTrack>("ChainTrack")
+        .Field("path", &ChainTrack::path)
+        .Field("sprite", &ChainTrack::sprite).Asset("sprite")
+        .Field("width", &ChainTrack::width)
+        .Field("color", &ChainTrack::color)
+        .Field("sortingOrder", &Drawable::sortingOrder);
     Reflect<Body>("Body").Field("enemyType", &Body::type);
     Reflect<EnemyAttack>("EnemyAttack")
         .Field("isBoss", &EnemyAttack::isBoss)

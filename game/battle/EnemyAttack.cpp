@@ -5,12 +5,12 @@
 
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Slider.h"
+#include "game/battle/BarCaption.h"
 #include "game/battle/Body.h"
 #include "game/model/FightModel.h"
 #include "game/system/AudioSystem.h"
 #include "game/system/MonsterSystem.h"
 #include "game/system/PlayerSystem.h"
-#include "game/tools/TextFormat.h"
 
 namespace zc {
 
@@ -45,7 +45,7 @@ void EnemyAttack::ShowBar(float value, float max) {
     }
     TextRenderer* caption = hp_text.Get();
     if (!caption || (caption == shownOn_ && value == shownValue_ && max == shownMax_)) return;
-    caption->SetText(TextFormat("{0}/{1}", {value, max}));
+    caption->SetText(BarCaption(value, max));
     shownOn_ = caption;
     shownValue_ = value;
     shownMax_ = max;

@@ -76,8 +76,13 @@ Coroutine SplineBlockController::SpawnBlocksSequentially() {
             LM_Head = ref;
         } else {
             member->SetName("Body" + std::to_string(i));
-            if (auto* sprite = member->GetComponentInChildren<SpriteRenderer>(true))
+            if (auto* sprite = member->GetComponentInChildren<SpriteRenderer>(true)) {
                 sprite->sortingOrder = blockCount - i;
+                if (!bodySprites.empty()) {
+                    size_t wave = static_cast<size_t>(std::max(fight.NowWave.Value() - 1, 0));
+                    sprite->SetSprite(bodySprites[wave % bodySprites.size()]);
+                }
+            }
             if (auto* body = member->GetComponent<Body>()) {
                 body->Init(monsters.Hp(), DestroyAction(ref));
             }

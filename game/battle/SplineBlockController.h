@@ -38,6 +38,8 @@ class SplineBlockController : public BaseController {
     float spacing = 2;      ///< path distance a body keeps behind the member before it
     float moveSpeed = 0.2f; ///< head and boss, world units per second
     float upMoveSpeed = 2;  ///< a body closing up, world units per second
+    /// Body art by wave, repeating (wave 1 the first); empty keeps the body template's own.
+    std::vector<std::string> bodySprites{"Battle/body1", "Battle/body2", "Battle/body3", "Battle/body4"};
 
     // State.
     GameObjectRef LM_Head;

@@ -1,4 +1,4 @@
-# Battle sprites: the water drop, gates, chain body segments, projectiles, goo splats and the boss bar.
+# Battle sprites: the water drop, gates, chain body segments, the chain's track, projectiles, goo splats and the boss bar.
 from artkit import INK, OUT, Circle, Dark, Doc, Ellipse, Eye, Light, Line, Mid, Path, RRect, Shine, Sprite
 
 A = "battle"
@@ -131,5 +131,18 @@ def Ground():
             _S("weapon_pad", pad, "stone pad under a weapon turret")]
 
 
+def Track():
+    """One tile of the chain's trodden path: across the track left to right, along it bottom to top.
+    Tiles follow each other along the path, so nothing may cross the tile's top or bottom edge."""
+    d = Doc(104, 80, shadow=False)
+    d.Add(f'<rect x="4" y="0" width="96" height="80" fill="#B58A52" fill-opacity="0.55"/>',
+          f'<rect x="12" y="0" width="80" height="80" fill="#F4E2BC"/>',
+          f'<rect x="30" y="0" width="44" height="80" fill="#FFF1D2" fill-opacity="0.7"/>',
+          Line(12, 0, 12, 80, "#A87C46", 4), Line(92, 0, 92, 80, "#A87C46", 4))
+    for x, y, r in [(26, 18, 4), (70, 30, 5), (44, 58, 3.5), (82, 64, 3), (56, 12, 2.5)]:
+        d.Add(Ellipse(x, y, r * 1.4, r, "#C9A978", None), Ellipse(x - r * 0.4, y - r * 0.4, r * 0.5, r * 0.3, "#FFF8E6", None))
+    return [_S("track", d, "one tile of the chain's path strip, 2.6 units across; tinted per level look")]
+
+
 def Sprites():
-    return Gates() + Segments() + Projectiles() + BossBar() + Ground()
+    return Gates() + Segments() + Projectiles() + BossBar() + Ground() + Track()

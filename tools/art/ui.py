@@ -234,7 +234,8 @@ def Bars():
     frame.Add(RRect(6, 6, 148, 38, 19, "#3A2B52"), RRect(12, 12, 136, 10, 5, "#FFFFFF", None, extra='fill-opacity="0.12"'))
     out.append(_S("bar_frame", frame, "health / progress bar frame, 9-slice", border=(24, 26, 24, 20)))
     for name, colour, why in [("bar_hp", "red", "hero health fill"), ("bar_atk", "orange", "attack / charge fill"),
-                              ("bar_green", "green", "progress fill")]:
+                              ("bar_green", "green", "progress fill"),
+                              ("bar_lag", "cream", "damage taken, lagging behind the health fill")]:
         d = Doc(120, 30, shadow=False)
         face = d.Grad([(0, Light(colour)), (0.55, Mid(colour)), (1, Dark(colour))])
         d.Add(RRect(1, 1, 118, 28, 14, face, None), RRect(10, 5, 100, 7, 3.5, "#FFFFFF", None, extra='fill-opacity="0.45"'))

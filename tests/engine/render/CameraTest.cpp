@@ -20,7 +20,7 @@ TEST(Camera, ConvertsScreenToWorldOnEveryShape) {
         {1080, 1920, {1080, 1920}, {13.5f, 24}},
         {540, 960, {540, 960}, {13.5f, 24}},  // same view at half the pixels
         {1080, 2400, {0, 2400}, {-13.5f, 30}}, // taller: the width stays, the view grows vertically
-        {1440, 1920, {180, 0}, {-13.5f, -24}}, // wider: letterboxed, 180 px bars each side
+        {1440, 1920, {180, 0}, {-13.5f, -24}}, // wider: the playfield is the centred column
         {1440, 1920, {720, 960}, {0, 0}},
     };
     Scene scene;
@@ -33,6 +33,28 @@ TEST(Camera, ConvertsScreenToWorldOnEveryShape) {
         glm::vec3 back = camera.WorldToScreenPoint(world);
         EXPECT_NEAR(back.x, c.screen.x, 1e-2f);
         EXPECT_NEAR(back.y, c.screen.y, 1e-2f);
+    }
+    Screen::SetSize(1080, 1920);
+}
+
+TEST(Camera, DrawsToTheScreensEdgesAndPlaysInTheColumn) {
+    struct Case {
+        int w, h;
+        glm::vec2 play, drawn; // half extents in world units
+    };
+    const Case cases[] = {
+        {1080, 1920, {13.5f, 24}, {13.5f, 24}},
+        {1080, 2400, {13.5f, 30}, {13.5f, 30}},     // taller: both grow vertically
+        {1600, 900, {13.5f, 24}, {42.667f, 24}},    // wider: scenery beyond the column
+    };
+    Scene scene;
+    Camera& camera = scene.CreateGameObject("Camera").AddComponent<Camera>();
+    for (const Case& c : cases) {
+        Screen::SetSize(c.w, c.h);
+        EXPECT_NEAR(camera.HalfExtents().x, c.play.x, 1e-3f) << c.w << "x" << c.h;
+        EXPECT_NEAR(camera.HalfExtents().y, c.play.y, 1e-3f) << c.w << "x" << c.h;
+        EXPECT_NEAR(camera.DrawnHalfExtents().x, c.drawn.x, 1e-3f) << c.w << "x" << c.h;
+        EXPECT_NEAR(camera.DrawnHalfExtents().y, c.drawn.y, 1e-3f) << c.w << "x" << c.h;
     }
     Screen::SetSize(1080, 1920);
 }

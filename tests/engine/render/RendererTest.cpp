@@ -211,16 +211,27 @@ TEST_F(RendererTest, WorldTextStandsAroundItsPosition) {
     EXPECT_NEAR(max.y - min.y, 40 * 0.75f, 12); // digits of a 1-unit (40 px) font
 }
 
-TEST_F(RendererTest, WiderScreensLetterboxTheWorld) {
-    AddSprite("A", "Test/red", 0, {0, 0, 0});
+TEST_F(RendererTest, WiderScreensDrawTheWorldToTheEdgesButPlayInTheColumn) {
+    // At 1440 x 1920 the playfield is the centred 1080 px column (x -13.5 .. 13.5); the
+    // world is drawn to the screen's edges (x -18 .. 18) without clipping.
+    SpriteRenderer& side = AddSprite("Side", "Test/red", 0, {16, 0, 0});
+    auto& counter = side.GetGameObject().AddComponent<InvisibleCounter>();
+    SpriteRenderer& inside = AddSprite("Inside", "Test/red", 0, {0, 0, 0});
+    auto& leaving = inside.GetGameObject().AddComponent<InvisibleCounter>();
     Screen::SetSize(1440, 1920);
     scene.Frame(1.0f / 60);
-    const auto& commands = renderer->Batch().Commands();
-    ASSERT_FALSE(commands.empty());
-    for (const DrawCommand& c : commands) EXPECT_EQ(c.clip, glm::ivec4(180, 0, 1080, 1920));
-    Screen::SetSize(1080, 2400); // taller: the whole screen, no clipping
+    const QuadBatch& batch = renderer->Batch();
+    ASSERT_EQ(batch.QuadCount(), 3u);
+    for (const DrawCommand& c : batch.Commands()) EXPECT_EQ(c.clip.z, 0);
+    EXPECT_FLOAT_EQ(batch.Vertices()[0].x, 0);    // the background spans the whole screen
+    EXPECT_FLOAT_EQ(batch.Vertices()[1].x, 1440);
+    EXPECT_GT(batch.Vertices()[4].x, 1260); // the side sprite, right of the column
+    inside.GetGameObject().GetTransform().SetPosition({15, 0, 0}); // leaves the column: out of play
+    side.GetGameObject().GetTransform().SetPosition({15, 0, 0});
     scene.Frame(1.0f / 60);
-    for (const DrawCommand& c : renderer->Batch().Commands()) EXPECT_EQ(c.clip.z, 0);
+    EXPECT_EQ(counter.calls, 0); // never in play, so it never left it
+    EXPECT_EQ(leaving.calls, 1);  // still drawn, but out of play
+    EXPECT_EQ(renderer->Batch().QuadCount(), 3u);
     Screen::SetSize(1080, 1920);
 }
 

@@ -77,6 +77,33 @@ TEST(SpriteMesh, FillsCoverTheirFraction) {
     for (const Vertex& v : batch.Vertices()) EXPECT_GE(v.x, -1e-5f);
 }
 
+TEST(SpriteMesh, StripPutsOneWholeSpriteBetweenEachPairOfEdgePoints) {
+    test::UseFixtureAssets();
+    const Sprite* frame = SpriteLibrary::Get().Find("Test/frame");
+    ASSERT_NE(frame, nullptr);
+    // An L-shaped strip 2 wide: up the y axis, then right, mapped at 10 px per unit.
+    const glm::vec2 left[] = {{-1, 0}, {-1, 4}, {2, 5}};
+    const glm::vec2 right[] = {{1, 0}, {1, 2}, {2, 3}};
+    const Affine2 map{{100, 100}, {10, 0}, {0, 10}};
+    QuadBatch batch;
+    SpriteMesh::Strip(batch, frame, map, left, right, 0xFFFFFFFF);
+    ASSERT_EQ(batch.QuadCount(), 2u);
+    const auto& v = batch.Vertices();
+    // Corners: left and right of one pair, then right and left of the next.
+    EXPECT_EQ(glm::vec2(v[0].x, v[0].y), glm::vec2(90, 100));
+    EXPECT_EQ(glm::vec2(v[1].x, v[1].y), glm::vec2(110, 100));
+    EXPECT_EQ(glm::vec2(v[2].x, v[2].y), glm::vec2(110, 120));
+    EXPECT_EQ(glm::vec2(v[3].x, v[3].y), glm::vec2(90, 140));
+    EXPECT_EQ(glm::vec2(v[4].x, v[4].y), glm::vec2(v[3].x, v[3].y)); // no seam between tiles
+    for (size_t quad = 0; quad < 2; ++quad) {
+        const Vertex* c = &v[quad * 4];
+        EXPECT_EQ(glm::vec4(c[0].u, c[0].v, c[2].u, c[2].v), frame->uv) << quad; // the whole sprite
+    }
+    batch.Clear();
+    SpriteMesh::Strip(batch, frame, map, std::span(left, 1), std::span(right, 1), 0xFFFFFFFF);
+    EXPECT_EQ(batch.QuadCount(), 0u); // one pair is no stretch at all
+}
+
 TEST(Affine2, InvertsItsMap) {
     Affine2 map{{10, 20}, {0, 2}, {-3, 0}}; // rotated a quarter turn and scaled
     glm::vec2 local;

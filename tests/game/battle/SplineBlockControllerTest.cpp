@@ -260,5 +260,24 @@ TEST_F(ChainTest, KillingEverythingWinsAndDestroysTheLevel) {
     EXPECT_EQ(Fight().NowWave.Value(), 4);
 }
 
+class ChainLookTest : public BattleFixture {};
+
+TEST_F(ChainLookTest, EachWavesBodiesWearItsColourReusedOnesToo) {
+    auto& chain = StartLevel(0);
+    auto bodySprites = [&] {
+        std::vector<std::string> names;
+        for (size_t k = 1; k < chain.blockOrder.size(); ++k)
+            names.push_back(chain.blockOrder[k]->GetComponentInChildren<SpriteRenderer>(true)->SpritePath());
+        return names;
+    };
+    ASSERT_TRUE(RunUntil([&] { return chain.CreateIsEnd; }));
+    EXPECT_EQ(bodySprites(), std::vector<std::string>(9, "Battle/body1"));
+    KillAllBodies();
+    ASSERT_TRUE(RunUntil([&] { return Fight().NowWave.Value() == 2 && !chain.CreateIsEnd; }));
+    ASSERT_TRUE(RunUntil([&] { return chain.CreateIsEnd; }));
+    ASSERT_GT(chain.blockOrder.size(), 10u); // wave 2 is longer: new bodies and reused ones
+    EXPECT_EQ(bodySprites(), std::vector<std::string>(chain.blockOrder.size() - 1, "Battle/body2"));
+}
+
 } // namespace
 } // namespace zc::test

@@ -175,7 +175,7 @@ TEST_F(BulletCountUITest, AFlightBeyondTheLastSlotIsIgnored) {
 
 TEST_F(BulletCountUITest, BonusSummaryShowsAllFourValues) {
     StartHud();
-    Text& label = In<Text>("Player/HUD/Buffs");
+    Text& label = In<Text>("Player/HUD/Column/Buffs");
     EXPECT_EQ(label.text, "Attack speed +0%\nAttack +0%\nCrit chance +0%\nCrit damage +0%");
     Fight().AddAtk = 20;
     Fight().AddCrtDamage = 12.5f;
