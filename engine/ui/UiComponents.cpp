@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutOverlap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -112,6 +113,7 @@ void RegisterUiComponents() {
         .Field("graphic", &Toggle::graphic)
         .Setter("group", ReadGroup);
 
+    Reflect<LayoutOverlap>("LayoutOverlap");
     Reflect<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
