@@ -43,6 +43,25 @@ bool Overlap(const UiRect& a, const UiRect& b, float sliver) {
     return hi.x - lo.x > sliver && hi.y - lo.y > sliver;
 }
 
+/// Whether the path passes through an object of that name.
+bool PassesThrough(const std::string& path, const std::string& name) {
+    std::string segment = "/" + name;
+    for (size_t at = path.find(segment); at != std::string::npos; at = path.find(segment, at + 1)) {
+        size_t end = at + segment.size();
+        if (end == path.size() || path[end] == '/') return true;
+    }
+    return false;
+}
+
+/// Whether a mark allows the two to overlap.
+bool Designed(const LayoutElement& a, const LayoutElement& b) {
+    auto allows = [](const LayoutElement& marked, const LayoutElement& other) {
+        return marked.designedOverlap || std::any_of(marked.overlaps.begin(), marked.overlaps.end(),
+                                                     [&](const std::string& n) { return PassesThrough(other.path, n); });
+    };
+    return allows(a, b) || allows(b, a);
+}
+
 bool IsBelow(const GameObject& object, const GameObject& ancestor) {
     for (const Transform* t = object.GetTransform().Parent(); t; t = t->Parent()) {
         if (&t->GetGameObject() == &ancestor) return true;
@@ -82,24 +101,28 @@ class Walk {
 public:
     std::vector<LayoutElement> elements;
 
-    void Tree(GameObject& object, const std::string& path, bool designed) {
+    /// marks: the LayoutOverlap marks at and above the object.
+    void Tree(GameObject& object, const std::string& path, std::vector<const LayoutOverlap*> marks) {
         if (!object.ActiveInHierarchy()) return;
-        designed = designed || object.GetComponent<LayoutOverlap>();
+        if (auto* mark = object.GetComponent<LayoutOverlap>()) marks.push_back(mark);
         for (const auto& c : object.Components()) {
-            if (auto* g = ComponentCast<Graphic>(c.get())) Element(*g, path, designed);
+            if (auto* g = ComponentCast<Graphic>(c.get())) Element(*g, path, marks);
         }
         for (Transform* child : object.GetTransform().Children())
-            Tree(child->GetGameObject(), path + "/" + child->GetGameObject().Name(), designed);
+            Tree(child->GetGameObject(), path + "/" + child->GetGameObject().Name(), marks);
     }
 
 private:
-    void Element(Graphic& graphic, const std::string& path, bool designed) {
+    void Element(Graphic& graphic, const std::string& path, const std::vector<const LayoutOverlap*>& marks) {
         RectTransform* rect = graphic.Rect();
         if (!rect || !Shows(graphic)) return;
         LayoutElement e{.path = path, .kind = KindOf(graphic), .rect = ToWindow(rect->ScreenRect())};
         e.ink = e.rect;
         e.object = &graphic.GetGameObject();
-        e.designedOverlap = designed;
+        for (const LayoutOverlap* mark : marks) {
+            e.designedOverlap = e.designedOverlap || mark->with.empty();
+            e.overlaps.insert(e.overlaps.end(), mark->with.begin(), mark->with.end());
+        }
         glm::vec2 size = e.rect.Size();
         if (size.x <= 0 || size.y <= 0 || !Overlap(e.rect, Window(), 0)) return;
         if (auto* text = ComponentCast<Text>(&graphic); text && !ReadText(*text, *rect, e)) return;
@@ -154,10 +177,9 @@ private:
     /// Anything drawn after e over it, other than its own children.
     void CoveredAfter(size_t i) {
         const LayoutElement& e = all_[i];
-        if (e.designedOverlap) return;
         for (size_t k = i + 1; k < all_.size(); ++k) {
             const LayoutElement& over = all_[k];
-            if (over.designedOverlap || over.object == e.object || IsBelow(*over.object, *e.object)) continue;
+            if (Designed(e, over) || over.object == e.object || IsBelow(*over.object, *e.object)) continue;
             if (Overlap(e.ink, over.ink, sliver_)) Report(e.path, "covered by " + over.path);
         }
     }
@@ -166,11 +188,10 @@ private:
     /// image above it) or an icon beside it. Farther frames may be outgrown by design.
     void CrossesBefore(size_t i) {
         const LayoutElement& text = all_[i];
-        if (text.designedOverlap) return;
         const LayoutElement* frame = NearestImageAbove(*text.object);
         for (size_t k = first_; k < i; ++k) {
             const LayoutElement& image = all_[k];
-            if (image.kind == "Text" || image.designedOverlap) continue;
+            if (image.kind == "Text" || Designed(text, image)) continue;
             bool ancestor = IsBelow(*text.object, *image.object) || image.object == text.object;
             if (ancestor && &image != frame) continue;
             if (!Overlap(text.ink, image.rect, sliver_) || Inside(text.ink, Grown(image.rect, sliver_))) continue;
@@ -201,7 +222,7 @@ std::vector<LayoutElement> ProbeLayout() {
     Walk walk;
     for (Canvas* canvas : Canvas::Sorted()) {
         GameObject& root = canvas->GetGameObject();
-        walk.Tree(root, root.Name(), false);
+        walk.Tree(root, root.Name(), {});
     }
     return std::move(walk.elements);
 }

@@ -24,7 +24,8 @@ struct LayoutElement {
     bool wordBroken = false;
     bool pressable = false;     // a button or toggle the pointer can press
     bool blocksScreen = false;  // a pointer target over the whole window (a pop-up's dim)
-    bool designedOverlap = false; // at or below a LayoutOverlap mark
+    bool designedOverlap = false; // at or below a LayoutOverlap mark that allows any overlap
+    std::vector<std::string> overlaps; // names the marks above it allow overlapping
     const GameObject* object = nullptr;
 };
 

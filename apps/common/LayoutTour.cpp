@@ -142,8 +142,8 @@ std::vector<LayoutState> BuildStates() {
              Push("Win", 1);
              LevelEntry::DestroyLevel();
          }},
-        {"advertisement", [](GameApp&) { AdOverlay::Show("Rewarded video", 5, {}); }},
-        {"advertisement watched", [](GameApp&) { AdOverlay::Show("Rewarded video", 0, {}); }},
+        {"advertisement", [](GameApp&) { AdOverlay::Show(AdOverlay::RewardedText, 5, {}); }},
+        {"advertisement watched", [](GameApp&) { AdOverlay::Show(AdOverlay::RewardedText, 0, {}); }},
     };
     // The bonus table's kinds three at a time (it holds nine), so every kind shows on a card.
     for (size_t first : {0, 3, 6}) {

@@ -113,7 +113,7 @@ void RegisterUiComponents() {
         .Field("graphic", &Toggle::graphic)
         .Setter("group", ReadGroup);
 
-    Reflect<LayoutOverlap>("LayoutOverlap");
+    Reflect<LayoutOverlap>("LayoutOverlap").Field("with", &LayoutOverlap::with);
     Reflect<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 
