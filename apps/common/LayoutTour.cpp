@@ -90,7 +90,10 @@ std::vector<LayoutState> BuildStates() {
              Run(app, SettleSeconds);
              Panel<Checkin>("Checkin").OnSignButtonClicked();
              Run(app, SettleSeconds);
-             Ui().PopMe(); // the reward popup
+             Ui().PopAll(); // the reward popup over it; the signed row is seen on the next opening
+             Push("TopMessage", 1);
+             Push("MainMenu", 0);
+             Push("Checkin", 1);
          }},
         {"lucky spin", [](GameApp&) { Push("Raffle", 1); }},
         {"lucky spin after a spin",
@@ -98,8 +101,8 @@ std::vector<LayoutState> BuildStates() {
              Push("Raffle", 1);
              Run(app, SettleSeconds);
              Panel<Raffle>("Raffle").SpinWheel(true, "");
-             Run(app, 12);
-             if (Ui().Top() == Ui().Find("Reward")) Ui().PopMe();
+             Run(app, 12); // the spin and its reward popup, which closes the wheel
+             Push("Raffle", 1);
          }},
         {"settings", [](GameApp&) { Push("Setting", 1); }},
         {"settings switched off",
