@@ -45,6 +45,20 @@ template <class T> T& Panel(const std::string& name) {
 
 void Push(const std::string& name, int layer) { Ui().PushMe(name, layer); }
 
+/// Pushes the panel and lets its opening animation finish.
+template <class T> T& Opened(GameApp& app, const std::string& name, int layer) {
+    Push(name, layer);
+    Run(app, SettleSeconds);
+    return Panel<T>(name);
+}
+
+/// Closes every panel and opens the start-up ones, as the end of a battle does.
+void BackToMenu() {
+    Ui().PopAll();
+    Push("TopMessage", 1);
+    Push("MainMenu", 0);
+}
+
 void EnterBattle(GameApp& app) {
     GameModel& game = Context::Interface().GetModel<GameModel>();
     game.StaminaBar = 100;
@@ -55,9 +69,7 @@ void EnterBattle(GameApp& app) {
 /// The card panel dealing three consecutive kinds of the bonus table from `first` on.
 void DealKinds(GameApp& app, size_t first) {
     EnterBattle(app);
-    Push("Card", 0);
-    Run(app, SettleSeconds);
-    auto& panel = Panel<CardChoose>("Card");
+    auto& panel = Opened<CardChoose>(app, "Card", 0);
     const auto& table = Context::Interface().GetSystem<RewardBonusManager>().RewardBonusDatas();
     std::array<CardItem*, 3> cards{panel.card_1Btn.Get(), panel.card_2Btn.Get(), panel.card_3Btn.Get()};
     for (size_t k = 0; k < cards.size(); ++k) {
@@ -70,8 +82,7 @@ void ShowReward(const std::string& text) {
     Push("Reward", 0);
 }
 
-void SetSwitches(bool on) {
-    auto& panel = Panel<Setting>("Setting");
+void SetSwitches(Setting& panel, bool on) {
     for (Toggle* toggle : {panel.BgmTog.Get(), panel.SeTog.Get()}) {
         if (toggle) toggle->SetIsOn(on);
     }
@@ -86,30 +97,22 @@ std::vector<LayoutState> BuildStates() {
         {"check-in", [](GameApp&) { Push("Checkin", 1); }},
         {"check-in signed",
          [](GameApp& app) {
-             Push("Checkin", 1);
+             Opened<Checkin>(app, "Checkin", 1).OnSignButtonClicked();
              Run(app, SettleSeconds);
-             Panel<Checkin>("Checkin").OnSignButtonClicked();
-             Run(app, SettleSeconds);
-             Ui().PopAll(); // the reward popup over it; the signed row is seen on the next opening
-             Push("TopMessage", 1);
-             Push("MainMenu", 0);
+             BackToMenu(); // the reward popup stood over it; the signed row shows at the next opening
              Push("Checkin", 1);
          }},
         {"lucky spin", [](GameApp&) { Push("Raffle", 1); }},
         {"lucky spin after a spin",
          [](GameApp& app) {
-             Push("Raffle", 1);
-             Run(app, SettleSeconds);
-             Panel<Raffle>("Raffle").SpinWheel(true, "");
+             Opened<Raffle>(app, "Raffle", 1).SpinWheel(true, "");
              Run(app, 12); // the spin and its reward popup, which closes the wheel
              Push("Raffle", 1);
          }},
         {"settings", [](GameApp&) { Push("Setting", 1); }},
         {"settings switched off",
          [](GameApp& app) {
-             Push("Setting", 1);
-             Run(app, SettleSeconds);
-             SetSwitches(false);
+             SetSwitches(Opened<Setting>(app, "Setting", 1), false);
          }},
         {"reward", [](GameApp&) { ShowReward("icon_Coins#100"); }},
         {"reward with double", [](GameApp&) { ShowReward("icon_Coins#100#1"); }},
@@ -139,9 +142,7 @@ std::vector<LayoutState> BuildStates() {
         {"win",
          [](GameApp& app) {
              EnterBattle(app);
-             Ui().PopAll();
-             Push("TopMessage", 1);
-             Push("MainMenu", 0);
+             BackToMenu();
              Push("Win", 1);
              LevelEntry::DestroyLevel();
          }},
