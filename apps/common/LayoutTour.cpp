@@ -149,6 +149,15 @@ std::vector<LayoutState> BuildStates() {
         {"advertisement", [](GameApp&) { AdOverlay::Show(AdOverlay::RewardedText, 5, {}); }},
         {"advertisement watched", [](GameApp&) { AdOverlay::Show(AdOverlay::RewardedText, 0, {}); }},
     };
+    // The roster browsed to each hero (the row slides; locked heroes show their price).
+    for (int hero : {0, 1, 2, 3}) {
+        states.push_back({"heroes, hero " + std::to_string(hero + 1), [hero](GameApp& app) {
+                              auto& roster = Opened<Characters>(app, "Characters", 0);
+                              if (hero >= static_cast<int>(roster.CharacterToggles.size()))
+                                  throw std::runtime_error("the roster has no hero " + std::to_string(hero + 1));
+                              if (Toggle* toggle = roster.CharacterToggles[hero].Get()) toggle->SetIsOn(true);
+                          }});
+    }
     // The bonus table's kinds three at a time (it holds nine), so every kind shows on a card.
     for (size_t first : {0, 3, 6}) {
         states.push_back({"card panel from kind " + std::to_string(first + 1),
