@@ -2,7 +2,9 @@
 #include "apps/common/LayoutProbe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <unordered_map>
 
 #include "engine/core/Input.h"
@@ -62,6 +64,62 @@ bool Designed(const LayoutElement& a, const LayoutElement& b) {
     return allows(a, b) || allows(b, a);
 }
 
+/// The local rectangle [lo, hi] through map (to screen pixels), in window pixels.
+LayoutQuad QuadOf(const Affine2& map, glm::vec2 lo, glm::vec2 hi) {
+    float height = static_cast<float>(Screen::Height());
+    LayoutQuad q;
+    glm::vec2 local[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+    for (int i = 0; i < 4; ++i) {
+        glm::vec2 p = map.Apply(local[i]);
+        q.corner[i] = {p.x, height - p.y};
+    }
+    return q;
+}
+
+/// The quad's extent along an axis.
+void Project(const LayoutQuad& q, glm::vec2 axis, float& lo, float& hi) {
+    lo = hi = glm::dot(q.corner[0], axis);
+    for (const glm::vec2& c : q.corner) {
+        lo = std::min(lo, glm::dot(c, axis));
+        hi = std::max(hi, glm::dot(c, axis));
+    }
+}
+
+/// The unit directions of a quad's two sides (null for a side of no length).
+std::array<glm::vec2, 2> SidesOf(const LayoutQuad& q) {
+    std::array<glm::vec2, 2> sides{q.corner[1] - q.corner[0], q.corner[3] - q.corner[0]};
+    for (glm::vec2& side : sides) {
+        float length = glm::length(side);
+        side = length > 0 ? side / length : glm::vec2(0);
+    }
+    return sides;
+}
+
+/// Whether two drawn rectangles share more than a sliver across every separating direction.
+bool Overlap(const LayoutQuad& a, const LayoutQuad& b, float sliver) {
+    for (const LayoutQuad* q : {&a, &b}) {
+        for (glm::vec2 side : SidesOf(*q)) {
+            if (side == glm::vec2(0)) return false;
+            float aLo, aHi, bLo, bHi;
+            Project(a, side, aLo, aHi);
+            Project(b, side, bLo, bHi);
+            if (std::min(aHi, bHi) - std::max(aLo, bLo) <= sliver) return false;
+        }
+    }
+    return true;
+}
+
+/// Whether every corner of inner lies within outer grown by slack on each side.
+bool Inside(const LayoutQuad& inner, const LayoutQuad& outer, float slack) {
+    for (glm::vec2 side : SidesOf(outer)) {
+        float innerLo, innerHi, outerLo, outerHi;
+        Project(inner, side, innerLo, innerHi);
+        Project(outer, side, outerLo, outerHi);
+        if (innerLo < outerLo - slack || innerHi > outerHi + slack) return false;
+    }
+    return true;
+}
+
 bool IsBelow(const GameObject& object, const GameObject& ancestor) {
     for (const Transform* t = object.GetTransform().Parent(); t; t = t->Parent()) {
         if (&t->GetGameObject() == &ancestor) return true;
@@ -90,6 +148,7 @@ bool ReadText(Text& text, RectTransform& rect, LayoutElement& e) {
     glm::vec2 min, max;
     rect.LocalToScreen().BoxAround(laid->glyphMin, laid->glyphMax, min, max);
     e.ink = ToWindow({min, max});
+    e.inkQuad = QuadOf(rect.LocalToScreen(), laid->glyphMin, laid->glyphMax);
     float slack = Slack + (text.outline ? text.outlineWidth : 0);
     e.wordBroken = laid->brokeWord;
     e.fits = !e.wordBroken && Inside({laid->glyphMin, laid->glyphMax}, Grown(rect.LocalRect(), slack));
@@ -118,6 +177,8 @@ private:
         if (!rect || !Shows(graphic)) return;
         LayoutElement e{.path = path, .kind = KindOf(graphic), .rect = ToWindow(rect->ScreenRect())};
         e.ink = e.rect;
+        UiRect local = rect->LocalRect();
+        e.rectQuad = e.inkQuad = QuadOf(rect->LocalToScreen(), local.min, local.max);
         e.object = &graphic.GetGameObject();
         for (const LayoutOverlap* mark : marks) {
             e.designedOverlap = e.designedOverlap || mark->with.empty();
@@ -180,7 +241,7 @@ private:
         for (size_t k = i + 1; k < all_.size(); ++k) {
             const LayoutElement& over = all_[k];
             if (Designed(e, over) || over.object == e.object || IsBelow(*over.object, *e.object)) continue;
-            if (Overlap(e.ink, over.ink, sliver_)) Report(e.path, "covered by " + over.path);
+            if (Overlap(e.inkQuad, over.inkQuad, sliver_)) Report(e.path, "covered by " + over.path);
         }
     }
 
@@ -194,7 +255,7 @@ private:
             if (image.kind == "Text" || Designed(text, image)) continue;
             bool ancestor = IsBelow(*text.object, *image.object) || image.object == text.object;
             if (ancestor && &image != frame) continue;
-            if (!Overlap(text.ink, image.rect, sliver_) || Inside(text.ink, Grown(image.rect, sliver_))) continue;
+            if (!Overlap(text.inkQuad, image.rectQuad, sliver_) || Inside(text.inkQuad, image.rectQuad, sliver_)) continue;
             Report(text.path, (ancestor ? "text crosses the edge of " : "text overlaps ") + image.path);
         }
     }

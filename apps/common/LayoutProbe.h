@@ -14,11 +14,17 @@ namespace zc {
 
 class GameObject;
 
+/// A rectangle as it is drawn, turned with its element: corners in window pixels, in order.
+struct LayoutQuad {
+    glm::vec2 corner[4];
+};
+
 struct LayoutElement {
     std::string path;      // scene path from the canvas root: "UpCanvas_0/GamingSetting/Open"
     std::string kind;      // "Text", "Image", "Button" or "Toggle"
     UiRect rect;           // window pixels, origin top-left
     UiRect ink;            // a text's glyphs (window pixels); the rect for the others
+    LayoutQuad rectQuad, inkQuad; // the same, turned as drawn (the boxes above are around them)
     std::optional<std::string> text;
     bool fits = true;      // the text lies inside its rect and breaks no word
     bool wordBroken = false;
