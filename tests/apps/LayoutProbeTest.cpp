@@ -1,5 +1,6 @@
 // The layout check on the running game: a template with known faults is reported, a marked
-// overlap is not, and the elements carry the rectangles the pointer hits.
+// overlap and turned labels that only their bounding boxes would cross are not, and the
+// elements carry the rectangles the pointer hits.
 #include "apps/common/LayoutProbe.h"
 
 #include <algorithm>
@@ -60,6 +61,7 @@ TEST_F(LayoutProbeTest, ReportsOverflowBrokenWordsAndCoveredButtonsButNotMarkedO
     EXPECT_TRUE(Mentions(problems, "UpCanvas_1/LayoutFaults/Note: text \"Much too long for this box\" runs out of its box")) << all;
     EXPECT_TRUE(Mentions(problems, "UpCanvas_1/LayoutFaults/Dial: text \"Unbreakable\" breaks inside a word")) << all;
     EXPECT_FALSE(Mentions(problems, "LayoutFaults/Use")) << all;
+    EXPECT_FALSE(Mentions(problems, "Tilted")) << all; // turned side by side: their boxes meet, they do not
     EXPECT_FALSE(Mentions(problems, "MainMenu")) << all; // under the dim: out of reach, not judged
 }
 
