@@ -72,6 +72,17 @@ bool ParseOptions(int argc, char** argv, AppOptions& options, std::string& error
             }
         } else if (arg == "--dev") {
             options.dev = true;
+        } else if (arg == "--lang") {
+            if (!value(text)) return false;
+            if (text != "zh" && text != "en") {
+                error = "--lang expects zh or en, not '" + text + "'";
+                return false;
+            }
+            options.language = text == "zh" ? 1 : 2;
+        } else if (arg == "--state") {
+            if (!value(options.state)) return false;
+        } else if (arg == "--layout") {
+            options.layout = true;
         } else if (arg.rfind("--", 0) == 0) {
             error = "unknown option " + arg;
             return false;
@@ -89,12 +100,18 @@ std::string UsageText(const std::string& program, bool sim) {
         "  --seed S            seed the game's random generator\n"
         "  --now TIME          fix the clock, \"yyyy-MM-dd HH:mm:ss\"\n"
         "  --ads MODE          advertisements: ready, never or broken\n"
-        "  --dev               show the developer panel\n";
+        "  --dev               show the developer panel\n"
+        "  --lang zh|en        show the texts in Chinese or English for this run\n"
+        "  --state NAME        open a panel state of the layout check first (\"check-in signed\")\n";
     if (sim) {
         return "usage: " + program + " COMMAND [options]\n"
                "commands:\n"
                "  dump [--frames N]   run N frames headless (default 2) and print the game state as JSON\n"
                "  check               check every template and asset; exit 1 on any problem\n"
+               "  check --layout      open every panel state at four window sizes in both languages and\n"
+               "                      report text that does not fit and elements drawn over; exit 1 on any\n"
+               "  layout [--window WxH] [--lang zh|en] [--state NAME] [--script FILE]\n"
+               "                      every visible UI element after the state and script (or start-up), as JSON\n"
                "  script FILE         run a script of taps, drags and checks headless\n"
                "  play --level N [--seed S] [--hero H] [--hero-level L] [--revives none|all] [--json]\n"
                "                      play one battle with the autoplay bot and print its outcome\n"

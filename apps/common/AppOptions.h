@@ -20,6 +20,9 @@ struct AppOptions {
     std::string script;                 // --script FILE
     std::string ads = "ready";          // --ads ready|never|broken
     bool dev = false;                   // --dev
+    std::optional<int> language;        // --lang zh|en: 1 Chinese, 2 English, for this run only
+    std::string state;                  // --state NAME: open a panel state of the layout check first
+    bool layout = false;                // --layout (check: the panels' layout instead of the content)
     std::vector<std::string> positional;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -69,6 +70,7 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
         return false;
     }
 
+    if (headless && options.windowWidth > 0) Screen::SetSize(options.windowWidth, options.windowHeight);
     Audio::Init(!headless); // before any sound source exists
     RegisterAllComponents();
     scene_ = std::make_unique<Scene>();
@@ -85,6 +87,7 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
         error = "cannot start: " + *problem;
         return false;
     }
+    if (options.language) context.GetModel<ConfigModel>().LangIndex = *options.language;
     return true;
 }
 

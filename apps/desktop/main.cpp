@@ -6,6 +6,7 @@
 
 #include "apps/common/AppOptions.h"
 #include "apps/common/GameApp.h"
+#include "apps/common/LayoutTour.h"
 #include "apps/common/ScriptRunner.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
@@ -45,6 +46,10 @@ int Run(const AppOptions& options) {
         return 1;
     }
     if (!app.GetRenderer().AttachGl()) std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");
+    if (!options.state.empty() && !OpenLayoutState(app, options.state, error)) {
+        std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());
+        return 1;
+    }
 
     if (!options.script.empty()) {
         // A scripted run steps fixed frames, unshown and unpaced; each is finished so that the GL

@@ -5,6 +5,8 @@
 #include "apps/common/AppOptions.h"
 #include "apps/common/ContentCheck.h"
 #include "apps/common/GameApp.h"
+#include "apps/common/LayoutProbe.h"
+#include "apps/common/LayoutTour.h"
 #include "apps/common/ScriptRunner.h"
 #include "apps/sim/SimBalance.h"
 #include "apps/sim/SimPlay.h"
@@ -36,6 +38,37 @@ int RunScript(GameApp& app, const std::string& path) {
     return 0;
 }
 
+/// Every visible UI element after the script, or after start-up and its opening animations.
+int RunLayout(GameApp& app, const AppOptions& options) {
+    std::string error;
+    if (!options.state.empty() && !OpenLayoutState(app, options.state, error)) {
+        std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.script.empty()) {
+        ScriptRunner runner(app, SimFrameTime, nullptr);
+        if (!runner.RunFile(options.script, &error)) {
+            std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    int frames = options.frames.value_or(60);
+    for (int i = 0; i < frames; ++i) app.Frame(SimFrameTime);
+    std::cout << LayoutLines(LayoutJson(ProbeLayout())) << "\n";
+    app.Shutdown();
+    return 0;
+}
+
+int RunLayoutCheck(const AppOptions& options) {
+    LayoutTourDef def;
+    def.options = options;
+    std::vector<std::string> problems = CheckLayout(def);
+    for (const std::string& problem : problems) std::cout << problem << "\n";
+    std::cerr << (problems.empty() ? "check --layout: no problems\n"
+                                   : "check --layout: " + std::to_string(problems.size()) + " problem(s)\n");
+    return problems.empty() ? 0 : 1;
+}
+
 int RunCheck() {
     std::vector<std::string> problems = CheckContent();
     for (const std::string& problem : problems) std::cout << problem << "\n";
@@ -61,11 +94,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zindlecrawl-sim: script needs the script file\n");
         return 2;
     }
-    if (command != "dump" && command != "check" && command != "script") {
+    if (command != "dump" && command != "check" && command != "script" && command != "layout") {
         std::fprintf(stderr, "zindlecrawl-sim: unknown command '%s'\n%s", command.c_str(),
                      UsageText("zindlecrawl-sim", true).c_str());
         return 2;
     }
+    if (command == "check" && options.layout) return RunLayoutCheck(options);
     GameApp app;
     if (!app.Start(options, true, error)) {
         std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
@@ -73,5 +107,6 @@ int main(int argc, char** argv) {
     }
     if (command == "check") return RunCheck();
     if (command == "script") return RunScript(app, options.positional[1]);
+    if (command == "layout") return RunLayout(app, options);
     return RunDump(app, options);
 }

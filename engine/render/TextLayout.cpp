@@ -30,6 +30,24 @@ bool IsCjk(uint32_t c) {
 
 bool IsSpace(uint32_t c) { return c == ' ' || c == '\t'; }
 
+/// Punctuation that must not begin a line (it belongs to the text before it).
+bool ClosesLine(uint32_t c) {
+    static constexpr uint32_t closing[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F, 0xFF1A, 0xFF1B, 0xFF09,
+                                           0x300D, 0x300F, 0x3011, 0x2026, 0xFF05, 0x201D, 0x2019, 0x30FC};
+    for (uint32_t k : closing) {
+        if (c == k) return true;
+    }
+    return false;
+}
+
+/// Brackets that must not end a line (they belong to the text after them).
+bool OpensLine(uint32_t c) { return c == 0xFF08 || c == 0x300C || c == 0x300E || c == 0x3010 || c == 0x201C; }
+
+/// Whether a line may break between chars[i - 1] and chars[i] without a space.
+bool BreaksBetween(uint32_t before, uint32_t after) {
+    return (IsCjk(after) || IsCjk(before)) && !ClosesLine(after) && !OpensLine(before);
+}
+
 int PixelSize(float size, float pixelsPerUnit) { return std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit))); }
 
 /// The raster size serving a pixel size and the factor its bitmap is drawn at.
@@ -80,8 +98,10 @@ void FinishLine(Font& font, const std::vector<Char>& chars, Line& line, float pp
     }
 }
 
-void BreakLines(Font& font, const std::vector<Char>& chars, const TextLayoutInput& in, std::vector<Line>& lines) {
+void BreakLines(Font& font, const std::vector<Char>& chars, const TextLayoutInput& in, std::vector<Line>& lines,
+                bool& brokeWord) {
     lines.clear();
+    brokeWord = false;
     float maxWidth = in.rectMax.x - in.rectMin.x;
     float fallback = in.runs.empty() ? 10 : in.runs.back().size;
     size_t begin = 0, lastBreak = 0;
@@ -99,8 +119,9 @@ void BreakLines(Font& font, const std::vector<Char>& chars, const TextLayoutInpu
             push(i, i + 1);
             continue;
         }
-        if (i > begin && (IsCjk(c) || IsCjk(chars[i - 1].codepoint))) lastBreak = i;
+        if (i > begin && BreaksBetween(chars[i - 1].codepoint, c)) lastBreak = i;
         if (in.wrap && i > begin && !IsSpace(c) && width + chars[i].advance > maxWidth + 1e-4f) {
+            if (lastBreak <= begin) brokeWord = true; // no place to break since the line began
             size_t at = lastBreak > begin ? lastBreak : i;
             push(at, at);
             for (size_t k = at; k < i; ++k) width += chars[k].advance; // carried to the new line
@@ -158,7 +179,7 @@ void LayoutText(Font& font, const TextLayoutInput& in, TextLayoutResult& result)
     thread_local std::vector<Char> chars;
     thread_local std::vector<Line> lines;
     Decode(font, in, chars);
-    BreakLines(font, chars, in, lines);
+    BreakLines(font, chars, in, lines, result.brokeWord);
     result.glyphs.clear();
     result.size = result.glyphMin = result.glyphMax = glm::vec2(0);
     float total = 0;

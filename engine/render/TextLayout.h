@@ -1,5 +1,6 @@
 // Text layout: styled runs into glyph rectangles inside a label's rectangle, with
-// line breaks at '\n' and (when wrapping) at spaces or between CJK characters,
+// line breaks at '\n' and (when wrapping) at spaces or between CJK characters (never
+// before closing punctuation such as "，" nor after an opening bracket),
 // alignment left/centre/right x top/middle/bottom, and outline glyphs.
 #pragma once
 
@@ -38,6 +39,7 @@ struct TextLayoutResult {
     glm::vec2 size{0};             // extent of the laid-out lines, local units
     glm::vec2 glyphMin{0}, glyphMax{0}; // the box around every glyph rectangle, local units
     int lineCount = 0;
+    bool brokeWord = false; // wrapping had to split a word that is wider than the line
 };
 
 TextLayoutResult LayoutText(Font& font, const TextLayoutInput& input);

@@ -1,6 +1,7 @@
 // Debug UI layout cursor, click tracking and drawing.
 #include "engine/ui/DebugUI.h"
 
+#include <algorithm>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -34,9 +35,16 @@ State& Gui() {
     return state;
 }
 
+/// Screen pixels per debug UI unit: the canvas scale, but never so small that a 50-unit row
+/// drops under 44 pixels, the least a finger hits reliably (a 412-wide phone would give 19).
+float Scale() {
+    constexpr float FingerRows = 44.0f / 50.0f;
+    return std::max(Canvas::ScaleFactor(), FingerRows);
+}
+
 /// Debug UI units (top-left origin) to screen pixels (bottom-left origin).
 glm::vec2 ToScreen(glm::vec2 p) {
-    float scale = Canvas::ScaleFactor();
+    float scale = Scale();
     return {p.x * scale, static_cast<float>(Screen::Height()) - p.y * scale};
 }
 
@@ -48,7 +56,7 @@ void DrawLabel(QuadBatch& batch, std::string_view label, glm::vec2 min, glm::vec
     Font* font = Font::Get();
     if (!font) return;
     TextLayoutInput in;
-    in.runs = {{std::string(label), 20 * Canvas::ScaleFactor(), Colors::White, false}};
+    in.runs = {{std::string(label), 20 * Scale(), Colors::White, false}};
     in.rectMin = min;
     in.rectMax = max;
     in.alignment = TextAnchor::MiddleCenter;

@@ -1,5 +1,6 @@
 // Immediate-mode debug UI for developer panels, called from OnGUI. Units are
-// reference pixels scaled like the canvas, origin at the top-left of the screen.
+// reference pixels scaled like the canvas (on small screens no less than 0.88 pixels
+// a unit, so rows stay big enough to tap), origin at the top-left of the screen.
 // The UI system runs OnGUI in an input pass (buttons answer clicks) and a draw
 // pass (they draw); a Button is true in the pass in which it is clicked.
 //

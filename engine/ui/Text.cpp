@@ -5,7 +5,7 @@
 
 namespace zc {
 
-const TextLayoutResult* Text::Layout() {
+const TextLayoutResult* Text::LaidOut() {
     RectTransform* rect = Rect();
     if (!rect) return nullptr;
     UiRect r = rect->LocalRect();
@@ -22,13 +22,13 @@ const TextLayoutResult* Text::Layout() {
 }
 
 glm::vec2 Text::PreferredSize() {
-    const TextLayoutResult* layout = Layout();
+    const TextLayoutResult* layout = LaidOut();
     return layout ? layout->size : glm::vec2(0);
 }
 
 void Text::EmitUi(QuadBatch& batch) {
     if (text.empty()) return;
-    const TextLayoutResult* layout = Layout();
+    const TextLayoutResult* layout = LaidOut();
     if (layout) EmitGlyphs(batch, *layout, Rect()->LocalToScreen(), tint);
 }
 

@@ -27,12 +27,13 @@ public:
     void SetText(std::string value) { text = std::move(value); }
     /// The laid-out size in canvas units (lines' widest width, total height).
     glm::vec2 PreferredSize();
+    /// The current layout in local units (glyph boxes, whether a word broke); null without a
+    /// rect or font. Valid until a field, the rect or the canvas scale changes.
+    const TextLayoutResult* LaidOut();
 
     void EmitUi(QuadBatch& batch) override;
 
 private:
-    const TextLayoutResult* Layout();
-
     TextLayoutCache cache_;
     TextLayoutCache natural_; // the one line at the full size, which shrinkToFit measures
 };

@@ -27,7 +27,15 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::UpdateGraphic() {
-    if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);
+    Graphic* g = graphic.Get();
+    if (!g) return;
+    // The "on" look may be drawn in pieces (a track with its knob as a child): all of it shows
+    // and hides together, or the off state would still draw the on knob.
+    g->SetEnabled(isOn_);
+    if (&g->GetGameObject() == &GetGameObject()) return; // the toggle's own image: its children are not the look
+    for (Transform* child : g->GetTransform().Children()) {
+        for (Graphic* piece : child->GetGameObject().GetComponentsInChildren<Graphic>(true)) piece->SetEnabled(isOn_);
+    }
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {

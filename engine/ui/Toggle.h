@@ -1,6 +1,6 @@
 // An on/off switch: a click flips it (within a group, turning one on turns the
-// others off); its graphic (the checkmark) is shown only while on; listeners hear
-// only real changes.
+// others off); its graphic (the checkmark, with any graphics below it) is shown only
+// while on; listeners hear only real changes.
 #pragma once
 
 #include <functional>
@@ -17,7 +17,7 @@ class ToggleGroup;
 class Toggle : public Component, public IPointerHandler {
 public:
     bool interactable = true;
-    /// Enabled while on.
+    /// Enabled while on, with the graphics of the objects below it.
     ComponentRef<Graphic> graphic;
 
     bool IsOn() const { return isOn_; }

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutOverlap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -113,6 +114,7 @@ void RegisterUiComponents() {
         .Field("graphic", &Toggle::graphic)
         .Setter("group", ReadGroup);
 
+    Reflect<LayoutOverlap>("LayoutOverlap").Field("with", &LayoutOverlap::with);
     Reflect<ToggleGroup>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
 }
 

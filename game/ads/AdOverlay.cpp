@@ -10,11 +10,30 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/frame/Context.h"
+#include "game/model/ConfigModel.h"
 
 namespace zc {
 namespace {
 
 constexpr Color Backdrop{0.05f, 0.07f, 0.12f, 0.94f};
+constexpr int TitleText = 66, DoneText = 67, CloseText = 42;
+constexpr float CountdownSize = 150, DoneSize = 84; // a word needs a smaller size than a digit in the dial
+
+/// A language text of the game; the English one when no game runs (the provider's own tests).
+std::string Say(int id) {
+    static const std::pair<int, const char*> english[] = {
+        {TitleText, "Advertisement"},  {DoneText, "Done"},
+        {CloseText, "Close"},          {AdOverlay::InterstitialText, "Interstitial"},
+        {AdOverlay::RewardedText, "Rewarded video"}, {AdOverlay::RewardedInterstitialText, "Rewarded interstitial"}};
+    if (Context::Exists()) {
+        if (auto text = Context::Interface().GetModel<ConfigModel>().GetLangs(id)) return *text;
+    }
+    for (const auto& [key, text] : english) {
+        if (key == id) return text;
+    }
+    return {};
+}
 constexpr Color Ink{0.24f, 0.16f, 0.34f, 1}; // text on the cream card
 
 RectTransform& Place(GameObject& object, glm::vec2 position, glm::vec2 size) {
@@ -53,7 +72,7 @@ Image& AddImage(GameObject& parent, const std::string& name, const std::string& 
 
 } // namespace
 
-AdOverlay& AdOverlay::Show(const std::string& kindLabel, float seconds, std::function<void(bool)> onClose) {
+AdOverlay& AdOverlay::Show(int kindText, float seconds, std::function<void(bool)> onClose) {
     GameObject& root = Scene::Current()->CreateGameObject("AdOverlay");
     root.AddComponent<Canvas>().sortingOrder = SortingOrder;
     // The backdrop is a raycast target: nothing of the game below takes the pointer.
@@ -63,21 +82,21 @@ AdOverlay& AdOverlay::Show(const std::string& kindLabel, float seconds, std::fun
     GameObject& card = AddImage(root, "Card", "UISprite/panel_big", {0, 80}, {860, 1180}, ImageType::Sliced)
                            .GetGameObject();
     AddImage(card, "Badge", "UISprite/ad_badge", {-330, 480}, {120, 96}).raycastTarget = false;
-    AddLabel(card, "Title", "Advertisement", 80, {40, 480}, {640, 120});
+    AddLabel(card, "Title", Say(TitleText), 80, {40, 480}, {640, 120});
     Image& logo = AddImage(card, "Logo", "UISprite/logo", {0, 250}, {760, 220});
     logo.preserveAspect = true;
     logo.raycastTarget = false;
-    AddLabel(card, "Kind", kindLabel, 56, {0, 60}, {760, 90});
+    AddLabel(card, "Kind", Say(kindText), 56, {0, 60}, {760, 90});
     GameObject& dial =
         AddImage(card, "Dial", "UISprite/panel_inner", {0, -250}, {300, 300}, ImageType::Sliced)
             .GetGameObject();
-    Text& countdown = AddLabel(dial, "Countdown", "", 150, {0, 0}, {280, 280});
+    Text& countdown = AddLabel(dial, "Countdown", "", CountdownSize, {0, 0}, {280, 280});
 
     GameObject& close =
         AddImage(root, "CloseBtn", "UISprite/btn_red", {0, -700}, {420, 150}, ImageType::Sliced)
             .GetGameObject();
     close.AddComponent<Button>();
-    AddLabel(close, "Label", "Close", 64, {0, 0}, {400, 140}, false);
+    AddLabel(close, "Label", Say(CloseText), 64, {0, 0}, {400, 140}, false);
 
     AdOverlay& overlay = root.AddComponent<AdOverlay>();
     overlay.remaining_ = seconds;
@@ -107,7 +126,8 @@ void AdOverlay::Update() {
 
 void AdOverlay::ShowCountdown() {
     if (Text* text = countdown_.Get()) {
-        text->text = remaining_ > 0 ? std::to_string(static_cast<int>(std::ceil(remaining_))) : "Done";
+        text->text = remaining_ > 0 ? std::to_string(static_cast<int>(std::ceil(remaining_))) : Say(DoneText);
+        text->fontSize = remaining_ > 0 ? CountdownSize : DoneSize;
     }
 }
 

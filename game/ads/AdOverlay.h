@@ -16,9 +16,13 @@ public:
     /// Canvas order above the game's layers "UpCanvas_0" and "UpCanvas_1".
     static constexpr int SortingOrder = 100;
 
-    /// Builds the overlay object "AdOverlay" in the current scene. onClose runs once, when the
-    /// close button is clicked, with whether the countdown had ended; the overlay is then destroyed.
-    static AdOverlay& Show(const std::string& kindLabel, float seconds, std::function<void(bool)> onClose);
+    /// Language text ids of the overlay's kind line.
+    static constexpr int InterstitialText = 68, RewardedText = 69, RewardedInterstitialText = 70;
+
+    /// Builds the overlay object "AdOverlay" in the current scene, its texts in the game's language
+    /// (English while no game context runs). onClose runs once, when the close button is clicked,
+    /// with whether the countdown had ended; the overlay is then destroyed.
+    static AdOverlay& Show(int kindText, float seconds, std::function<void(bool)> onClose);
 
     /// Seconds of real time left on the countdown (0 when ended).
     float Remaining() const { return remaining_; }

@@ -36,9 +36,9 @@ bool SimulatedAdProvider::Show(Kind kind) {
     bool rewarded = kind != Kind::Interstitial;
     if (rewarded) lastVideoWatched_ = false;
     ReadyAt(kind) = Never;
-    const char* label = kind == Kind::Interstitial ? "Interstitial"
-                        : kind == Kind::Rewarded   ? "Rewarded video"
-                                                   : "Rewarded interstitial";
+    int label = kind == Kind::Interstitial ? AdOverlay::InterstitialText
+                : kind == Kind::Rewarded   ? AdOverlay::RewardedText
+                                           : AdOverlay::RewardedInterstitialText;
     float seconds = rewarded ? options_.rewardedSeconds : options_.interstitialSeconds;
     overlay_ = &AdOverlay::Show(label, seconds, [this, kind](bool watched) { Closed(kind, watched); });
     Scene::Current()->BroadcastFocus(false);

@@ -21,7 +21,7 @@ void Sky::Update() {
         indTime -= Time::DeltaTime();
         return;
     }
-    indTime = static_cast<float>(Random::Range(5, 10));
+    indTime = static_cast<float>(noise_.Range(5, 10));
     if (GameObject* cloud = UpdateCloud()) SendOff(*cloud);
 }
 
@@ -40,9 +40,9 @@ void Sky::SendOff(GameObject& cloud) {
     cloud.SetActive(true);
     float halfHeight = sky ? sky->Size().y / 2 : 0;
     Transform& transform = cloud.GetTransform();
-    transform.SetLocalPosition({EnterX, Random::Range(-halfHeight, halfHeight), 0});
+    transform.SetLocalPosition({EnterX, noise_.Range(-halfHeight, halfHeight), 0});
     transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
-    auto duration = static_cast<float>(Random::Range(10, 50));
+    auto duration = static_cast<float>(noise_.Range(10, 50));
     // Clouds are UI images; a cloud template without a rect gets one to glide by.
     RectTransform* rect = cloud.GetComponent<RectTransform>();
     if (!rect) rect = &cloud.AddComponent<RectTransform>();

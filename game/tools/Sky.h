@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
 
@@ -33,6 +34,10 @@ public:
 
 private:
     void SendOff(GameObject& cloud);
+
+    /// Cloud timings and heights: a generator of their own, so the menu's clouds never shift the
+    /// battle that follows.
+    Random::Stream noise_{0xC10D5};
 };
 
 } // namespace zc

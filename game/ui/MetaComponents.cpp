@@ -102,7 +102,9 @@ void RegisterMetaComponents() {
         .Field("DoAniOBj", &BaseUI::DoAniOBj)
         .Field("BgmTog", &Setting::BgmTog)
         .Field("SeTog", &Setting::SeTog)
-        .Field("CloseBtn", &Setting::CloseBtn);
+        .Field("CloseBtn", &Setting::CloseBtn)
+        .Field("ChineseBtn", &Setting::ChineseBtn)
+        .Field("EnglishBtn", &Setting::EnglishBtn);
     Reflect<GridLayout>("GridLayout")
         .Field("cellSize", &GridLayout::cellSize)
         .Field("spacing", &GridLayout::spacing)

@@ -20,6 +20,8 @@ namespace {
 
 constexpr float IdleSpeed = 10;   // degrees per second while waiting
 constexpr float FullTurns = 1800; // five turns before settling on the sector
+constexpr Color PointedColor{1.0f, 0.85f, 0.25f, 1}; // the prize under the pointer: gold
+constexpr float PointedScale = 1.2f;
 
 } // namespace
 
@@ -39,6 +41,7 @@ void Raffle::Init() {
     for (size_t i = 0; i < rewards_text.size() && i < rewards.size(); ++i) {
         if (Text* label = rewards_text[i].Get()) label->SetText(TextFormat("+{0}", {rewards[i]}));
     }
+    if (!rewards_text.empty() && rewards_text[0]) prizeColor_ = rewards_text[0]->color;
 }
 
 void Raffle::OnShow() {
@@ -99,6 +102,19 @@ float Raffle::PointerAngle() const {
 void Raffle::SetPointerAngle(float degrees) {
     if (GameObject* pointer = Pointer.Get())
         pointer->GetTransform().SetLocalEulerAngles(glm::vec3(0, 0, degrees));
+    ShowPointedPrize();
+}
+
+void Raffle::ShowPointedPrize() {
+    if (sectorCenters.empty()) return;
+    const float span = 360.0f / static_cast<float>(sectorCenters.size());
+    const size_t pointed = static_cast<size_t>(PointerAngle() / span) % sectorCenters.size();
+    for (size_t i = 0; i < rewards_text.size(); ++i) {
+        Text* label = rewards_text[i].Get();
+        if (!label) continue;
+        label->color = i == pointed ? PointedColor : prizeColor_;
+        label->GetTransform().SetLocalScale(glm::vec3(i == pointed ? PointedScale : 1.0f));
+    }
 }
 
 } // namespace zc

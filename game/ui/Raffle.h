@@ -43,6 +43,10 @@ class Raffle : public PopupPanel {
 
   private:
     Coroutine DoSpinWheel();
+    /// Lights the prize of the sector under the pointer, so the one the wheel stops on stands out.
+    void ShowPointedPrize();
+
+    Color prizeColor_ = Colors::White;
 };
 
 } // namespace zc

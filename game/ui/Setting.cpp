@@ -3,6 +3,8 @@
 
 #include "engine/core/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/frame/StorageUtility.h"
 #include "game/frame/UISystem.h"
 #include "game/model/ConfigModel.h"
 #include "game/system/AudioSystem.h"
@@ -14,10 +16,13 @@ namespace zc {
 void Setting::Init() {
     VolumeToggles::Bind(BgmTog.Get(), SeTog.Get(), GetSystem<AudioSystem>());
     OnClick(CloseBtn, [this] { GetSystem<UISystem>().PopMe(); });
+    OnClick(ChineseBtn, [this] { SwitchLanguage(ConfigModel::Chinese); });
+    OnClick(EnglishBtn, [this] { SwitchLanguage(ConfigModel::English); });
 }
 
 void Setting::OnShow() {
     VolumeToggles::Show(BgmTog.Get(), SeTog.Get(), GetSystem<AudioSystem>());
+    ShowLanguage();
     PopupPanel::OnShow();
 }
 
@@ -28,8 +33,17 @@ void Setting::Update() {
 
 void Setting::SwitchLanguage(int language) {
     GetModel<ConfigModel>().LangIndex = language;
+    GetUtility<StorageUtility>().SetInt("LangIndex", language); // touch players have no keys to choose again
+    ShowLanguage();
     for (GameObject* hidden : GetSystem<UISystem>().PopAllHideUI())
         Destroy(hidden);
+}
+
+void Setting::ShowLanguage() {
+    int language = GetModel<ConfigModel>().LangIndex.Value();
+    for (auto [button, own] : {std::pair{ChineseBtn.Get(), ConfigModel::Chinese}, std::pair{EnglishBtn.Get(), ConfigModel::English}}) {
+        if (Button* b = button ? button->GetButton() : nullptr) b->interactable = language != own;
+    }
 }
 
 } // namespace zc

@@ -1,5 +1,6 @@
-// The settings panel: music and sound switches, and the Q / E keys that switch the language
-// and discard every hidden panel so it is built again in the new language.
+// The settings panel: music and sound switches, and the language buttons (and the Q / E keys)
+// that switch the language, keep the choice for the next start, and discard every hidden panel
+// so it is built again in the new language.
 #pragma once
 
 #include "engine/ui/Toggle.h"
@@ -13,13 +14,19 @@ class Setting : public PopupPanel {
     ComponentRef<Toggle> BgmTog;
     ComponentRef<Toggle> SeTog;
     ComponentRef<BasicButton> CloseBtn;
+    /// The language buttons; the one of the current language is shown chosen (not interactable).
+    ComponentRef<BasicButton> ChineseBtn, EnglishBtn;
 
     void Init() override;
     void OnShow() override;
     void Update() override;
 
-    /// Sets the language (1 Chinese, 2 English) and destroys the panels not on the stack.
+    /// Sets the language (1 Chinese, 2 English), stores it under "LangIndex" and destroys the
+    /// panels not on the stack.
     void SwitchLanguage(int language);
+
+  private:
+    void ShowLanguage();
 };
 
 } // namespace zc

@@ -38,9 +38,12 @@ void TopMessage::Init() {
 
 void TopMessage::OnShow() {
     ShowInFront();
-    if (Text* countdown = StaminaBarText_time.Get()) {
-        countdown->GetGameObject().SetActive(GetModel<GameModel>().StaminaBar < RecoveryCap);
-    }
+    ShowCountdown(GetModel<GameModel>().StaminaBar);
+}
+
+void TopMessage::ShowCountdown(int stamina) {
+    // At the cap nothing is counting down: a label left standing would show a frozen time.
+    if (Text* countdown = StaminaBarText_time.Get()) countdown->GetGameObject().SetActive(stamina < RecoveryCap);
 }
 
 void TopMessage::OnExit() {
@@ -63,6 +66,7 @@ void TopMessage::Update() {
 
 void TopMessage::UpdateStaminaBarView(int value) {
     if (Text* label = StaminaBarText.Get()) label->SetText(std::to_string(value));
+    ShowCountdown(value);
 }
 
 void TopMessage::UpdateGoldCoinView(int value) {

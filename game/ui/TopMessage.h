@@ -34,6 +34,10 @@ class TopMessage : public BaseUI {
     void UpdateGoldCoinView(int value);
     /// Adds the points earned while the game was closed; the rest of an interval carries over.
     void RecoverFromOfflineTime();
+
+  private:
+    /// The countdown label shows only below the cap.
+    void ShowCountdown(int stamina);
 };
 
 } // namespace zc

@@ -58,5 +58,19 @@ TEST(Random, FloatRangeStaysWithinBothEndsAndIsUniform) {
     for (int count : buckets) EXPECT_NEAR(count, 2000, 250);
 }
 
+TEST(Random, AStreamOfItsOwnLeavesTheGameSequenceAlone) {
+    Random::Seed(42);
+    uint32_t expected[3] = {Random::NextU32(), Random::NextU32(), Random::NextU32()};
+    Random::Seed(42);
+    Random::Stream clouds(7);
+    for (int i = 0; i < 100; ++i) {
+        int whole = clouds.Range(5, 10);
+        float real = clouds.Range(-1.0f, 1.0f);
+        ASSERT_TRUE(whole >= 5 && whole < 10) << whole;
+        ASSERT_TRUE(real >= -1.0f && real <= 1.0f) << real;
+    }
+    for (uint32_t value : expected) EXPECT_EQ(Random::NextU32(), value);
+}
+
 } // namespace
 } // namespace zc

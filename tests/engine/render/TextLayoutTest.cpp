@@ -36,6 +36,7 @@ TEST_F(TextLayout, BreaksLines) {
         float width;
         bool wrap;
         int lines;
+        bool brokeWord = false;
     };
     const Case cases[] = {
         {"one line", 1000, true, 1},
@@ -43,13 +44,16 @@ TEST_F(TextLayout, BreaksLines) {
         {"trailing\n", 1000, true, 2},
         {"word word word word", 60, true, 4},       // a break at each space
         {"word word word word", 60, false, 1},      // no wrapping: runs past the rect
-        {"unbreakablewordislong", 60, true, 0},     // forced breaks: more than one line
+        {"unbreakablewordislong", 60, true, 0, true}, // forced breaks: more than one line
         {"中文可以在任意两个字之间换行", 60, true, 0}, // CJK breaks anywhere
+        {"一二三，四五", 61, true, 3},               // "，" never starts a line: "一二" / "三，四" / "五"
+        {"一（二）三", 61, true, 3},                 // nor "（" ends one: "一" / "（二）" / "三"
     };
     for (const Case& c : cases) {
         TextLayoutResult r = Lay(c.text, c.width, c.wrap);
         if (c.lines > 0) EXPECT_EQ(r.lineCount, c.lines) << c.text;
         else EXPECT_GT(r.lineCount, 1) << c.text;
+        EXPECT_EQ(r.brokeWord, c.brokeWord) << c.text;
         if (c.wrap) EXPECT_LE(r.size.x, c.width + 20) << c.text; // a single glyph may stick out
     }
 }

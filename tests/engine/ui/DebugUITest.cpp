@@ -33,9 +33,12 @@ TEST_F(DebugUITest, ButtonsStackBelowTheSpaceAndClickOnce) {
     EXPECT_GE(panel.passes, 2);
     Tap({100, 1920 - 225}, {100, 1920 - 325}); // pressed on one, released on three
     EXPECT_EQ(panel.clicked.size(), 1u);
-    Screen::SetSize(540, 960); // the same layout at half scale
-    Tap({50, 960 - 162});
+    Screen::SetSize(540, 960); // half the canvas scale, but rows keep 44 pixels: 0.88 a unit
+    Tap({50, 960 - 286});      // "three": 300..350 units, 264..308 pixels from the top
     EXPECT_EQ(panel.clicked.back(), "three");
+    Screen::SetSize(412, 915);
+    Tap({50, 915 - 198});      // "one": 200..250 units, 176..220 pixels
+    EXPECT_EQ(panel.clicked.back(), "one");
 }
 
 TEST_F(DebugUITest, DrawPassEmitsQuads) {

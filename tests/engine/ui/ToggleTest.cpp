@@ -40,6 +40,16 @@ TEST_F(ToggleTest, RaisesOnlyOnChange) {
     EXPECT_EQ(log, "A+A+A-");
 }
 
+TEST_F(ToggleTest, TheOnLookShowsAndHidesWithItsPieces) {
+    Toggle& t = MakeToggle("A", {0, 0});
+    GameObject& knob = Element("Knob", t.graphic->GetGameObject(), {10, 0}, {20, 20});
+    for (bool on : {true, false, true, false}) {
+        t.SetIsOn(on);
+        EXPECT_EQ(t.graphic->Enabled(), on);
+        EXPECT_EQ(knob.GetComponent<Image>()->Enabled(), on); // off shows one knob, not two
+    }
+}
+
 TEST_F(ToggleTest, GroupKeepsOneOn) {
     GameObject& holder = scene.CreateGameObject("Group", &layer0->GetTransform());
     ToggleGroup& group = holder.AddComponent<ToggleGroup>();

@@ -36,6 +36,21 @@ TEST_F(RaffleTest, IdlePointerTurnsTenDegreesASecond) {
     EXPECT_NEAR(wheel.PointerAngle(), 10, 0.05f);
 }
 
+TEST_F(RaffleTest, ThePrizeUnderThePointerIsLit) {
+    Raffle& wheel = OpenWheel();
+    auto lit = [&wheel] {
+        std::vector<size_t> out;
+        for (size_t i = 0; i < wheel.rewards_text.size(); ++i) {
+            if (wheel.rewards_text[i].Get()->GetTransform().LocalScale().x > 1) out.push_back(i);
+        }
+        return out;
+    };
+    for (auto [angle, sector] : {std::pair{0.0f, size_t{0}}, {100.0f, 2}, {359.0f, 7}, {45.0f, 1}}) {
+        wheel.SetPointerAngle(angle);
+        EXPECT_EQ(lit(), std::vector<size_t>{sector}) << angle;
+    }
+}
+
 TEST_F(RaffleTest, SpinStopsInsideTheDrawnSectorAndGrantsIt) {
     Raffle& wheel = OpenWheel();
     EXPECT_EQ(wheel.rewards_text[3].Get()->text, "+" + std::to_string(wheel.rewards[3]));

@@ -1,5 +1,5 @@
-// The settings panel: switches read back from the volumes, and the language keys that
-// rebuild only the hidden panels.
+// The settings panel: switches read back from the volumes, and the language buttons and keys
+// that rebuild only the hidden panels and keep the choice for the next start.
 #include "game/ui/Setting.h"
 
 #include "game/ui/Checkin.h"
@@ -45,6 +45,21 @@ TEST_F(SettingTest, MusicStillFadingShowsOffAndFadesOut) {
     EXPECT_FALSE(panel.BgmTog.Get()->IsOn());
     Frames(70);
     EXPECT_EQ(Sound().GetBgmVolume(), 0);
+}
+
+TEST_F(SettingTest, LanguageButtonsSwitchAndTheChoiceOutlivesTheLaunch) {
+    Launch();
+    EXPECT_EQ(prefs->GetInt("LangIndex", 0), 0); // nothing stored: English, as before
+    auto& setting = Open<Setting>("Setting", 1);
+    EXPECT_FALSE(setting.EnglishBtn.Get()->GetButton()->interactable); // the current one shows chosen
+    Click(setting.ChineseBtn);
+    EXPECT_EQ(Ctx().GetModel<ConfigModel>().LangIndex.Value(), ConfigModel::Chinese);
+    EXPECT_EQ(prefs->GetInt("LangIndex", 0), ConfigModel::Chinese);
+    EXPECT_FALSE(setting.ChineseBtn.Get()->GetButton()->interactable);
+    EXPECT_TRUE(setting.EnglishBtn.Get()->GetButton()->interactable);
+
+    Context::ResetForTests(); // the next start reads the stored choice
+    EXPECT_EQ(Ctx().GetModel<ConfigModel>().LangIndex.Value(), ConfigModel::Chinese);
 }
 
 TEST_F(SettingTest, LanguageKeyRebuildsOnlyHiddenPanels) {
