@@ -134,8 +134,7 @@ TEST_F(SkeletonDraw, WorldRigUnderACanvasDrawsOneRigPixelPerCanvasUnit) {
 }
 
 TEST_F(SkeletonDraw, CaptureShowsTheRigs) {
-    std::string reason;
-    if (!test::OffscreenGl(&reason)) GTEST_SKIP() << "no GL context: " << reason;
+    ZC_NEED_OFFSCREEN_GL();
     ASSERT_TRUE(renderer->AttachGl());
     auto& boss = World("Spine/Boss1", "move", {-6, 10, 0});
     auto& picture = Picture("player2");

@@ -36,8 +36,7 @@ std::vector<uint8_t> Draw(GlDevice& device, Texture& texture) {
 }
 
 TEST(GlDevice, RowsChangedBelowOrWithinTheStoredOnesAreDrawn) {
-    std::string reason;
-    if (!test::OffscreenGl(&reason)) GTEST_SKIP() << "no GL context: " << reason;
+    ZC_NEED_OFFSCREEN_GL();
     std::unique_ptr<GlDevice> device = GlDevice::Create();
     ASSERT_TRUE(device);
     const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};

@@ -104,6 +104,11 @@ SdlPlatform* OffscreenGl(std::string* reason) {
     return platform.get();
 }
 
+bool InCi() {
+    const char* ci = std::getenv("CI");
+    return ci && std::string(ci) == "true";
+}
+
 Color PixelAt(const std::vector<uint8_t>& rgba, int width, int x, int y) {
     const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
     return Color(p[0], p[1], p[2], p[3]) / 255.0f;

@@ -31,7 +31,21 @@ void UseProjectAssets();
 /// null (with the reason in *reason) when no context can be made.
 SdlPlatform* OffscreenGl(std::string* reason);
 
+/// True under CI (CI=true), where a test must fail rather than skip for a tool the machine lacks.
+bool InCi();
+
 /// The colour of a pixel of an RGBA capture (rows top first) at x, y from the top-left.
 Color PixelAt(const std::vector<uint8_t>& rgba, int width, int x, int y);
 
 } // namespace zc::test
+
+/// Opens the offscreen GL context of a render test, or ends the test: skipped where no context can
+/// be made (no GL driver), failed under CI so that such a machine cannot pass without drawing.
+#define ZC_NEED_OFFSCREEN_GL()                                                                \
+    do {                                                                                      \
+        std::string zcGlReason;                                                               \
+        if (!::zc::test::OffscreenGl(&zcGlReason)) {                                          \
+            if (::zc::test::InCi()) FAIL() << "no GL context under CI: " << zcGlReason;      \
+            GTEST_SKIP() << "no GL context: " << zcGlReason;                                  \
+        }                                                                                     \
+    } while (false)

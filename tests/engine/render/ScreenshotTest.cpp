@@ -24,8 +24,7 @@ constexpr int W = 1080, H = 1920;
 class Screenshot : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string reason;
-        if (!test::OffscreenGl(&reason)) GTEST_SKIP() << "no GL context: " << reason;
+        ZC_NEED_OFFSCREEN_GL();
         test::UseProjectAssets();
         Time::Reset();
         Screen::SetSize(W, H);

@@ -91,8 +91,7 @@ TEST(Texture, StoresTheRowsBeforeTheRepeatedTail) {
 }
 
 TEST(Texture, AFrameReachingIntoTheLeftOutRowsDrawsAsTheWholeImage) {
-    std::string reason;
-    if (!test::OffscreenGl(&reason)) GTEST_SKIP() << "no GL context: " << reason;
+    ZC_NEED_OFFSCREEN_GL();
     test::UseFixtureAssets();
     // 8 red rows, 8 green, then 48 blue ones of which the device stores one. The frame spans the
     // green band and 40 rows of the tail; drawn 10 x at 4 ppu it stands 480 px tall on screen.
