@@ -48,6 +48,8 @@ glm::vec2 Camera::HalfExtents() const {
     return {view.z * 0.5f / ppu, view.w * 0.5f / ppu};
 }
 
+glm::vec2 Camera::DrawnEye() const { return glm::vec2(GetTransform().Position()) + viewOffset; }
+
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
     glm::vec4 view = ViewportPixels();
     float ppu = PixelsPerUnit();
