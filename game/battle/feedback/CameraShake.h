@@ -9,7 +9,7 @@ namespace zc {
 
 class CameraShake {
   public:
-    float maxOffset = 0.45f; ///< world units at full trauma
+    float maxOffset = 0.8f;  ///< world units at full trauma
     float decay = 1.6f;      ///< trauma lost per second
     float frequency = 22;    ///< noise speed, cycles per second
 

@@ -5,24 +5,15 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/feedback/Jitter.h"
+#include "game/battle/feedback/Pieces.h"
 #include "game/system/AudioSystem.h"
 
 namespace zc {
 
-void CoinFlight::MakeCoins() {
-    while (static_cast<int>(coins_.size()) < count) {
-        GameObject* object = Instantiate(coin, &GetTransform());
-        if (!object) return;
-        object->SetActive(false);
-        coins_.push_back({object->Ref()});
-    }
-}
-
 void CoinFlight::Fly(glm::vec2 from, glm::vec2 to) {
-    MakeCoins();
+    MakePieces(coins_, count, coin, GetTransform());
     from_ = from;
     to_ = to;
     Jitter& jitter = EffectJitter();

@@ -32,7 +32,6 @@ class CoinFlight : public BaseController {
         glm::vec2 bend{0};
         bool landed = true;
     };
-    void MakeCoins();
 
     std::vector<Coin> coins_;
     glm::vec2 from_{0}, to_{0};

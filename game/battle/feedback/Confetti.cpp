@@ -6,25 +6,16 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/feedback/Jitter.h"
+#include "game/battle/feedback/Pieces.h"
 
 namespace zc {
 
-void Confetti::MakePieces() {
-    while (static_cast<int>(pieces_.size()) < count) {
-        GameObject* object = Instantiate(piece, &GetTransform());
-        if (!object) return;
-        object->SetActive(false);
-        pieces_.push_back({object->Ref()});
-    }
-}
-
 void Confetti::Throw() {
-    MakePieces();
+    MakePieces(pieces_, count, piece, GetTransform());
     Jitter& jitter = EffectJitter();
     glm::vec2 half = Canvas::Size() * 0.5f;
     for (size_t i = 0; i < pieces_.size(); ++i) {

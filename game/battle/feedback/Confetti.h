@@ -33,7 +33,6 @@ class Confetti : public Component {
         glm::vec2 position{0}, velocity{0};
         float angle = 0, spin = 0, flutter = 0;
     };
-    void MakePieces();
     void Place(Piece& p, float alpha) const;
 
     std::vector<Piece> pieces_;

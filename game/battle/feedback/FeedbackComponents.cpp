@@ -41,7 +41,7 @@ void RegisterFeedbackComponents() {
         .Field("fadeFrom", &Flourish::fadeFrom)
         .Field("deactivate", &Flourish::deactivate);
     Reflect<FloatingNumber>("FloatingNumber")
-        .Field("scatter", &FloatingNumber::scatter)
+        .Field("spacing", &FloatingNumber::spacing)
         .Field("punch", &FloatingNumber::punch)
         .Field("punchTime", &FloatingNumber::punchTime)
         .Field("showTime", &FloatingNumber::showTime)

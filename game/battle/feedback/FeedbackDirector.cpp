@@ -84,22 +84,26 @@ void FeedbackDirector::Death(Body& body, GameObject* blood) {
         goo->startColor = Color(glm::vec3(tone), 1);
         goo->endColor = Color(glm::vec3(tone), 0);
     }
-    Pop(body, look);
+    if (look) Pop(*look, tone);
     lastKill_ = body.GetTransform().Position();
     GetSystem<AudioSystem>().OnPlaySoundEffect("Die_pop");
 }
 
-void FeedbackDirector::Pop(Body& body, SpriteRenderer* look) {
-    if (!look) return;
-    HitFlash::Off(*look);
-    GameObject* popped = Take(pop, look->GetTransform().Position());
+void FeedbackDirector::Pop(SpriteRenderer& look, Color tone) {
+    HitFlash::Off(look);
+    GameObject* popped = Take(pop, look.GetTransform().Position());
     SpriteRenderer* copy = popped ? popped->GetComponent<SpriteRenderer>() : nullptr;
     if (!copy) return;
-    if (copy->SpritePath() != look->SpritePath()) copy->SetSprite(look->SpritePath());
-    copy->color = Color(glm::vec3(look->color), copy->color.a);
-    copy->flipX = look->flipX;
-    copy->flipY = look->flipY;
-    popped->GetTransform().SetRotation(look->GetTransform().Rotation());
+    if (copy->SpritePath() != look.SpritePath()) copy->SetSprite(look.SpritePath());
+    copy->color = Color(glm::vec3(look.color), copy->color.a);
+    copy->flipX = look.flipX;
+    copy->flipY = look.flipY;
+    popped->GetTransform().SetRotation(look.GetTransform().Rotation());
+    // The ring in a light shade of the body, so it reads as the same creature bursting.
+    for (int i = 0; i < popped->GetTransform().ChildCount(); ++i) {
+        if (auto* ring = popped->GetTransform().GetChild(i)->GetGameObject().GetComponent<SpriteRenderer>())
+            ring->color = Color(glm::mix(glm::vec3(tone), glm::vec3(1), 0.45f), ring->color.a);
+    }
 }
 
 void FeedbackDirector::BossDeath(Body& boss) {

@@ -32,7 +32,7 @@ class FeedbackDirector : public BaseController {
     // sprite that swells and fades, with a ring), and the burst where a boss or chain ends.
     std::string spark, criticalSpark, pop, burst;
     // Shake added per event (trauma, 0 to 1).
-    float explosionShake = 0.35f, strikeShake = 0.6f, hurtShake = 0.45f, bossDeathShake = 0.8f;
+    float explosionShake = 0.45f, strikeShake = 0.7f, hurtShake = 0.55f, bossDeathShake = 0.9f;
     float vignetteTime = 0.5f;   ///< seconds the hurt vignette takes to fade
     float vignetteAlpha = 0.8f;  ///< its opacity at the hit
     float tickInterval = 0.06f;  ///< hit ticks play at most this often, seconds
@@ -71,7 +71,8 @@ class FeedbackDirector : public BaseController {
     GameObject* Take(const std::string& path, glm::vec3 at);
     /// The body's drawn sprite (the first sprite below it).
     static SpriteRenderer* LookOf(Body& body);
-    void Pop(Body& body, SpriteRenderer* look);
+    /// The kill pop: a copy of the segment's sprite swelling and fading, with a ring in its colour.
+    void Pop(SpriteRenderer& look, Color tone);
     /// A canvas point (origin at the centre) for a world position, through the main camera.
     static glm::vec2 CanvasPointOf(glm::vec3 world);
 

@@ -24,10 +24,7 @@ class FeedbackTest : public BattleFixture {
   protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        GameObject& eye = scene->CreateGameObject("Main Camera");
-        eye.SetTag("MainCamera");
-        eye.GetTransform().SetLocalPosition(glm::vec3(0, 0, -10));
-        camera = &eye.AddComponent<Camera>();
+        camera = &AddMainCamera();
         Fight().AddCrt.Set(-Player().Crt() - 1); // no critical hits unless a test asks
     }
     FeedbackDirector& Director() {
@@ -119,14 +116,22 @@ TEST_F(FeedbackTest, ShakeIsCappedDecaysAndMovesOnlyTheDrawnView) {
     EXPECT_EQ(camera->viewOffset, glm::vec2(0));
 }
 
-TEST_F(FeedbackTest, NumbersInARowLandApart) {
-    glm::vec2 scatter{2, 1.4f};
-    for (unsigned first = 0; first < 20; ++first) {
-        for (unsigned a = first; a < first + 4; ++a) {
-            for (unsigned b = a + 1; b < first + 4; ++b) {
-                glm::vec2 gap = (FloatingNumber::SpotOf(a, scatter) - FloatingNumber::SpotOf(b, scatter)) / scatter;
-                EXPECT_GT(glm::length(gap), 0.45f) << a << " and " << b;
-            }
+TEST_F(FeedbackTest, NumbersShownTogetherDoNotCoverEachOther) {
+    // An explosion's three neighbours hit at once, then a critical and a plain hit among them.
+    for (int i = 0; i < 3; ++i) Pool().GetTmpText({1.2f * float(i), 0, 0}, "125", "Hp_notCritical");
+    Pool().GetTmpText({1.2f, 0, 0}, "250", "Hp_isCritical");
+    Pool().GetTmpText({0, 0, 0}, "62", "Hp_notCritical");
+    Frames(1);
+    std::vector<FloatingNumber::Box> boxes;
+    for (FloatingNumber* number : scene->FindObjectsOfType<FloatingNumber>()) {
+        FloatingNumber::Box box;
+        if (number->Covers(box)) boxes.push_back(box);
+    }
+    ASSERT_EQ(boxes.size(), 5u);
+    for (size_t a = 0; a < boxes.size(); ++a) {
+        for (size_t b = a + 1; b < boxes.size(); ++b) {
+            glm::vec2 shared = glm::min(boxes[a].max, boxes[b].max) - glm::max(boxes[a].min, boxes[b].min);
+            EXPECT_FALSE(shared.x > 0 && shared.y > 0) << a << " and " << b;
         }
     }
 }
@@ -146,8 +151,13 @@ TEST_F(FeedbackTest, EffectsDrawNothingFromTheBattlesRandomNumbers) {
     EXPECT_EQ(Random::Value(), expected);
 }
 
-TEST_F(FeedbackTest, TheWinThrowsConfettiThatClears) {
-    feedback::Won();
+TEST_F(FeedbackTest, TheWinBurstsAndThrowsConfettiThatClear) {
+    StartLevel(0);
+    GameObjectRef levelRef = level->Ref();
+    ASSERT_TRUE(RunUntil([&] {
+        if (levelRef.IsAlive()) KillAllBodies();
+        return !levelRef.IsAlive();
+    }));
     Frames(2);
     ASSERT_NE(Director().confetti.Get(), nullptr);
     auto pieces = [&] {
@@ -157,8 +167,12 @@ TEST_F(FeedbackTest, TheWinThrowsConfettiThatClears) {
         return shown;
     };
     EXPECT_GT(pieces(), 20);
+    GameObject* flare = Director().winBurst.Get();
+    ASSERT_NE(flare, nullptr);
+    EXPECT_TRUE(flare->ActiveSelf());
     RealFrames(Director().confetti->duration + 0.1f);
     EXPECT_EQ(pieces(), 0);
+    EXPECT_FALSE(flare->ActiveSelf()) << "the burst over the panel has played out";
 }
 
 } // namespace

@@ -15,10 +15,7 @@ class BackgroundCoverTest : public test::BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        GameObject& eye = scene->CreateGameObject("Main Camera");
-        eye.SetTag("MainCamera");
-        eye.GetTransform().SetLocalPosition(glm::vec3(0, 0, -10));
-        camera = &eye.AddComponent<Camera>();
+        camera = &AddMainCamera();
     }
     void TearDown() override {
         Screen::SetSize(1080, 1920);
