@@ -4,6 +4,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
+#include <AL/alext.h>
+#endif
 
 #include <array>
 #include <unordered_map>
@@ -260,7 +263,13 @@ std::unique_ptr<AudioDevice> OpenOpenALDevice(std::string* error) {
         if (error) *error = "no OpenAL output device could be opened";
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+#ifdef ALC_OUTPUT_LIMITER_SOFT
+    // A dense fight sums many effects at once: the output limiter keeps the mix from clipping.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+#else
+    const ALCint* attributes = nullptr;
+#endif
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);

@@ -53,6 +53,8 @@ glm::vec2 Camera::DrawnHalfExtents() const {
     return {static_cast<float>(Screen::Width()) * 0.5f / ppu, static_cast<float>(Screen::Height()) * 0.5f / ppu};
 }
 
+glm::vec2 Camera::DrawnEye() const { return glm::vec2(GetTransform().Position()) + viewOffset; }
+
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
     glm::vec4 view = ViewportPixels();
     float ppu = PixelsPerUnit();

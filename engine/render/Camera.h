@@ -18,6 +18,9 @@ class Camera : public Component {
 public:
     float orthographicSize = 24;
     Color backgroundColor{0.08f, 0.1f, 0.16f, 1};
+    /// World units added to the drawn view only (a shake): culling, the screen/world
+    /// conversions and so pointer hits keep the camera's own position.
+    glm::vec2 viewOffset{0, 0};
 
     /// The camera tagged "MainCamera", else the first enabled one; null when there is none.
     static Camera* Main();
@@ -34,6 +37,8 @@ public:
     glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
     /// World to screen pixels; z is the distance in front of the camera.
     glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
+    /// Where the view is drawn from: the camera's position plus viewOffset.
+    glm::vec2 DrawnEye() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -21,6 +21,7 @@ void ParticleSystem::Awake() { seed_ ^= static_cast<uint32_t>(Serial() * 2654435
 
 // Every activation plays, not just the first: pooled effects are switched off when they stop and on again for reuse.
 void ParticleSystem::OnEnable() {
+    Drawable::OnEnable(); // into the draw list, as every drawable
     if (playOnAwake) Play();
 }
 

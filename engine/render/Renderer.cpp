@@ -103,8 +103,7 @@ void Renderer::BuildFrame(Scene& scene) {
     Camera* camera = Camera::Main();
     if (camera) {
         glm::vec4 viewport = camera->ViewportPixels();
-        glm::vec3 eye = camera->GetTransform().Position();
-        WorldView view{glm::vec2(eye), camera->PixelsPerUnit(),
+        WorldView view{camera->DrawnEye(), camera->PixelsPerUnit(),
                        glm::vec2(viewport.x + viewport.z * 0.5f, viewport.y + viewport.w * 0.5f)};
         batch_.AddRect(&SpriteLibrary::Get().WhiteTexture(), {0, 0},
                        {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},

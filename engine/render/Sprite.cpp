@@ -8,6 +8,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Color.h"
 #include "engine/platform/Assets.h"
 
 namespace zc {
@@ -62,6 +63,11 @@ std::string ReadFrame(const nlohmann::json& frame, int imageWidth, int imageHeig
     if (!(r.z > 0 && r.w > 0 && r.z <= MaxTextureSide && r.w <= MaxTextureSide)) return "size out of range";
     if (!(r.x >= 0 && r.y >= 0 && r.x + r.z <= imageWidth && r.y + r.w <= imageHeight)) return "outside the image";
     if (!(s.ppu > 0)) return "\"ppu\" must be positive";
+    s.tone = glm::vec4(1);
+    if (auto tone = frame.find("tone"); tone != frame.end()) {
+        if (!tone->is_string() || !ParseHexColor(tone->get_ref<const std::string&>(), s.tone))
+            return "\"tone\" must be a colour such as \"#3FAE2E\"";
+    }
     return {};
 }
 

@@ -23,6 +23,7 @@ struct Sprite {
     glm::vec4 border{0};          // 9-slice: left, bottom, right, top, pixels
     float ppu = 40;               // pixels per world unit for world sprites
     glm::vec4 uv{0, 0, 1, 1};     // u0, v0 (bottom-left), u1, v1 (top-right)
+    glm::vec4 tone{1, 1, 1, 1};   // the art's main colour (a creature's body), for effects that match it
 
     glm::vec2 Size() const { return {rect.z, rect.w}; }
     bool HasBorder() const { return border != glm::vec4(0); }

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/battle/RoundHalfEven.h"
+#include "game/battle/feedback/Feedback.h"
 #include "game/model/FightModel.h"
 #include "game/system/AudioSystem.h"
 #include "game/system/ObjectPool.h"
@@ -65,6 +66,7 @@ void Body::TakeDamage(float damage) {
     std::string shown = std::to_string(static_cast<long long>(RoundHalfEven(value)));
     GetSystem<ObjectPool>().GetTmpText(GetTransform().Position(), shown,
                                        critical ? "Hp_isCritical" : "Hp_notCritical");
+    feedback::Hit(*this, critical);
     currentHealth -= value;
     if (currentHealth <= 0) {
         Die();
@@ -85,9 +87,10 @@ void Body::Squash() {
 void Body::Die() {
     dead_ = true;
     if (type == EnemyType::Normal) {
-        GetSystem<ObjectPool>().GetBloodObjPool(GetTransform().Position());
+        feedback::Death(*this, GetSystem<ObjectPool>().GetBloodObjPool(GetTransform().Position()));
     } else {
         GetSystem<AudioSystem>().OnPlaySoundEffect("Die_normal");
+        feedback::BossDeath(*this);
     }
     if (destroyAction) destroyAction();
 }

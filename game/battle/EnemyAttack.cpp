@@ -1,4 +1,5 @@
 // Attack bar and strike of heads and bosses.
+#include "game/battle/feedback/Feedback.h"
 #include "game/battle/EnemyAttack.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ void EnemyAttack::Attack() {
     auto& fight = GetModel<FightModel>();
     if (fight.PAGEUP.Value() > 0) return;
     GetSystem<AudioSystem>().OnPlaySoundEffect(StrikeSound(type));
+    if (isBoss) feedback::BossStrike();
     float damage = isBoss ? fight.BossAtk.Value()
                           : std::clamp(fight.EnemyAtk.Value(), 0.0f, GetSystem<PlayerSystem>().Hp() / 2);
     fight.Hp.Set(fight.Hp.Value() - damage);

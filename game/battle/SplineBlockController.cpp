@@ -1,4 +1,5 @@
 // Waves, chain movement, bosses and the win.
+#include "game/battle/feedback/Feedback.h"
 #include "game/battle/SplineBlockController.h"
 
 #include <algorithm>
@@ -297,6 +298,8 @@ void SplineBlockController::SendLoneHeadToDie() {
 }
 
 void SplineBlockController::DestroyQC() {
+    if (GameObject* head = blockOrder.empty() ? nullptr : blockOrder.front().Get())
+        feedback::ChainGone(head->GetTransform().Position());
     if (!blockOrder.empty()) Destroy(blockOrder.front().Get());
     blockOrder.clear();
     blockDictionary.clear();
@@ -321,6 +324,7 @@ void SplineBlockController::ExitGame() {
     ui.PushMe("TopMessage", 1);
     ui.PushMe("MainMenu", 0);
     ui.PushMe("Win", 1);
+    feedback::Won();
     if (GameObject* level = fight.LevelGameObject.Value().Get()) Destroy(level);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/battle/Battle2Components.h"
 #include "game/battle/BattleComponents.h"
+#include "game/battle/feedback/FeedbackComponents.h"
 #include "game/tools/LocalizationText.h"
 #include "game/tools/ServicesComponents.h"
 #include "game/ui/MetaComponents.h"
@@ -23,6 +24,7 @@ void RegisterAllComponents() {
     RegisterServicesComponents();
     RegisterBattleComponents();
     RegisterBattle2Components();
+    RegisterFeedbackComponents();
     RegisterMetaComponents();
     RegisterOutcomeComponents();
 }

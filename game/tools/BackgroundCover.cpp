@@ -16,7 +16,7 @@ void BackgroundCover::LateUpdate() {
     SpriteRenderer* background = GetGameObject().GetComponent<SpriteRenderer>();
     const Sprite* sprite = background ? background->GetSprite() : nullptr;
     if (!camera || !sprite) return;
-    glm::vec2 art = sprite->Size() / sprite->ppu, view = camera->HalfExtents() * 2.0f;
+    glm::vec2 art = sprite->Size() / sprite->ppu, view = camera->HalfExtents() * 2.0f + 2 * overscan;
     float scale = std::max(view.x / art.x, view.y / art.y);
     GetTransform().SetLocalScale(glm::vec3(scale, scale, 1));
 }

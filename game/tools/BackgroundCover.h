@@ -8,6 +8,9 @@ namespace zc {
 
 class BackgroundCover : public Component {
 public:
+    /// World units of art kept beyond each edge of the view, so a camera shake shows no edge.
+    float overscan = 0.9f;
+
     /// Rescales after the frame's movement, so a resized screen is covered in the same frame.
     void LateUpdate() override;
 };

@@ -34,7 +34,7 @@ void RegisterServicesComponents() {
     Reflect<Scaletip>("Scaletip").Field("scaleSize", &Scaletip::scaleSize);
     Reflect<TweenTip>("TweenTip");
     Reflect<InvisibleHide>("InvisibleHide");
-    Reflect<BackgroundCover>("BackgroundCover");
+    Reflect<BackgroundCover>("BackgroundCover").Field("overscan", &BackgroundCover::overscan);
     Reflect<ParticleEndChecker>("ParticleEndChecker").Field("ps", &ParticleEndChecker::ps);
 }
 

@@ -144,3 +144,5 @@ class Sprite:
     purpose: str = ""
     joint: tuple = None            # rig parts: pivot point in SVG pixels; the frame is trimmed around the art
     scale: float = 1.0             # render scale (large backgrounds may be stored smaller)
+    tone: str = None               # the art's main colour, written to the frame for effects that match it
+    flash: bool = False            # also packs a white silhouette "<name>_flash" for hit flashes

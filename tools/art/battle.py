@@ -71,7 +71,7 @@ def Segments():
               Circle(34, 42, 12, "#FFFFFF", INK, 4), Circle(62, 42, 12, "#FFFFFF", INK, 4),
               Eye(35, 43, 6), Eye(63, 43, 6),
               Path("M38 60 Q48 68 58 60", "none", INK, 4), Shine(26, 22, 10, 5))
-        out.append(_S(f"body{i}", d, f"chain body segment ({colour}), ~84 px"))
+        out.append(_S(f"body{i}", d, f"chain body segment ({colour}), ~84 px", tone=Mid(colour), flash=True))
     return out
 
 

@@ -1,7 +1,8 @@
-# Effect figures for the Boom, Laser and Heal rigs (parts live in the battle atlas).
+# Effect figures for the Boom, Laser and Heal rigs (parts live in the battle atlas), and the
+# battle's feedback sprites: sparks, the kill pop, a tintable goo drop, confetti and the hurt vignette.
 import math
 
-from artkit import INK, Circle, Light, Mid, Path, RRect, Star
+from artkit import INK, Circle, Doc, Light, Mid, Path, RRect, Sprite, Star
 from figure import Figure, Part
 
 
@@ -60,9 +61,33 @@ def Upgrade():
     return f
 
 
+def Feedback():
+    spark = Doc(64, 64, shadow=False)
+    spark.Add(Path(Star(32, 32, 30, 8, 4, rot=-90), "#FFFFFF", INK, 3),
+              Path(Star(32, 32, 17, 5, 4, rot=-45), "#FFFFFF", None), Circle(32, 32, 6, "#FFFFFF", None))
+    ring = Doc(128, 128, shadow=False)
+    ring.Add(Circle(64, 64, 54, "none", INK, 14), Circle(64, 64, 54, "none", "#FFFFFF", 8))
+    # White with an ink rim: a tint gives any body colour and the rim reads on any ground.
+    goo = Doc(44, 44, shadow=False)
+    goo.Add(Path("M22 4 C30 14 38 20 38 28 A16 16 0 0 1 6 28 C6 20 14 14 22 4 Z", "#FFFFFF", INK, 4),
+            Circle(16, 26, 4, "#FFFFFF", None))
+    bit = Doc(24, 14, shadow=False)
+    bit.Add(RRect(1, 1, 22, 12, 3, "#FFFFFF", None))
+    edge = Doc(270, 480, shadow=False)
+    edge.Add(RRect(0, 0, 270, 480, 0, edge.Radial([(0.55, "#FFFFFF", 0), (0.85, "#FFFFFF", 0.55), (1, "#FFFFFF", 0.95)],
+                                                  r=0.62), None))
+    return [
+        Sprite("Battle/spark", "battle", spark, purpose="impact spark, white: tint it (gold for criticals)"),
+        Sprite("Battle/pop_ring", "battle", ring, purpose="kill pop ring, white with an ink rim: grows and fades"),
+        Sprite("Battle/goo", "battle", goo, purpose="goo drop particle, white: tinted with the body's tone"),
+        Sprite("UISprite/confetti", "ui", bit, purpose="confetti piece, white: tint each piece"),
+        Sprite("UISprite/vignette", "ui", edge, purpose="screen-edge vignette, white: tint it (red for the hurt flash)"),
+    ]
+
+
 def Figures():
     return [Boom(), Laser(), Heal(), Upgrade()]
 
 
 def Sprites():
-    return [s for f in Figures() for s in f.Sprites()]
+    return [s for f in Figures() for s in f.Sprites()] + Feedback()

@@ -79,12 +79,12 @@ def AtkBoss1():
 
 
 def AtkBoss2():
-    """Boss strike two: a swung claw whooshing in, then a thick impact."""
-    seconds = 1.0
-    whoosh = Filter(Noise(0.25, seed=30), "bandpass", (300, 3000))
-    whoosh = SweptLowpass(whoosh, ExpGlide(400, 4000, 0.25)) * Glide(0.1, 1.0, 0.25) * Envelope(0.25, 0, 1, 1, 0.03)
+    """Boss strike two: a claw's thick impact right at the start (the blow lands with the sound), its swish trailing off."""
+    seconds = 0.8
     hit = Thump(140, 40, 0.75, 0.2) * 1.3 + NoiseBurst(0.75, (200, 2500), 0.09, seed=31) * 0.9
-    return Place([(0.0, whoosh * 0.6), (0.22, hit)], seconds)
+    swish = Filter(Noise(0.2, seed=30), "bandpass", (300, 3000))
+    swish = SweptLowpass(swish, ExpGlide(4000, 500, 0.2)) * Envelope(0.2, 0.002, 0.06)
+    return Place([(0.0, hit), (0.01, swish * 0.5)], seconds)
 
 
 def AtkBoss3():
@@ -221,6 +221,40 @@ def WatermelonLaser():
     return zap + buzz * Envelope(seconds, 0.002, 0.05) * 0.25
 
 
+def HitTick():
+    """Hit tick: a tiny soft knock, dark and under 60 ms, so a stream of hits patters instead of buzzing."""
+    knock = Thump(1800, 900, 0.05, 0.008)
+    tap = NoiseBurst(0.05, (1000, 4000), 0.004, seed=60) * 0.3
+    return Filter(knock + tap, "lowpass", 5000)
+
+
+def DiePop():
+    """Segment pop: a round bubble bursting, quicker and lighter than a boss's death."""
+    pop = Thump(1500, 260, 0.14, 0.035)
+    snap = NoiseBurst(0.14, (1500, 7000), 0.006, seed=61) * 0.5
+    return pop + snap
+
+
+def GatePass():
+    """Gate blip: a short soft rising sine, like a drop plinking through."""
+    seconds = 0.08
+    return Sine(ExpGlide(900, 1500, seconds)) * Envelope(seconds, 0.004, 0.02, release=0.02)
+
+
+def CoinLand():
+    """Coin landing: a small bright clink, two bell partials, short enough for a run of eight."""
+    return Place([(0.0, Bell("E7", 0.22, 0.8)), (0.004, Bell("B7", 0.16, 0.5) * 0.4)], 0.22)
+
+
+def CardDeal():
+    """Card dealt: a paper flick sliding down in pitch, ending in a soft tap on the table."""
+    seconds = 0.16
+    flick = SweptLowpass(Filter(Noise(seconds, seed=62), "highpass", 800), ExpGlide(7000, 1500, seconds))
+    flick *= Envelope(seconds, 0.005, 0.04, release=0.03)
+    tap = Place([(0.09, Thump(500, 250, 0.06, 0.012) * 0.5)], seconds)
+    return flick + tap
+
+
 # Clip name (as the game plays it) to its generator.
 Effects = {
     "ButtonClick": ButtonClick, "BuffClick": BuffClick, "Die_normal": DieNormal, "Boom": Boom,
@@ -228,4 +262,5 @@ Effects = {
     "WaterShoot": WaterShoot, "Raffle": Raffle, "EnemyShow": EnemyShow, "Upgrade": Upgrade, "Defeat": Defeat,
     "Win": Win, "Reward": Reward, "Banana rifle": BananaRifle, "Tomato shell": TomatoShell,
     "Dragonfruit Machine Gun": DragonfruitMachineGun, "Watermelon laser": WatermelonLaser,
+    "Hit_tick": HitTick, "Die_pop": DiePop, "Gate_pass": GatePass, "Coin_land": CoinLand, "Card_deal": CardDeal,
 }

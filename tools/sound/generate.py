@@ -14,8 +14,11 @@ from synth import Filter, SampleRate, Samples
 EffectLoudness = -17.0  # dB, gated and weighted (loudness.Loudness)
 MusicLoudness = -21.0   # music sits under the effects it accompanies
 
-# Rapid repeaters sit a little under the common level so a long battle of them stays easy on the ear.
-EffectTrim = {"WaterShoot": -5.0, "Dragonfruit Machine Gun": -3.0}
+# Rapid repeaters sit a little under the common level so a long battle of them stays easy on the ear;
+# the small feedback sounds (hits, pops, gate blips, coin runs) sit well under it, felt more than heard,
+# which also leaves the mix room when many play at once.
+EffectTrim = {"WaterShoot": -5.0, "Dragonfruit Machine Gun": -3.0, "Hit_tick": -11.0, "Die_pop": -5.0,
+              "Gate_pass": -10.0, "Coin_land": -7.0, "Card_deal": -6.0}
 
 
 def Clean(x):

@@ -1,4 +1,5 @@
 // Explosion.
+#include "game/battle/feedback/Feedback.h"
 #include "game/battle/bullet/Boom.h"
 
 #include "engine/physics/PhysicsWorld.h"
@@ -23,6 +24,7 @@ void Boom::OnEnable() {
         StrikeBodies(struck_, MaxStruck, damage);
     }
     GetSystem<AudioSystem>().OnPlaySoundEffect("Boom");
+    feedback::Explosion(GetTransform().Position());
 }
 
 void Boom::AniEnd() {

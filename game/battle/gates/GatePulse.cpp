@@ -3,10 +3,12 @@
 
 #include "engine/render/TextRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/battle/feedback/Feedback.h"
 
 namespace zc {
 
 void PlayGatePulse(GameObject& gate, TweenHandle& tween) {
+    feedback::GatePass();
     if (tween.IsActive()) return;
     Transform& transform = gate.GetTransform();
     tween = TweenScale(transform, transform.LocalScale() * 1.1f, 0.1f)

@@ -1,4 +1,5 @@
 // Battle HUD.
+#include "game/battle/feedback/Feedback.h"
 #include "game/battle/hud/BulletCountUI.h"
 
 #include "engine/anim/Animator.h"
@@ -61,6 +62,7 @@ void BulletCountUI::OnHp(float value) {
     ShowHealth(value);
     if (fight.PAGEUP.Value() <= 0) {
         if (value < oldValue) {
+            feedback::HeroHurt();
             if (SkeletonAnimation* rig = tamselSG.Get()) {
                 auto hit = rig->State().SetAnimation(0, HeroAnimation("hit"), false);
                 std::string idle = HeroAnimation();

@@ -1,4 +1,5 @@
 // The upgrade card panel.
+#include "game/battle/feedback/Feedback.h"
 #include "game/ui/card/CardChoose.h"
 
 #include "engine/core/Input.h"
@@ -56,6 +57,7 @@ void CardChoose::DealCards() {
     std::array<WeaponOption*, 3> options = Options();
     for (int k = 0; k < 3; ++k) *options[k] = RandomUpgradeWeapon(*drawn[k]);
     std::array<CardItem*, 3> cards = Cards();
+    feedback::CardDealt();
     for (int k = 0; k < 3; ++k) {
         if (!cards[k]) continue;
         Transform& transform = cards[k]->GetTransform();

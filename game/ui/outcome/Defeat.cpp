@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/ADControlTamsel.h"
+#include "game/battle/feedback/Feedback.h"
 #include "game/battle/RoundHalfEven.h"
 #include "game/frame/UISystem.h"
 #include "game/model/FightModel.h"
@@ -119,6 +121,9 @@ void Defeat::Errors() { Grant(coin); }
 void Defeat::Grant(float amount) {
     if (granted_) return;
     granted_ = true;
+    if (zc::Text* label = CountText.Get()) {
+        if (auto* rect = label->GetGameObject().GetComponent<RectTransform>()) feedback::CoinsPaid(*rect);
+    }
     GetSystem<UISystem>().PopMe();
     int granted = int(RoundHalfEven(amount));
     GameModel& game = GetModel<GameModel>();

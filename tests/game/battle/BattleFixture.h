@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
@@ -89,6 +90,14 @@ class BattleFixture : public ::testing::Test {
         controller->moveSpeed = moveSpeed;
         controller->upMoveSpeed = upMoveSpeed;
         return *controller;
+    }
+
+    /// The app's world camera: tagged "MainCamera", standing back from the world at z -10.
+    Camera& AddMainCamera() {
+        GameObject& eye = scene->CreateGameObject("Main Camera");
+        eye.SetTag("MainCamera");
+        eye.GetTransform().SetLocalPosition(glm::vec3(0, 0, -10));
+        return eye.AddComponent<Camera>();
     }
 
     /// Instantiates a real template at a world position.

@@ -61,7 +61,7 @@ TEST_F(ObjectPoolTest, FloatingTextRisesThenFreesItself) {
     GameObject* b = Text("Hp_notCritical", "13");
     EXPECT_NE(a, b); // two in the same frame
     EXPECT_EQ(a->GetTransform().Position(), glm::vec3(1, 2, -1));
-    EXPECT_EQ(a->GetComponent<TextRenderer>()->style.text, "12");
+    EXPECT_EQ(a->GetComponentInChildren<TextRenderer>()->style.text, "12");
     Frames(31);
     EXPECT_FALSE(a->ActiveSelf());
     EXPECT_NEAR(a->GetTransform().Position().y, 2.3f, 1e-4f);
@@ -76,7 +76,7 @@ TEST_F(ObjectPoolTest, AboveTheCeilingTheOldestTextOfTheKindIsReused) {
     ASSERT_EQ(Pool().Tmp_TextPool.size(), ObjectPool::TextCeiling + 1);
     EXPECT_EQ(Text("Hp_notCritical", "99"), oldest);
     EXPECT_TRUE(oldest->ActiveSelf());
-    EXPECT_EQ(oldest->GetComponent<TextRenderer>()->style.text, "99");
+    EXPECT_EQ(oldest->GetComponentInChildren<TextRenderer>()->style.text, "99");
     EXPECT_EQ(Pool().Tmp_TextPool.size(), ObjectPool::TextCeiling + 1);
     GameObject* critical = Text("Hp_isCritical");
     EXPECT_EQ(Pool().Tmp_TextPool.size(), ObjectPool::TextCeiling + 2); // a kind not yet made is made

@@ -1,6 +1,8 @@
 // The battle background covers the camera's view on every screen shape, uniformly scaled.
 #include "game/tools/BackgroundCover.h"
 
+#include <cmath>
+
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,10 +15,7 @@ class BackgroundCoverTest : public test::BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        GameObject& eye = scene->CreateGameObject("Main Camera");
-        eye.SetTag("MainCamera");
-        eye.GetTransform().SetLocalPosition(glm::vec3(0, 0, -10));
-        camera = &eye.AddComponent<Camera>();
+        camera = &AddMainCamera();
     }
     void TearDown() override {
         Screen::SetSize(1080, 1920);
@@ -26,28 +25,28 @@ protected:
     Camera* camera = nullptr;
 };
 
-TEST_F(BackgroundCoverTest, TheLevelBackgroundCoversTheView) {
+TEST_F(BackgroundCoverTest, TheLevelBackgroundCoversTheViewWithRoomToShake) {
     StartLevel(0);
     GameObject* background = scene->Find("Level0/Background");
     ASSERT_NE(background, nullptr);
     SpriteRenderer* sprite = background->GetComponent<SpriteRenderer>();
-    struct Case {
-        int width, height;
-        bool grows; // taller than the art: scaled up; else it keeps its size
-    };
-    const Case cases[] = {{412, 915, true}, {1080, 1920, false}, {1600, 900, false}, {1080, 1920, false}};
-    for (const Case& c : cases) {
-        Screen::SetSize(c.width, c.height);
+    float margin = background->GetComponent<BackgroundCover>()->overscan;
+    ASSERT_GT(margin, 0);
+    const glm::ivec2 screens[] = {{412, 915}, {1080, 1920}, {1600, 900}, {1080, 1920}};
+    for (glm::ivec2 size : screens) {
+        Screen::SetSize(size.x, size.y);
         Frames(1);
         glm::vec3 scale = background->GetTransform().LocalScale();
-        EXPECT_FLOAT_EQ(scale.x, scale.y) << c.width << "x" << c.height;
-        EXPECT_EQ(scale.x > 1.01f, c.grows) << c.width << "x" << c.height;
-        glm::vec2 min, max, half = camera->HalfExtents();
+        EXPECT_FLOAT_EQ(scale.x, scale.y) << size.x << "x" << size.y;
+        glm::vec2 min, max, reach = camera->HalfExtents() + margin;
         ASSERT_TRUE(sprite->Bounds(sprite->LocalToWorld2D(), min, max));
-        EXPECT_LE(min.x, -half.x + 1e-3f);
-        EXPECT_LE(min.y, -half.y + 1e-3f);
-        EXPECT_GE(max.x, half.x - 1e-3f);
-        EXPECT_GE(max.y, half.y - 1e-3f);
+        EXPECT_LE(min.x, -reach.x + 1e-3f);
+        EXPECT_LE(min.y, -reach.y + 1e-3f);
+        EXPECT_GE(max.x, reach.x - 1e-3f);
+        EXPECT_GE(max.y, reach.y - 1e-3f);
+        // The least scale that covers: one pair of edges is exactly at the margin.
+        bool tight = std::abs(max.x - reach.x) < 1e-2f || std::abs(max.y - reach.y) < 1e-2f;
+        EXPECT_TRUE(tight) << size.x << "x" << size.y;
     }
 }
 
