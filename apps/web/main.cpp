@@ -9,10 +9,14 @@
 #include "apps/common/AppOptions.h"
 #include "apps/common/GameApp.h"
 #include "apps/web/PageLayout.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebPrefs.h"
 #include "engine/render/Renderer.h"
+#include "game/ads/ADControlTamsel.h"
+#include "game/ads/PortalAdProvider.h"
+#include "game/ads/web/WebAdPortal.h"
 #include "game/frame/Context.h"
 #include "game/frame/UISystem.h"
 
@@ -116,6 +120,11 @@ int main(int argc, char** argv) {
     if (!game.app.Start(options, false, error)) {
         ShowError(error);
         return 1;
+    }
+    // A portal hosting the page may serve its own advertisements; without one, --ads decides.
+    if (WebAdPortalPresent()) {
+        ADControlTamsel::UseProvider(std::make_unique<PortalAdProvider>(MakeWebAdPortal()));
+        Log::Info("ads: served by the page's window.zindlecrawlAds");
     }
     if (!game.app.GetRenderer().AttachGl()) ShowError("no WebGL renderer; drawing nothing");
     game.started = true;

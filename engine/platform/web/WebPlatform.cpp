@@ -48,6 +48,24 @@ EM_JS(void, ZcResumeAudio, (), {
     }
 });
 
+// On a phone's first tap: full screen and a portrait lock where the browser allows them; a refusal
+// (desktop browsers, iOS, an installed app already full screen) is no error and says nothing.
+EM_JS(void, ZcEnterFullscreen, (), {
+    var root = document.documentElement;
+    if (document.fullscreenElement || !root.requestFullscreen || matchMedia('(display-mode: fullscreen)').matches) return;
+    root.requestFullscreen({navigationUI : 'hide'})
+        .then(function() {
+            if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('portrait');
+        })
+        .catch(function() {});
+});
+
+// The page's cap on the drawing buffer's pixel ratio (Module.pixelRatioCap), 0 when it sets none.
+EM_JS(double, ZcPixelRatioCap, (), {
+    var cap = Number(Module.pixelRatioCap);
+    return cap > 0 ? cap : 0;
+});
+
 // Engine log lines to the browser console, errors as errors.
 EM_JS(void, ZcConsole, (int level, const char* text, int length), {
     var line = UTF8ToString(text, length);
@@ -127,8 +145,10 @@ struct WebPlatform::Events {
     // Touch: the first finger down is the pointer until it lifts; other fingers are ignored.
     static EM_BOOL Touch(int type, const EmscriptenTouchEvent* e, void* user) {
         WebPlatform& p = Of(user);
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND)
-            p.UnlockAudio(); // touchend counts as a gesture, touchstart not
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND) { // touchend counts as a gesture, touchstart not
+            p.UnlockAudio();
+            p.FirstTap();
+        }
         for (int i = 0; i < e->numTouches; ++i) {
             const EmscriptenTouchPoint& t = e->touches[i];
             if (!t.isChanged) continue;
@@ -179,6 +199,8 @@ WebPlatform::~WebPlatform() {
 
 bool WebPlatform::Open(const WebPlatformOptions& options, std::string* error) {
     canvas_ = options.canvas;
+    double pageCap = ZcPixelRatioCap();
+    maxPixelRatio_ = pageCap > 0 ? pageCap : options.maxPixelRatio;
     Log::SetSink([](LogLevel level, std::string_view line) {
         ZcConsole(LevelNumber(level), line.data(), static_cast<int>(line.size()));
     });
@@ -250,7 +272,7 @@ void WebPlatform::Close() {
 void WebPlatform::UpdateCanvasSize() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(canvas_.c_str(), &cssWidth, &cssHeight);
-    double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = std::min(emscripten_get_device_pixel_ratio(), maxPixelRatio_);
     int w = static_cast<int>(cssWidth * ratio + 0.5), h = static_cast<int>(cssHeight * ratio + 0.5);
     // A hidden or collapsed canvas reports nothing: keep the last real size (no zero scales).
     if (w <= 0 || h <= 0 || (w == drawableWidth_ && h == drawableHeight_)) return;
@@ -305,6 +327,12 @@ void WebPlatform::UpdateFocus() {
     if (focused == focused_) return;
     focused_ = focused;
     if (Scene* scene = Scene::Current()) scene->BroadcastFocus(focused);
+}
+
+void WebPlatform::FirstTap() {
+    if (tapped_) return;
+    tapped_ = true;
+    ZcEnterFullscreen();
 }
 
 void WebPlatform::UnlockAudio() {
