@@ -9,6 +9,7 @@
 
 #include "game/ads/ADControlTamsel.h"
 #include "game/tools/GameSceneFixture.h"
+#include "tests/game/ads/FocusProbe.h"
 
 namespace zc {
 namespace {
@@ -37,12 +38,6 @@ struct FakePortal : AdPortal {
     void SetBanner(bool) override {}
 };
 
-class FocusProbe : public Component {
-public:
-    std::vector<bool> changes;
-    void OnApplicationFocus(bool hasFocus) override { changes.push_back(hasFocus); }
-};
-
 class PortalAdProviderTest : public test::GameSceneFixture {
 protected:
     PortalAdProviderTest() {
@@ -63,7 +58,7 @@ protected:
     }
 
     FakePortal* portal = nullptr;
-    FocusProbe& focus = scene.CreateGameObject("Probe").AddComponent<FocusProbe>();
+    test::FocusProbe& focus = scene.CreateGameObject("Probe").AddComponent<test::FocusProbe>();
     std::vector<std::string> paid;
     int failed = 0;
 };
