@@ -13,9 +13,6 @@ class Text;
 
 class AdOverlay : public Component {
 public:
-    /// Canvas order above the game's layers "UpCanvas_0" and "UpCanvas_1".
-    static constexpr int SortingOrder = 100;
-
     /// Builds the overlay object "AdOverlay" in the current scene. onClose runs once, when the
     /// close button is clicked, with whether the countdown had ended; the overlay is then destroyed.
     static AdOverlay& Show(const std::string& kindLabel, float seconds, std::function<void(bool)> onClose);

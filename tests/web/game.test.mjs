@@ -198,7 +198,8 @@ async function touchDrag(page, cdp, from, to, seconds) {
 function downloadSizes() {
   const rows = [];
   let raw = 0, gz = 0;
-  for (const file of ['zindlecrawl.wasm', 'zindlecrawl.js', 'zindlecrawl.data', 'index.html']) {
+  for (const file of ['zindlecrawl.wasm', 'zindlecrawl.js', 'zindlecrawl.data', 'zindlecrawl-battle.js',
+    'zindlecrawl-battle.data', 'index.html']) {
     const bytes = fs.readFileSync(path.join(buildDir, file));
     const packed = zlib.gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length; gz += packed;
@@ -427,17 +428,52 @@ async function playLevel(page) {
 }
 
 // Navigation to an interactive main menu in a fresh browser (nothing cached), optionally through a
-// phone's network (DevTools throttling: bytes per second and latency in ms).
+// phone's network (DevTools throttling: bytes per second and latency in ms). Chromium now and then
+// drops the throttling of a navigation; a load faster than its bytes allow is measured again.
 async function coldLoad(url, network) {
-  return withBrowser(phone, async (context, page) => {
-    const cdp = await context.newCDPSession(page);
-    if (network) {
-      await cdp.send('Network.enable');
-      await cdp.send('Network.emulateNetworkConditions', { offline: false, ...network, uploadThroughput: network.downloadThroughput });
-    }
+  for (let attempt = 0; ; ++attempt) {
+    const { ms, bytes } = await withBrowser(phone, async (context, page) => {
+      const cdp = await context.newCDPSession(page);
+      if (network) {
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', { offline: false, ...network, uploadThroughput: network.downloadThroughput });
+      }
+      await page.goto(url);
+      await waitReady(page);
+      return {
+        ms: await sinceNavigation(page),
+        bytes: await page.evaluate(() => performance.getEntries().reduce((sum, e) => sum + (e.transferSize || 0), 0)),
+      };
+    });
+    const throttled = !network || ms >= (1000 * bytes) / network.downloadThroughput;
+    if (throttled || attempt === 2) return `${ms} ms after navigation, ${(bytes / 1e6).toFixed(2)} MB transferred${throttled ? '' : ' (not throttled)'}`;
+  }
+}
+
+// The battle's art and music come after the menu: a start pressed before they arrive waits on the
+// loading card and the battle begins once they are in. The package is held back until the press
+// (without the service worker, which would fetch it itself).
+async function battleWaitsForItsArt(url) {
+  await withBrowser({ ...phone, serviceWorkers: 'block' }, async (context, page) => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/zindlecrawl-battle.data', async (route) => { await held; await route.continue(); });
     await page.goto(url);
     await waitReady(page);
-    return sinceNavigation(page);
+    await tapPath(page, /MainMenu\/Start$/);
+    await page.waitForTimeout(500);
+    const waiting = (await game.layout(page)).some((o) => o.path === 'BattleLoadingCard/BackBtn');
+    const panels = (await game.dump(page)).panels;
+    await page.screenshot({ path: path.join(artifacts, 'battle-loading.png') });
+    release();
+    await page.waitForFunction(() => JSON.parse(window.zindlecrawl.dump()).panels.includes('GamingSetting'),
+      null, { timeout: 15000 });
+    await page.waitForTimeout(300);
+    const cardGone = !(await game.layout(page)).some((o) => o.path.startsWith('BattleLoadingCard'));
+    const level = findValue(await game.dump(page), 'LevelGameObject');
+    check('a battle pressed before its art arrived waits on the loading card, then starts',
+      waiting && !panels.includes('GamingSetting') && cardGone && typeof level === 'string',
+      `card ${waiting}, panels while waiting ${panels.join(' ')}, level ${level}`);
   });
 }
 
@@ -476,9 +512,10 @@ try {
     await update(server, buildDir);
     await portalAds(server.url);
     await landscape(server.url);
-    measures.push(`interactive main menu, cold, localhost: ${await coldLoad(server.url)} ms after navigation`);
+    if (hasLevel) await battleWaitsForItsArt(server.url);
+    measures.push(`interactive main menu, cold, localhost: ${await coldLoad(server.url)}`);
     const phoneNetwork = { latency: 60, downloadThroughput: 1e6 };
-    measures.push(`interactive main menu, cold, 1 MB/s + 60 ms: ${await coldLoad(server.url, phoneNetwork)} ms`);
+    measures.push(`interactive main menu, cold, 1 MB/s + 60 ms: ${await coldLoad(server.url, phoneNetwork)}`);
     if (hasLevel) {
       for (const [ratio, cap] of [[1], [2], [2.6], [2.6, 2.6]]) {
         const { fps, buffer } = await fpsAtRatio(server.url, ratio, cap);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/LateAssets.h"
 #include "engine/scene/Scene.h"
 
 // clang-format off (JavaScript inside)
@@ -64,6 +65,15 @@ EM_JS(void, ZcEnterFullscreen, (), {
 EM_JS(double, ZcPixelRatioCap, (), {
     var cap = Number(Module.pixelRatioCap);
     return cap > 0 ? cap : 0;
+});
+
+// The page's late asset package (Module.zcLate): -1 when there is none, 2 once it has arrived,
+// otherwise the fraction downloaded so far.
+EM_JS(double, ZcLatePackage, (), {
+    var late = Module.zcLate;
+    if (!late) return -1;
+    if (late.done) return 2;
+    return Math.min(late.fraction(), 0.99);
 });
 
 // Engine log lines to the browser console, errors as errors.
@@ -225,6 +235,7 @@ bool WebPlatform::Open(const WebPlatformOptions& options, std::string* error) {
         visible_ = !visibility.hidden;
     focused_ = visible_ && windowFocused_;
     RegisterEvents();
+    if (ZcLatePackage() >= 0) LateAssets::Expect();
     return true;
 }
 
@@ -256,6 +267,7 @@ bool WebPlatform::Frame(double timeMs) {
     float seconds = lastFrameMs_ < 0 ? 0.0f : static_cast<float>((timeMs - lastFrameMs_) / 1000.0);
     lastFrameMs_ = timeMs;
     UpdateCanvasSize(); // follows page resizes, rotation and zoom (device pixel ratio)
+    FollowLatePackage();
     frame_(std::max(seconds, 0.0f));
     return true;
 }
@@ -327,6 +339,15 @@ void WebPlatform::UpdateFocus() {
     if (focused == focused_) return;
     focused_ = focused;
     if (Scene* scene = Scene::Current()) scene->BroadcastFocus(focused);
+}
+
+void WebPlatform::FollowLatePackage() {
+    if (LateAssets::Ready()) return;
+    double state = ZcLatePackage();
+    if (state >= 2)
+        LateAssets::Arrive(); // before the frame: what waited for it runs now
+    else if (state >= 0)
+        LateAssets::SetProgress(static_cast<float>(state));
 }
 
 void WebPlatform::FirstTap() {

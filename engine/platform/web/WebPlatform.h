@@ -1,7 +1,8 @@
 // The browser platform: a WebGL 1 context on the page's canvas, sized to the
 // canvas's CSS box times the device pixel ratio (capped); mouse and touch as one primary
 // pointer, the game's keys, page visibility and window focus fed to the engine;
-// the frame loop on requestAnimationFrame; audio resumed on the first gesture.
+// the frame loop on requestAnimationFrame; audio resumed on the first gesture; the page's
+// late asset package followed into LateAssets.
 //
 //   WebPlatform platform;
 //   if (!platform.Open({}, &error)) { ... }
@@ -68,6 +69,8 @@ class WebPlatform {
     void SetWindowFocus(bool focused);
     /// Browsers start sound only inside a user gesture: each gesture retries until it runs.
     void UnlockAudio();
+    /// The page's late asset package: its progress, and LateAssets::Arrive once it is in.
+    void FollowLatePackage();
     /// A phone's first tap asks for full screen and a portrait lock.
     void FirstTap();
     void RegisterEvents();
