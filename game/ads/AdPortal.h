@@ -20,7 +20,8 @@ public:
     /// seen to its end).
     virtual bool Show(PortalAd kind, std::function<void(bool watched)> closed) = 0;
     /// One analytics event, for portals that collect them.
-    virtual void LogEvent(const std::string& name, const std::string& parameter, const std::string& level) = 0;
+    virtual void LogEvent(const std::string& name, const std::string& parameter,
+                          const std::string& level) = 0;
     virtual void SetBanner(bool shown) = 0;
 };
 

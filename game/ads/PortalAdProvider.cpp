@@ -23,7 +23,8 @@ bool PortalAdProvider::Show(PortalAd kind) {
     return true;
 }
 
-void PortalAdProvider::LogLevel(const std::string& name, const std::string& parameter, const std::string& level) {
+void PortalAdProvider::LogLevel(const std::string& name, const std::string& parameter,
+                                const std::string& level) {
     analytics_.Write(name, parameter, level);
     portal_->LogEvent(name, parameter, level);
 }

@@ -53,7 +53,8 @@ EM_JS(void, ZcResumeAudio, (), {
 // (desktop browsers, iOS, an installed app already full screen) is no error and says nothing.
 EM_JS(void, ZcEnterFullscreen, (), {
     var root = document.documentElement;
-    if (document.fullscreenElement || !root.requestFullscreen || matchMedia('(display-mode: fullscreen)').matches) return;
+    var installed = matchMedia('(display-mode: fullscreen)').matches;
+    if (document.fullscreenElement || !root.requestFullscreen || installed) return;
     root.requestFullscreen({navigationUI : 'hide'})
         .then(function() {
             if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('portrait');

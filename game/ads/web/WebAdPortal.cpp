@@ -18,8 +18,9 @@ EM_JS(void, ZcPortalInstallHelpers, (), {
     if (Module.zcPortalMethod) return;
     Module.zcPortalMethod = function(kind, action) {
         var ads = window.zindlecrawlAds;
-        var names = action == 'ready' ? ['isInterstitialReady', 'isRewardedReady', 'isRewardedInterstitialReady']
-                                      : ['showInterstitial', 'showRewarded', 'showRewardedInterstitial'];
+        var names = action == 'ready'
+                        ? ['isInterstitialReady', 'isRewardedReady', 'isRewardedInterstitialReady']
+                        : ['showInterstitial', 'showRewarded', 'showRewardedInterstitial'];
         var name = names[kind];
         if (kind == 2 && typeof ads[name] != 'function') name = names[1];
         if (typeof ads[name] != 'function') throw new Error('window.zindlecrawlAds has no ' + name + '()');
