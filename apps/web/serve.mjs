@@ -6,6 +6,7 @@
 //   import { serve } from './serve.mjs'; const server = await serve({ root }); server.url ...
 import fs from 'node:fs';
 import http from 'node:http';
+import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
@@ -78,4 +79,8 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const host = option('--host', '127.0.0.1');
   const server = await serve({ root, host, port: Number(option('--port', 8080)) });
   console.log(`web: serving ${root} on ${host}:${server.port}, gzip on; open http://localhost:${server.port}/`);
+  if (host === '0.0.0.0') {
+    const lan = Object.values(os.networkInterfaces()).flat().filter((a) => a.family === 'IPv4' && !a.internal);
+    for (const { address } of lan) console.log(`web: from a phone on the same network: http://${address}:${server.port}/`);
+  }
 }
