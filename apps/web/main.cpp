@@ -81,8 +81,8 @@ void TakeLateAssets() {
         }
         std::vector<AudioClipPtr> clips;
         for (const std::string& file : Assets::ListFolder("音效")) {
-            std::string error;
             if (sounds.count(file)) continue;
+            std::string error;
             if (AudioClipPtr clip = LoadClip(file, &error))
                 clips.push_back(std::move(clip));
             else
