@@ -2,6 +2,7 @@
 // page's window.zindlecrawl hooks (ready, dump, layout, frames, audio).
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <string>
 
 #include <emscripten/emscripten.h>
@@ -9,12 +10,20 @@
 #include "apps/common/AppOptions.h"
 #include "apps/common/GameApp.h"
 #include "apps/web/PageLayout.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/LateAssets.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebPrefs.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "game/ads/ADControlTamsel.h"
+#include "game/ads/PortalAdProvider.h"
+#include "game/ads/web/WebAdPortal.h"
 #include "game/frame/Context.h"
 #include "game/frame/UISystem.h"
+#include "game/system/AudioSystem.h"
 
 using namespace zc;
 
@@ -56,6 +65,31 @@ void ShowError(const std::string& message) {
             if (Module.showError) Module.showError(UTF8ToString($0));
         },
         message.c_str());
+}
+
+/// The battle's atlases and sound clips come in the late package: when it arrives, what is new in
+/// their folders joins the sprite index and the sound pool.
+void TakeLateAssets() {
+    auto known = [](const char* folder) {
+        std::vector<std::string> files = Assets::ListFolder(folder);
+        return std::set<std::string>(files.begin(), files.end());
+    };
+    SpriteLibrary::Get().Contains(""); // the index is built now, from what the first package holds
+    LateAssets::OnArrival([atlases = known("Atlas"), sounds = known("音效")] {
+        for (const std::string& file : Assets::ListFolder("Atlas")) {
+            if (file.ends_with(".json") && !atlases.count(file)) SpriteLibrary::Get().LoadAtlas(file);
+        }
+        std::vector<AudioClipPtr> clips;
+        for (const std::string& file : Assets::ListFolder("音效")) {
+            if (sounds.count(file)) continue;
+            std::string error;
+            if (AudioClipPtr clip = LoadClip(file, &error))
+                clips.push_back(std::move(clip));
+            else
+                Log::Warning("audio: skipping damaged clip %s: %s", file.c_str(), error.c_str());
+        }
+        Context::Interface().GetSystem<AudioSystem>().AddClips(std::move(clips));
+    });
 }
 
 const char* Answer(std::string text) {
@@ -117,6 +151,12 @@ int main(int argc, char** argv) {
         ShowError(error);
         return 1;
     }
+    // A portal hosting the page may serve its own advertisements; without one, --ads decides.
+    if (WebAdPortalPresent()) {
+        ADControlTamsel::UseProvider(std::make_unique<PortalAdProvider>(MakeWebAdPortal()));
+        Log::Info("ads: served by the page's window.zindlecrawlAds");
+    }
+    if (!LateAssets::Ready()) TakeLateAssets();
     if (!game.app.GetRenderer().AttachGl()) ShowError("no WebGL renderer; drawing nothing");
     game.started = true;
     game.platform.Run(Frame);

@@ -6,17 +6,14 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Context.h"
 #include "game/model/ConfigModel.h"
+#include "game/ui/OverlayParts.h"
 
 namespace zc {
 namespace {
 
-constexpr Color Backdrop{0.05f, 0.07f, 0.12f, 0.94f};
 constexpr int TitleText = 66, DoneText = 67, CloseText = 42;
 constexpr float CountdownSize = 150, DoneSize = 84; // a word needs a smaller size than a digit in the dial
 
@@ -34,51 +31,13 @@ std::string Say(int id) {
     }
     return {};
 }
-constexpr Color Ink{0.24f, 0.16f, 0.34f, 1}; // text on the cream card
-
-RectTransform& Place(GameObject& object, glm::vec2 position, glm::vec2 size) {
-    auto* rect = object.GetComponent<RectTransform>();
-    if (!rect) rect = &object.AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return *rect;
-}
-
-/// Dark text on the card; white outlined text (onCard false) on the red button.
-Text& AddLabel(GameObject& parent, const std::string& name, const std::string& text, float size,
-               glm::vec2 position, glm::vec2 box, bool onCard = true) {
-    GameObject& object = parent.GetScene().CreateGameObject(name, &parent.GetTransform());
-    Place(object, position, box);
-    Text& label = object.AddComponent<Text>();
-    label.text = text;
-    label.fontSize = size;
-    label.alignment = TextAnchor::MiddleCenter;
-    label.color = onCard ? Ink : Colors::White;
-    label.outline = !onCard;
-    label.raycastTarget = false;
-    return label;
-}
-
-/// An image of the game's UI atlas (sliced when the sprite has borders); an empty sprite is a plain colour.
-Image& AddImage(GameObject& parent, const std::string& name, const std::string& sprite, glm::vec2 position,
-                glm::vec2 size, ImageType type = ImageType::Simple) {
-    GameObject& object = parent.GetScene().CreateGameObject(name, &parent.GetTransform());
-    Place(object, position, size);
-    Image& image = object.AddComponent<Image>();
-    image.SetSprite(sprite);
-    image.type = type;
-    return image;
-}
-
 } // namespace
 
+using overlay::AddImage;
+using overlay::AddLabel;
+
 AdOverlay& AdOverlay::Show(int kindText, float seconds, std::function<void(bool)> onClose) {
-    GameObject& root = Scene::Current()->CreateGameObject("AdOverlay");
-    root.AddComponent<Canvas>().sortingOrder = SortingOrder;
-    // The backdrop is a raycast target: nothing of the game below takes the pointer.
-    Image& backdrop = AddImage(root, "Backdrop", "", {0, 0}, {0, 0});
-    backdrop.color = Backdrop;
-    backdrop.Rect()->Stretch();
+    GameObject& root = overlay::Root("AdOverlay");
     GameObject& card = AddImage(root, "Card", "UISprite/panel_big", {0, 80}, {860, 1180}, ImageType::Sliced)
                            .GetGameObject();
     AddImage(card, "Badge", "UISprite/ad_badge", {-330, 480}, {120, 96}).raycastTarget = false;

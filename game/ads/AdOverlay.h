@@ -13,9 +13,6 @@ class Text;
 
 class AdOverlay : public Component {
 public:
-    /// Canvas order above the game's layers "UpCanvas_0" and "UpCanvas_1".
-    static constexpr int SortingOrder = 100;
-
     /// Language text ids of the overlay's kind line.
     static constexpr int InterstitialText = 68, RewardedText = 69, RewardedInterstitialText = 70;
 

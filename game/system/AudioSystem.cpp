@@ -30,6 +30,13 @@ void AudioSystem::OnInit() {
     se_.emplace_back(&scene->CreateGameObject("SoundEffect").AddComponent<AudioSource>());
 }
 
+void AudioSystem::AddClips(std::vector<AudioClipPtr> clips) {
+    for (AudioClipPtr& clip : clips) {
+        if (!FindClip(clip->Name())) sePool_.push_back(std::move(clip));
+    }
+    if (!missingBgm_.empty() && FindClip(missingBgm_)) ChangeBGM(std::string(missingBgm_));
+}
+
 AudioSource& AudioSystem::Bgm() const {
     return Resolve(bgm_);
 }
@@ -42,8 +49,11 @@ void AudioSystem::ChangeBGM(std::string_view name) {
     }
     bgm.SetMute(false);
     if (AudioClipPtr clip = FindClip(name)) {
+        missingBgm_.clear();
         if (clip == bgm.Clip() && bgm.IsPlaying()) return;
         bgm.SetClip(std::move(clip));
+    } else {
+        missingBgm_ = name;
     }
     bgm.SetLoop(true);
     bgm.Play();

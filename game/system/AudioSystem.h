@@ -2,6 +2,7 @@
 // one looping music source, and a pool of effect sources that grows when all are busy.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,10 @@ class AudioSystem : public ISystem {
     void OnPlayOnceSoundEffect(std::string_view name);
     /// Stops every effect source; the music goes on.
     void StopAllSoundEffect();
+    /// Clips of the sound folder that arrived after start (the web build's late package); clips
+    /// already known by name are kept as they are. Music asked for before its clip was there
+    /// starts now.
+    void AddClips(std::vector<AudioClipPtr> clips);
 
   protected:
     void OnInit() override;
@@ -48,6 +53,7 @@ class AudioSystem : public ISystem {
     ComponentRef<AudioSource> bgm_;
     std::vector<ComponentRef<AudioSource>> se_;
     std::vector<AudioClipPtr> sePool_;
+    std::string missingBgm_; // the music last asked for, while no clip of that name is loaded
 };
 
 } // namespace zc

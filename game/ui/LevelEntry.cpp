@@ -3,25 +3,45 @@
 
 #include <string>
 
+#include "engine/platform/LateAssets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "game/frame/Context.h"
 #include "game/frame/UISystem.h"
+#include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 #include "game/system/AudioSystem.h"
+#include "game/ui/BattleLoadingCard.h"
 
 namespace zc {
 
-void LevelEntry::Enter() {
+namespace {
+
+void EnterNow() {
     Context& context = Context::Interface();
     GameModel& game = context.GetModel<GameModel>();
-    game.StaminaBar = game.StaminaBar.Value() - StaminaCost;
+    game.StaminaBar = game.StaminaBar.Value() - LevelEntry::StaminaCost;
     context.GetSystem<UISystem>().PopAll();
     context.GetSystem<AudioSystem>().ChangeBGM("FightMusic");
     context.GetSystem<UISystem>().PushMe("GamingSetting", 0);
     GameObject* level = Instantiate("Prefab/Word/Level" + std::to_string(game.NowLevelIndex.Value()));
     context.GetModel<FightModel>().LevelGameObject = level ? level->Ref() : GameObjectRef();
+}
+
+} // namespace
+
+void LevelEntry::Enter() {
+    if (LateAssets::Ready()) {
+        EnterNow();
+        return;
+    }
+    bool chinese = Context::Interface().GetModel<ConfigModel>().LangIndex == 1;
+    BattleLoadingCard::Show(chinese, [] { LateAssets::CancelWaiting(); });
+    LateAssets::WhenReady([] {
+        BattleLoadingCard::Hide();
+        EnterNow();
+    });
 }
 
 void LevelEntry::DestroyLevel() {

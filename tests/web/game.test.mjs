@@ -1,9 +1,10 @@
 // The browser test: the web build in headless Chromium with a phone viewport and
 // touch. Loads the page, checks the main menu, enters level 1 through the start
-// button found in the game's own layout, plays with touch drags, reloads, and
-// reports load time, frame rate and download size.
+// button found in the game's own layout, plays with touch drags, reloads, goes
+// offline, installs, updates to a second build, serves a portal's advertisements,
+// and reports load times, frame rates and download size.
 //
-//   node game.test.mjs URL BUILD_DIR      (scripts/web-test runs it)
+//   node game.test.mjs BUILD_DIR      (scripts/web-test runs it; it serves the build itself)
 import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -11,9 +12,10 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
+import { serve } from '../../apps/web/serve.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const [url = 'http://127.0.0.1:8080/', buildDir = path.join(here, '../../build/web/web')] = process.argv.slice(2);
+const [buildDir = path.join(here, '../../build/web/web')] = process.argv.slice(2);
 const assetsDir = path.join(here, '../../assets');
 const artifacts = path.join(here, 'artifacts');
 const minFps = Number(process.env.ZC_WEB_MIN_FPS || 30);
@@ -35,12 +37,26 @@ function chromiumPath() {
   return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
 }
 
-function launch(userDataDir) {
+function launch(userDataDir, device = phone) {
   const args = ['--headless', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   // Playwright passes the fresh, empty --user-data-dir itself.
-  return chromium.launchPersistentContext(userDataDir, { executablePath: chromiumPath(), args, ...phone });
+  return chromium.launchPersistentContext(userDataDir, { executablePath: chromiumPath(), args, ...device });
+}
+
+// A browser with a fresh profile of its own for one case; closed and removed afterwards.
+async function withBrowser(device, body) {
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zindlecrawl-chromium-'));
+  const context = await launch(userDataDir, device);
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    watchErrors(page, errors);
+    return await body(context, page);
+  } finally {
+    await context.close();
+    fs.rmSync(userDataDir, { recursive: true, force: true });
+  }
 }
 
 // Console errors, except reports of templates that are not in assets/ yet (content still being built).
@@ -100,6 +116,11 @@ function checkFps(fps, while_) {
 
 // The page's clock starts at navigation; the waits poll once a frame.
 const sinceNavigation = (page) => page.evaluate(() => Math.round(performance.now()));
+
+async function waitReady(page) {
+  await page.waitForFunction(() => window.zindlecrawl && window.Module && Module._zc_ready
+    && window.zindlecrawl.ready(), null, { timeout: 30000 });
+}
 
 async function waitRunning(page) {
   await page.waitForFunction(() => window.zindlecrawl && window.Module && Module._zc_frame_count
@@ -179,7 +200,8 @@ async function touchDrag(page, cdp, from, to, seconds) {
 function downloadSizes() {
   const rows = [];
   let raw = 0, gz = 0;
-  for (const file of ['zindlecrawl.wasm', 'zindlecrawl.js', 'zindlecrawl.data', 'index.html']) {
+  for (const file of ['zindlecrawl.wasm', 'zindlecrawl.js', 'zindlecrawl.data', 'zindlecrawl-battle.js',
+    'zindlecrawl-battle.data', 'index.html']) {
     const bytes = fs.readFileSync(path.join(buildDir, file));
     const packed = zlib.gzipSync(bytes, { level: 9 }).length;
     raw += bytes.length; gz += packed;
@@ -191,14 +213,8 @@ function downloadSizes() {
 
 const errors = [];
 
-async function run() {
-  fs.mkdirSync(artifacts, { recursive: true });
-  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zindlecrawl-chromium-'));
-  const context = await launch(userDataDir);
-  try {
-    const page = context.pages()[0] || await context.newPage();
-    watchErrors(page, errors);
-
+async function run(url) {
+  await withBrowser(phone, async (context, page) => {
     await page.goto(url);
     await waitRunning(page);
     check('the page runs the game', true, `first frames ${await sinceNavigation(page)} ms after navigation`);
@@ -220,12 +236,148 @@ async function run() {
       check('the main menu is drawn in the art\'s bright colours', colours.colours >= 4 && colours.top < 0.9
         && colours.bright > 0.02, JSON.stringify(colours));
       await playLevel(page);
+      await installable(page);
+      await offlineReload(context, page);
     }
     await storedProgress(page);
+  });
+}
+
+// Chromium's own verdict on installing the page as an app: no errors at all.
+async function installable(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const cdp = await page.context().newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  check('Chromium finds the page installable', installabilityErrors.length === 0,
+    installabilityErrors.map((e) => e.errorId).join(', ') || 'no installability errors');
+  const manifest = await cdp.send('Page.getAppManifest');
+  check('the page has its manifest', !!manifest.data && manifest.errors.length === 0, manifest.url);
+  await cdp.detach();
+}
+
+// Without a network the service worker serves the build: the menu works and the saves are kept.
+async function offlineReload(context, page) {
+  const stamina = findValue(await game.dump(page), 'StaminaBar');
+  await context.setOffline(true);
+  try {
+    await page.reload();
+    await page.waitForFunction(() => window.zindlecrawl && window.Module && Module._zc_ready
+      && window.zindlecrawl.ready(), null, { timeout: 30000 });
+    const offline = findValue(await game.dump(page), 'StaminaBar');
+    await tapPath(page, /MainMenu\/Settings$/);
+    const opened = await page.waitForFunction(() => JSON.parse(window.zindlecrawl.dump()).panels.length > 2,
+      null, { timeout: 5000 }).then(() => true, () => false);
+    check('offline, the reloaded main menu answers a tap and the saves are kept', opened && offline === stamina,
+      `stamina ${stamina} -> offline ${offline}, ${JSON.stringify((await game.dump(page)).panels)}`);
   } finally {
-    await context.close();
-    fs.rmSync(userDataDir, { recursive: true, force: true });
+    await context.setOffline(false);
   }
+  await page.reload();
+  await waitReady(page);
+}
+
+async function tapPath(page, pattern) {
+  const found = (await game.layout(page)).find((o) => pattern.test(o.path));
+  if (!found) throw new Error(`nothing at ${pattern} in the layout`);
+  await page.touchscreen.tap(found.x + found.width / 2, found.y + found.height / 2);
+}
+
+// A second build deployed while the first runs: the running game goes on with its build, the
+// next start runs the new one, and the save made under the first is read by the second.
+async function update(server, buildA) {
+  const buildB = fs.mkdtempSync(path.join(os.tmpdir(), 'zindlecrawl-build-b-'));
+  try {
+    fs.cpSync(buildA, buildB, { recursive: true });
+    execFileSync('node', [path.join(here, '../../apps/web/stamp.mjs'), buildB, 'second build'], { stdio: 'ignore' });
+    const idOf = (dir) => /name="zindlecrawl-build" content="(\w+)"/.exec(fs.readFileSync(path.join(dir, 'index.html'), 'utf8'))[1];
+    const [a, b] = [idOf(buildA), idOf(buildB)];
+    server.setRoot(buildA);
+    await withBrowser(phone, async (context, page) => {
+      await page.goto(server.url);
+      await waitReady(page);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await tapPath(page, /MainMenu\/Start$/);
+      await page.waitForFunction(() => JSON.parse(window.zindlecrawl.dump()).panels.includes('GamingSetting'),
+        null, { timeout: 10000 });
+      const saved = findValue(await game.dump(page), 'StaminaBar');
+
+      server.setRoot(buildB);
+      await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+      await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting,
+        null, { timeout: 30000 });
+      const [f0] = await game.frames(page);
+      await page.waitForTimeout(500);
+      const [f1] = await game.frames(page);
+      const running = await page.evaluate(() => window.zindlecrawl.build);
+      check('a deployed build waits while the game plays on', running === a && f1 > f0,
+        `running ${running}, ${f1 - f0} frames in 0.5 s`);
+
+      await page.close();
+      const next = await context.newPage();
+      watchErrors(next, errors);
+      await next.goto(server.url);
+      await waitReady(next);
+      const [build, caches, stamina] = [await next.evaluate(() => window.zindlecrawl.build),
+        await next.evaluate(() => caches.keys()), findValue(await game.dump(next), 'StaminaBar')];
+      check('the next start runs the new build and reads the old build\'s save',
+        build === b && caches.length === 1 && caches[0] === 'zindlecrawl-' + b && stamina === saved,
+        `build ${a} -> ${build}, caches ${caches.join(' ')}, stamina ${saved} -> ${stamina}`);
+    });
+  } finally {
+    server.setRoot(buildA);
+    fs.rmSync(buildB, { recursive: true, force: true });
+  }
+}
+
+// Closes what covers the main menu, by its close buttons, until the menu is on top again.
+async function closePanels(page) {
+  for (let i = 0; i < 4 && !(await page.evaluate(() => window.zindlecrawl.ready())); ++i) {
+    const close = (await game.layout(page)).filter((o) => /\/(Close|CloseBtn|Ok|OK|Confirm)$/.test(o.path)).at(-1);
+    if (!close) break;
+    await page.touchscreen.tap(close.x + close.width / 2, close.y + close.height / 2);
+    await page.waitForTimeout(700);
+  }
+}
+
+// A portal's window.zindlecrawlAds, faked: it records every call and answers a rewarded video
+// as watched or not; the stamina shop's offer pays only a watched one.
+async function portalAds(url) {
+  await withBrowser(phone, async (context, page) => {
+    await context.addInitScript(() => {
+      window.portalCalls = [];
+      window.portalWatches = true;
+      window.zindlecrawlAds = {
+        isRewardedReady() { portalCalls.push('isRewardedReady'); return true; },
+        isInterstitialReady() { portalCalls.push('isInterstitialReady'); return true; },
+        showRewarded() {
+          portalCalls.push('showRewarded');
+          return new Promise((resolve) => setTimeout(() => resolve(window.portalWatches), 300));
+        },
+        showInterstitial() { portalCalls.push('showInterstitial'); return Promise.resolve(); },
+        logEvent(name, parameter, level) { portalCalls.push(`logEvent ${name} ${parameter} ${level}`); },
+      };
+    });
+    await page.goto(url);
+    await waitReady(page);
+    for (const watched of [true, false]) {
+      await page.evaluate((w) => { window.portalCalls = []; window.portalWatches = w; }, watched);
+      const before = findValue(await game.dump(page), 'StaminaBar');
+      await tapPath(page, /Stamina\/Plus$/);
+      await page.waitForFunction(() => JSON.parse(window.zindlecrawl.dump()).panels.includes('EnergyShop'),
+        null, { timeout: 5000 });
+      await page.waitForTimeout(600); // the panel's opening animation
+      await tapPath(page, /EnergyShop\/Panel\/Offer\/Buy$/);
+      await page.waitForTimeout(1000); // the portal answers after 0.3 s
+      const after = findValue(await game.dump(page), 'StaminaBar');
+      const calls = await page.evaluate(() => window.portalCalls);
+      const asked = calls.includes('isRewardedReady') && calls.includes('showRewarded')
+        && calls.some((c) => c.startsWith('logEvent Reward EnergyShop_HasAd'));
+      check(`a portal's rewarded video ${watched ? 'watched pays' : 'skipped pays nothing'}`,
+        asked && (watched ? after > before : after === before),
+        `stamina ${before} -> ${after}; ${calls.join(', ')}; panels ${(await game.dump(page)).panels.join(' ')}`);
+      await closePanels(page);
+    }
+  });
 }
 
 async function playLevel(page) {
@@ -271,17 +423,112 @@ async function playLevel(page) {
 
   const staminaPlayed = findValue(played, 'StaminaBar');
   await page.reload();
-  await page.waitForFunction(() => window.zindlecrawl && window.Module && Module._zc_ready
-    && window.zindlecrawl.ready(), null, { timeout: 30000 });
+  await waitReady(page);
   const staminaReloaded = findValue(await game.dump(page), 'StaminaBar');
   check('a reload keeps the stamina spent', typeof staminaPlayed === 'number' && staminaReloaded === staminaPlayed
     && staminaPlayed < staminaBefore, `${staminaBefore} -> ${staminaPlayed} -> reload ${staminaReloaded}`);
 }
 
+// Navigation to an interactive main menu in a fresh browser (nothing cached), optionally through a
+// phone's network (DevTools throttling: bytes per second and latency in ms). Chromium now and then
+// drops the throttling of a navigation; a load faster than its bytes allow is measured again.
+async function coldLoad(url, network) {
+  for (let attempt = 0; ; ++attempt) {
+    const { ms, bytes } = await withBrowser(phone, async (context, page) => {
+      const cdp = await context.newCDPSession(page);
+      if (network) {
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', { offline: false, ...network, uploadThroughput: network.downloadThroughput });
+      }
+      await page.goto(url);
+      await waitReady(page);
+      return {
+        ms: await sinceNavigation(page),
+        bytes: await page.evaluate(() => performance.getEntries().reduce((sum, e) => sum + (e.transferSize || 0), 0)),
+      };
+    });
+    const throttled = !network || ms >= (1000 * bytes) / network.downloadThroughput;
+    if (throttled || attempt === 2) return `${ms} ms after navigation, ${(bytes / 1e6).toFixed(2)} MB transferred${throttled ? '' : ' (not throttled)'}`;
+  }
+}
+
+// The battle's art and music come after the menu: a start pressed before they arrive waits on the
+// loading card and the battle begins once they are in. The package is held back until the press
+// (without the service worker, which would fetch it itself).
+async function battleWaitsForItsArt(url) {
+  await withBrowser({ ...phone, serviceWorkers: 'block' }, async (context, page) => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    await page.route('**/zindlecrawl-battle.data', async (route) => { await held; await route.continue(); });
+    await page.goto(url);
+    await waitReady(page);
+    await tapPath(page, /MainMenu\/Start$/);
+    await page.waitForTimeout(500);
+    const waiting = (await game.layout(page)).some((o) => o.path === 'BattleLoadingCard/BackBtn');
+    const panels = (await game.dump(page)).panels;
+    await page.screenshot({ path: path.join(artifacts, 'battle-loading.png') });
+    release();
+    await page.waitForFunction(() => JSON.parse(window.zindlecrawl.dump()).panels.includes('GamingSetting'),
+      null, { timeout: 15000 });
+    await page.waitForTimeout(300);
+    const cardGone = !(await game.layout(page)).some((o) => o.path.startsWith('BattleLoadingCard'));
+    const level = findValue(await game.dump(page), 'LevelGameObject');
+    check('a battle pressed before its art arrived waits on the loading card, then starts',
+      waiting && !panels.includes('GamingSetting') && cardGone && typeof level === 'string',
+      `card ${waiting}, panels while waiting ${panels.join(' ')}, level ${level}`);
+  });
+}
+
+// Frames per second in level 1 at a device pixel ratio, with the page's default cap or another.
+async function fpsAtRatio(url, ratio, cap) {
+  return withBrowser({ ...phone, deviceScaleFactor: ratio }, async (context, page) => {
+    await page.goto(cap ? `${url}?pixelRatio=${cap}` : url);
+    await waitReady(page);
+    await tapPath(page, /MainMenu\/Start$/);
+    await page.waitForFunction(() => JSON.parse(window.zindlecrawl.dump()).panels.includes('GamingSetting'),
+      null, { timeout: 10000 });
+    await page.waitForTimeout(1000);
+    const buffer = await page.evaluate(() => [Module.canvas.width, Module.canvas.height].join(' x '));
+    return { fps: await framesPerSecond(page, () => page.waitForTimeout(3000)), buffer };
+  });
+}
+
+// A landscape phone shows the "turn your phone" card over the game instead of a thin column.
+async function landscape(url) {
+  await withBrowser({ ...phone, viewport: { width: 915, height: 412 } }, async (context, page) => {
+    await page.goto(url);
+    await waitRunning(page);
+    const shown = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display === 'flex'
+      && document.getElementById('turn').getBoundingClientRect().width === innerWidth);
+    await page.waitForTimeout(1200); // the phone in the card has turned upright
+    await page.screenshot({ path: path.join(artifacts, 'landscape.png') });
+    check('a landscape phone shows the "turn your phone" card', shown);
+  });
+}
+
+const measures = [];
+const server = await serve({ root: buildDir });
 try {
-  await run();
+  await run(server.url);
+  if (hasMenu) {
+    await update(server, buildDir);
+    await portalAds(server.url);
+    await landscape(server.url);
+    if (hasLevel) await battleWaitsForItsArt(server.url);
+    measures.push(`interactive main menu, cold, localhost: ${await coldLoad(server.url)}`);
+    const phoneNetwork = { latency: 60, downloadThroughput: 1e6 };
+    measures.push(`interactive main menu, cold, 1 MB/s + 60 ms: ${await coldLoad(server.url, phoneNetwork)}`);
+    if (hasLevel) {
+      for (const [ratio, cap] of [[1], [2], [2.6], [2.6, 2.6]]) {
+        const { fps, buffer } = await fpsAtRatio(server.url, ratio, cap);
+        measures.push(`level 1 at pixel ratio ${ratio}${cap ? ' uncapped' : ''}: ${fps.toFixed(1)} fps, buffer ${buffer}`);
+      }
+    }
+  }
 } catch (e) {
   check('the run finished', false, String(e && e.message ? e.message.split('\n')[0] : e));
+} finally {
+  await server.close();
 }
 // Also after a failed step: the errors often tell why.
 check('no console errors', errors.length === 0, errors.slice(0, 5).join(' | '));
@@ -289,4 +536,5 @@ const sizes = downloadSizes();
 check('download at most 8 MB gzip', sizes.gz <= 8e6, sizes.rows.at(-1));
 console.log(results.join('\n'));
 console.log('download: ' + sizes.rows.join('; '));
+for (const line of measures) console.log('measure: ' + line);
 process.exit(failed ? 1 : 0);

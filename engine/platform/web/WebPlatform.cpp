@@ -9,6 +9,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/LateAssets.h"
 #include "engine/scene/Scene.h"
 
 // clang-format off (JavaScript inside)
@@ -46,6 +47,34 @@ EM_JS(void, ZcResumeAudio, (), {
         var context = AL.contexts[id];
         if (context && context.audioCtx.state == 'suspended') context.audioCtx.resume();
     }
+});
+
+// On a phone's first tap: full screen and a portrait lock where the browser allows them; a refusal
+// (desktop browsers, iOS, an installed app already full screen) is no error and says nothing.
+EM_JS(void, ZcEnterFullscreen, (), {
+    var root = document.documentElement;
+    var installed = matchMedia('(display-mode: fullscreen)').matches;
+    if (document.fullscreenElement || !root.requestFullscreen || installed) return;
+    root.requestFullscreen({navigationUI : 'hide'})
+        .then(function() {
+            if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('portrait');
+        })
+        .catch(function() {});
+});
+
+// The page's cap on the drawing buffer's pixel ratio (Module.pixelRatioCap), 0 when it sets none.
+EM_JS(double, ZcPixelRatioCap, (), {
+    var cap = Number(Module.pixelRatioCap);
+    return cap > 0 ? cap : 0;
+});
+
+// The page's late asset package (Module.zcLate): -1 when there is none, 2 once it has arrived,
+// otherwise the fraction downloaded so far.
+EM_JS(double, ZcLatePackage, (), {
+    var late = Module.zcLate;
+    if (!late) return -1;
+    if (late.done) return 2;
+    return Math.min(late.fraction(), 0.99);
 });
 
 // Engine log lines to the browser console, errors as errors.
@@ -127,8 +156,10 @@ struct WebPlatform::Events {
     // Touch: the first finger down is the pointer until it lifts; other fingers are ignored.
     static EM_BOOL Touch(int type, const EmscriptenTouchEvent* e, void* user) {
         WebPlatform& p = Of(user);
-        if (type == EMSCRIPTEN_EVENT_TOUCHEND)
-            p.UnlockAudio(); // touchend counts as a gesture, touchstart not
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND) { // touchend counts as a gesture, touchstart not
+            p.UnlockAudio();
+            p.FirstTap();
+        }
         for (int i = 0; i < e->numTouches; ++i) {
             const EmscriptenTouchPoint& t = e->touches[i];
             if (!t.isChanged) continue;
@@ -179,6 +210,8 @@ WebPlatform::~WebPlatform() {
 
 bool WebPlatform::Open(const WebPlatformOptions& options, std::string* error) {
     canvas_ = options.canvas;
+    double pageCap = ZcPixelRatioCap();
+    maxPixelRatio_ = pageCap > 0 ? pageCap : options.maxPixelRatio;
     Log::SetSink([](LogLevel level, std::string_view line) {
         ZcConsole(LevelNumber(level), line.data(), static_cast<int>(line.size()));
     });
@@ -203,6 +236,7 @@ bool WebPlatform::Open(const WebPlatformOptions& options, std::string* error) {
         visible_ = !visibility.hidden;
     focused_ = visible_ && windowFocused_;
     RegisterEvents();
+    if (ZcLatePackage() >= 0) LateAssets::Expect();
     return true;
 }
 
@@ -234,6 +268,7 @@ bool WebPlatform::Frame(double timeMs) {
     float seconds = lastFrameMs_ < 0 ? 0.0f : static_cast<float>((timeMs - lastFrameMs_) / 1000.0);
     lastFrameMs_ = timeMs;
     UpdateCanvasSize(); // follows page resizes, rotation and zoom (device pixel ratio)
+    FollowLatePackage();
     frame_(std::max(seconds, 0.0f));
     return true;
 }
@@ -250,7 +285,7 @@ void WebPlatform::Close() {
 void WebPlatform::UpdateCanvasSize() {
     double cssWidth = 0, cssHeight = 0;
     emscripten_get_element_css_size(canvas_.c_str(), &cssWidth, &cssHeight);
-    double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = std::min(emscripten_get_device_pixel_ratio(), maxPixelRatio_);
     int w = static_cast<int>(cssWidth * ratio + 0.5), h = static_cast<int>(cssHeight * ratio + 0.5);
     // A hidden or collapsed canvas reports nothing: keep the last real size (no zero scales).
     if (w <= 0 || h <= 0 || (w == drawableWidth_ && h == drawableHeight_)) return;
@@ -305,6 +340,21 @@ void WebPlatform::UpdateFocus() {
     if (focused == focused_) return;
     focused_ = focused;
     if (Scene* scene = Scene::Current()) scene->BroadcastFocus(focused);
+}
+
+void WebPlatform::FollowLatePackage() {
+    if (LateAssets::Ready()) return;
+    double state = ZcLatePackage();
+    if (state >= 2)
+        LateAssets::Arrive(); // before the frame: what waited for it runs now
+    else if (state >= 0)
+        LateAssets::SetProgress(static_cast<float>(state));
+}
+
+void WebPlatform::FirstTap() {
+    if (tapped_) return;
+    tapped_ = true;
+    ZcEnterFullscreen();
 }
 
 void WebPlatform::UnlockAudio() {

@@ -1,7 +1,8 @@
 // The browser platform: a WebGL 1 context on the page's canvas, sized to the
-// canvas's CSS box times the device pixel ratio; mouse and touch as one primary
+// canvas's CSS box times the device pixel ratio (capped); mouse and touch as one primary
 // pointer, the game's keys, page visibility and window focus fed to the engine;
-// the frame loop on requestAnimationFrame; audio resumed on the first gesture.
+// the frame loop on requestAnimationFrame; audio resumed on the first gesture; the page's
+// late asset package followed into LateAssets.
 //
 //   WebPlatform platform;
 //   if (!platform.Open({}, &error)) { ... }
@@ -18,6 +19,9 @@ namespace zc {
 
 struct WebPlatformOptions {
     std::string canvas = "#canvas"; // CSS selector of the canvas element
+    /// The drawing buffer's pixels per CSS pixel are the device's, at most this: pixels beyond it
+    /// cost phones frames and nobody sees them. The page's Module.pixelRatioCap overrides it.
+    double maxPixelRatio = 2;
 };
 
 /// A rectangle in page pixels (CSS pixels from the viewport's top-left corner, y down).
@@ -65,6 +69,10 @@ class WebPlatform {
     void SetWindowFocus(bool focused);
     /// Browsers start sound only inside a user gesture: each gesture retries until it runs.
     void UnlockAudio();
+    /// The page's late asset package: its progress, and LateAssets::Arrive once it is in.
+    void FollowLatePackage();
+    /// A phone's first tap asks for full screen and a portrait lock.
+    void FirstTap();
     void RegisterEvents();
     void UpdateFocus();
     glm::vec2 ClientToScreen(float clientX, float clientY) const;
@@ -79,6 +87,8 @@ class WebPlatform {
     bool windowFocused_ = true;
     bool focused_ = true;
     bool audioRunning_ = false;
+    bool tapped_ = false;
+    double maxPixelRatio_ = 2;
     double lastFrameMs_ = -1;
     std::function<void(float)> frame_;
 };

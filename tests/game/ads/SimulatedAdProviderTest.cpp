@@ -12,15 +12,10 @@
 #include "engine/ui/Image.h"
 #include "game/ads/ADControlTamsel.h"
 #include "game/tools/GameSceneFixture.h"
+#include "tests/game/ads/FocusProbe.h"
 
 namespace zc {
 namespace {
-
-class FocusProbe : public Component {
-public:
-    std::vector<bool> changes;
-    void OnApplicationFocus(bool hasFocus) override { changes.push_back(hasFocus); }
-};
 
 class SimulatedAdProviderTest : public test::GameSceneFixture {
 protected:
@@ -37,7 +32,7 @@ protected:
     void Wait(float seconds) { RunFrames(static_cast<int>(seconds * 10 + 0.5f), 0.1f); }
     GameObject* CloseButton() const { return scene.Find("AdOverlay/CloseBtn"); }
 
-    FocusProbe& focus = scene.CreateGameObject("Probe").AddComponent<FocusProbe>();
+    test::FocusProbe& focus = scene.CreateGameObject("Probe").AddComponent<test::FocusProbe>();
     std::vector<std::string> paid;
     int failed = 0;
 };

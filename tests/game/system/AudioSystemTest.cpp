@@ -107,6 +107,20 @@ TEST_F(AudioSystemTest, UnknownMusicNamePlaysTheCurrentClipAgain) {
     EXPECT_EQ(Bgm().Time(), 0.0f);
 }
 
+// The web build's music arrives after start: music asked for before it plays once it is added.
+TEST_F(AudioSystemTest, MusicAskedForBeforeItsClipArrivedStartsWhenItIsAdded) {
+    audio.ChangeBGM("LateMusic");
+    EXPECT_FALSE(Bgm().Clip());
+    assets.Write("音效/LateMusic.wav", test::MakeWav({.frames = 16000}));
+    audio.AddClips({LoadClip("音效/LateMusic.wav", nullptr), LoadClip("音效/Boom.wav", nullptr)});
+    ASSERT_TRUE(Bgm().Clip());
+    EXPECT_EQ(Bgm().Clip()->Name(), "LateMusic");
+    EXPECT_TRUE(Bgm().IsPlaying());
+    audio.ChangeBGM("FightMusic");
+    audio.AddClips({LoadClip("音效/LateMusic.wav", nullptr)}); // known already: the music goes on
+    EXPECT_EQ(Bgm().Clip()->Name(), "FightMusic");
+}
+
 TEST_F(AudioSystemTest, PlayOnceSkipsAPlayingCopyButPlayOverlaps) {
     audio.OnPlayOnceSoundEffect("Reward");
     Step(0.1f, 2);

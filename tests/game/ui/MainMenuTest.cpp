@@ -2,6 +2,9 @@
 // the settings box with the time scale, and the volume switches.
 #include "game/ui/MainMenu.h"
 
+#include "engine/platform/LateAssets.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/ui/GamingSetting.h"
 #include "tests/game/ui/MetaScene.h"
 
@@ -43,6 +46,35 @@ TEST_F(MainMenuTest, FiveStaminaEntersTheLevelAndLeavesNone) {
     GameObject* level = Fight().LevelGameObject.Value().Get();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(Menu().nowInt, 0);
+}
+
+// The web build's battle art arrives after the menu: a start before it waits on the loading card,
+// which can be left; the battle starts, fee and all, when the art is there.
+TEST_F(MainMenuTest, AStartBeforeTheBattleArtArrivedWaitsOnTheLoadingCard) {
+    struct Restore {
+        ~Restore() { LateAssets::Reset(); }
+    } restore;
+    LateAssets::Expect();
+    prefs->Put("PassLevel", 0);
+    Enter(10);
+    ASSERT_NE(scene->Find("BattleLoadingCard/BackBtn"), nullptr);
+    EXPECT_EQ(Game().StaminaBar.Value(), 10) << "nothing is spent while waiting";
+    EXPECT_EQ(Fight().LevelGameObject.Value().Get(), nullptr);
+    scene->Find("BattleLoadingCard/BackBtn")->GetComponent<Button>()->Click();
+    Frames(1);
+    EXPECT_EQ(scene->Find("BattleLoadingCard"), nullptr);
+    EXPECT_FALSE(LateAssets::Waiting()) << "going back gives the battle up";
+
+    Click(Menu().StartGameBtn);
+    LateAssets::SetProgress(0.5f);
+    Frames(1);
+    EXPECT_EQ(scene->Find("BattleLoadingCard/Card/Percent")->GetComponent<Text>()->text, "50 %");
+    LateAssets::Arrive();
+    Frames(1);
+    EXPECT_EQ(scene->Find("BattleLoadingCard"), nullptr);
+    EXPECT_EQ(Game().StaminaBar.Value(), 5);
+    EXPECT_EQ(Stack(), Strings{"GamingSetting"});
+    EXPECT_NE(Fight().LevelGameObject.Value().Get(), nullptr);
 }
 
 TEST_F(MainMenuTest, FourStaminaOpensTheEnergyShopAndSpendsNothing) {

@@ -1,0 +1,86 @@
+// A small static server for the web build: gzip for everything that packs, no HTTP
+// caching (the service worker caches), and a root that can be switched while it runs
+// (the browser test deploys a second build that way).
+//
+//   node apps/web/serve.mjs DIR [--host 0.0.0.0] [--port 8080]
+//   import { serve } from './serve.mjs'; const server = await serve({ root }); server.url ...
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { fileURLToPath } from 'node:url';
+
+const Types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml',
+};
+const Packs = new Set(['.html', '.js', '.mjs', '.wasm', '.data', '.json', '.webmanifest', '.svg']);
+
+export async function serve({ root, host = '127.0.0.1', port = 0 }) {
+  let base = path.resolve(root);
+  const packed = new Map(); // file -> { mtimeMs, bytes }: each file is packed once per change
+
+  function gzipped(file, stat) {
+    const known = packed.get(file);
+    if (known && known.mtimeMs === stat.mtimeMs) return known.bytes;
+    const bytes = zlib.gzipSync(fs.readFileSync(file), { level: 6 });
+    packed.set(file, { mtimeMs: stat.mtimeMs, bytes });
+    return bytes;
+  }
+
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    let file = path.join(base, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(base + path.sep) || request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(404).end();
+      return;
+    }
+    let stat;
+    try {
+      stat = fs.statSync(file);
+      if (stat.isDirectory()) stat = fs.statSync(file = path.join(file, 'index.html'));
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    const ext = path.extname(file);
+    const headers = { 'Content-Type': Types[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    let body;
+    if (Packs.has(ext) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      body = gzipped(file, stat);
+      headers['Content-Encoding'] = 'gzip';
+    } else {
+      body = fs.readFileSync(file);
+    }
+    headers['Content-Length'] = body.length;
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : body);
+  });
+  await new Promise((resolve) => server.listen(port, host, resolve));
+  const address = server.address();
+  return {
+    url: `http://${host === '0.0.0.0' ? '127.0.0.1' : host}:${address.port}/`,
+    port: address.port,
+    setRoot(dir) { base = path.resolve(dir); packed.clear(); },
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const args = process.argv.slice(2);
+  const option = (name, fallback) => (args.includes(name) ? args[args.indexOf(name) + 1] : fallback);
+  const root = args.find((a, i) => !a.startsWith('--') && !(i > 0 && args[i - 1].startsWith('--')));
+  if (!root) {
+    console.error('usage: node serve.mjs DIR [--host ADDRESS] [--port PORT]');
+    process.exit(2);
+  }
+  const host = option('--host', '127.0.0.1');
+  const server = await serve({ root, host, port: Number(option('--port', 8080)) });
+  console.log(`web: serving ${root} on ${host}:${server.port}, gzip on; open http://localhost:${server.port}/`);
+  if (host === '0.0.0.0') {
+    const lan = Object.values(os.networkInterfaces()).flat().filter((a) => a.family === 'IPv4' && !a.internal);
+    for (const { address } of lan) console.log(`web: from a phone on the same network: http://${address}:${server.port}/`);
+  }
+}
