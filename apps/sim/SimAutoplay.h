@@ -15,8 +15,15 @@
 namespace zc {
 
 class AdOverlay;
+class BasicButton;
 class FightModel;
 class GameObject;
+
+/// The screen point at the centre of a shown button, if it is shown.
+std::optional<glm::vec2> ButtonPoint(const GameObject* button);
+
+/// The simulated advertisement while one is up, else null.
+const AdOverlay* ShownAd();
 
 /// The one primary pointer, moved as a finger: a held drag, or a tap spread over two frames.
 class Finger {
@@ -57,8 +64,8 @@ class Autoplay {
     void AnswerRevive();
     void CloseOutcome(std::string_view top);
     bool TapButton(const GameObject* button);
-    /// The simulated advertisement while one is up, else null.
-    const AdOverlay* ShownAd() const;
+    /// Taps an advertisement offer once per showing of the panel (a failed video leaves it open).
+    bool TryOffer(const BasicButton* offer);
     void Count();
 
     GameApp& app_;
@@ -74,6 +81,7 @@ class Autoplay {
     int glance_ = 0; ///< steering frames so far
     float fullHp_ = 1;
     int reviveTries_ = 0; ///< revive taps on the current offer
+    bool offerTried_ = false; ///< the current panel's advertisement offer has been tapped
     int coinsBefore_ = 0, shots_ = 0, cards_ = 0, enemies_ = 0, lastAmmo_ = 0;
     float revivesBefore_ = 0;
     float seconds_ = 0;
