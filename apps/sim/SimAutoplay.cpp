@@ -33,8 +33,6 @@ namespace zc {
 
 namespace {
 
-/// Frames a player takes to look at a panel that just opened (its cards grow in for 0.6 s).
-constexpr int LookFrames = 48;
 /// Reference-screen height the finger steers at: over the hero, clear of the HUD's buttons.
 constexpr float SteerY = 1500;
 /// Frames between two looks at the gates: a player's glance, and the gate scan is not free.
@@ -43,10 +41,6 @@ constexpr int GlanceFrames = 6;
 constexpr int ReviveTries = 3;
 /// Frames allowed for closing the outcome panels after the battle.
 constexpr int ClosingFrames = 60 * 60;
-
-template <class Panel> Panel* OpenPanel(std::string_view name) {
-    return dynamic_cast<Panel*>(Context::Interface().GetSystem<UISystem>().Find(std::string(name)));
-}
 
 /// A deal whose best card adds less than this (percent of damage or its like) is re-rolled by a
 /// player who watches the videos.

@@ -11,6 +11,8 @@
 
 #include "apps/sim/SimBot.h"
 #include "apps/sim/SimPlay.h"
+#include "game/frame/Context.h"
+#include "game/frame/UISystem.h"
 
 namespace zc {
 
@@ -18,6 +20,14 @@ class AdOverlay;
 class BasicButton;
 class FightModel;
 class GameObject;
+
+/// Frames a player takes to look at a panel that just opened (its cards grow in for 0.6 s).
+inline constexpr int LookFrames = 48;
+
+/// The open panel of that name as its class, or null.
+template <class Panel> Panel* OpenPanel(std::string_view name) {
+    return dynamic_cast<Panel*>(Context::Interface().GetSystem<UISystem>().Find(std::string(name)));
+}
 
 /// The screen point at the centre of a shown button, if it is shown.
 std::optional<glm::vec2> ButtonPoint(const GameObject* button);

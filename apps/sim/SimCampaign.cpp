@@ -32,18 +32,12 @@ namespace zc {
 
 namespace {
 
-/// Frames a player looks at a panel before tapping (its opening animation has run).
-constexpr int LookFrames = 48;
 /// Frames given to a video to come up after its button was tapped.
 constexpr int VideoFrames = 30;
 /// Taps on the roster's arrow before the player gives up finding a hero (a roster of that many heroes).
 constexpr int BrowseTaps = 32;
 /// Tries of the stamina video before the player waits instead.
 constexpr int StaminaVideoTries = 3;
-
-template <class Panel> Panel* Open(const std::string& name) {
-    return dynamic_cast<Panel*>(Context::Interface().GetSystem<UISystem>().Find(name));
-}
 
 GameModel& Game() { return Context::Interface().GetModel<GameModel>(); }
 
@@ -150,17 +144,17 @@ bool CampaignPlayer::Watch(const ComponentRef<BasicButton>& offer) {
 
 void CampaignPlayer::CloseReward() {
     if (TopPanel() != "Reward") return;
-    if (auto* popup = Open<Reward>("Reward")) Tap(popup->CloseBtn);
+    if (auto* popup = OpenPanel<Reward>("Reward")) Tap(popup->CloseBtn);
 }
 
 void CampaignPlayer::SignIn(CampaignLevel& record) {
-    auto* menu = Open<MainMenu>("MainMenu");
+    auto* menu = OpenPanel<MainMenu>("MainMenu");
     const BasicButton* button = menu ? menu->CheckinBtn.Get() : nullptr;
     const Transform* dot = button ? button->GetTransform().Find("RedPoint") : nullptr;
     if (!dot || !dot->GetGameObject().ActiveSelf()) return; // signed today
     const int before = Coins();
     if (!Tap(menu->CheckinBtn)) return;
-    auto* panel = Open<Checkin>("Checkin");
+    auto* panel = OpenPanel<Checkin>("Checkin");
     if (!panel) return;
     if (Ads()) Watch(panel->DoubleCheckButton);
     if (TopPanel() == "Checkin") Tap(panel->CheckButton);
@@ -198,8 +192,8 @@ void CampaignPlayer::Spend(CampaignLevel& record) {
         Purchase next = ThriftyChoice(heroes, standing, inUse);
         if (next.kind == Purchase::None || next.cost > Coins()) break; // saves for it
         if (!roster) {
-            auto* menu = Open<MainMenu>("MainMenu");
-            if (!menu || !Tap(menu->CharactersBtn) || !(roster = Open<Characters>("Characters"))) return;
+            auto* menu = OpenPanel<MainMenu>("MainMenu");
+            if (!menu || !Tap(menu->CharactersBtn) || !(roster = OpenPanel<Characters>("Characters"))) return;
         }
         const int before = Coins();
         const int levelBefore = Characters::GetLevel(next.hero), heroBefore = Game().HeroIndex.Value();
@@ -213,10 +207,10 @@ void CampaignPlayer::Spend(CampaignLevel& record) {
 }
 
 bool CampaignPlayer::Enter() {
-    auto* menu = Open<MainMenu>("MainMenu");
+    auto* menu = OpenPanel<MainMenu>("MainMenu");
     if (!menu || !Tap(menu->StartGameBtn)) return false;
     if (TopPanel() != "EnergyShop") return true;
-    auto* shop = Open<EnergyShop>("EnergyShop");
+    auto* shop = OpenPanel<EnergyShop>("EnergyShop");
     for (int tries = 0; Ads() && shop && tries < StaminaVideoTries; ++tries) {
         Watch(shop->IGA_StaminaBarBtn);
         if (TopPanel() == "Reward") break;

@@ -351,12 +351,8 @@ int RunCampaign(int argc, char** argv) {
         std::fprintf(stderr, "zindlecrawl-sim campaign: %s\n", error.c_str());
         return 2;
     }
-    std::vector<char*> rest{argv[0]};
-    for (std::string& word : args.passOn)
-        rest.push_back(word.data());
-    if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), options, error) || !options.positional.empty()) {
-        std::fprintf(stderr, "zindlecrawl-sim campaign: %s\n",
-                     error.empty() ? ("unexpected '" + options.positional[0] + "'").c_str() : error.c_str());
+    if (!ParsePassedOn(argv[0], args.passOn, options, error)) {
+        std::fprintf(stderr, "zindlecrawl-sim campaign: %s\n", error.c_str());
         return 2;
     }
     std::vector<CampaignRun> runs;

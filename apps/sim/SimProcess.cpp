@@ -1,6 +1,8 @@
 // Child processes through posix_spawn, whole-file reads and writes, and rsvg-convert for charts.
 #include "apps/sim/SimProcess.h"
 
+#include "apps/common/AppOptions.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -13,6 +15,15 @@
 extern char** environ;
 
 namespace zc {
+
+bool ParsePassedOn(const char* program, std::vector<std::string>& passOn, AppOptions& options, std::string& error) {
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (std::string& word : passOn)
+        argv.push_back(word.data());
+    if (!ParseOptions(static_cast<int>(argv.size()), argv.data(), options, error)) return false;
+    if (!options.positional.empty()) error = "unexpected '" + options.positional[0] + "'";
+    return options.positional.empty();
+}
 
 pid_t Spawn(const char* program, const std::vector<std::string>& args, const std::string& stdoutPath) {
     std::vector<char*> argv;

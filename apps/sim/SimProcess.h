@@ -9,6 +9,12 @@
 
 namespace zc {
 
+struct AppOptions;
+
+/// Reads the options a sim command passed on to the common parser (after its own); false with a
+/// message on a bad option or a stray word.
+bool ParsePassedOn(const char* program, std::vector<std::string>& passOn, AppOptions& options, std::string& error);
+
 /// Starts program (a path, or a name looked up on PATH) with args (args[0] its name); -1 on failure.
 /// With stdoutPath, the child's standard output goes to that file.
 pid_t Spawn(const char* program, const std::vector<std::string>& args, const std::string& stdoutPath = {});
