@@ -33,8 +33,6 @@ namespace zc {
 
 namespace {
 
-/// Frames a player takes to look at a panel that just opened (its cards grow in for 0.6 s).
-constexpr int LookFrames = 48;
 /// Reference-screen height the finger steers at: over the hero, clear of the HUD's buttons.
 constexpr float SteerY = 1500;
 /// Frames between two looks at the gates: a player's glance, and the gate scan is not free.
@@ -44,19 +42,18 @@ constexpr int ReviveTries = 3;
 /// Frames allowed for closing the outcome panels after the battle.
 constexpr int ClosingFrames = 60 * 60;
 
-template <class Panel> Panel* OpenPanel(std::string_view name) {
-    return dynamic_cast<Panel*>(Context::Interface().GetSystem<UISystem>().Find(std::string(name)));
-}
+/// A deal whose best card adds less than this (percent of damage or its like) is re-rolled by a
+/// player who watches the videos.
+constexpr float WeakDealWorth = 10;
 
-/// The screen point at the centre of a shown button, if it is shown.
+} // namespace
+
 std::optional<glm::vec2> ButtonPoint(const GameObject* button) {
     if (!button || !button->ActiveInHierarchy()) return std::nullopt;
     const auto* rect = button->GetComponent<RectTransform>();
     if (!rect) return std::nullopt;
     return rect->ScreenRect().Center();
 }
-
-} // namespace
 
 bool Finger::FinishTap() {
     if (!tapAt_) return false;
@@ -143,6 +140,7 @@ void Autoplay::Act() {
     if (top != lastTop_) {
         looked_ = 0;
         reviveTries_ = 0;
+        offerTried_ = false;
         if (lastTop_ == "Card") ++cards_; // the card panel closes when a card is taken
         lastTop_ = top;
     }
@@ -186,7 +184,16 @@ void Autoplay::Steer() {
 void Autoplay::AnswerCard() {
     auto* panel = OpenPanel<CardChoose>("Card");
     if (!panel || !panel->card_1BtnAction.action || looked_ < LookFrames) return finger_.Lift();
-    int pick = PickCard(DealtOptions(*panel), fight_.Hp.Value() / fullHp_, fight_.BulletCount.Value());
+    const float hpShare = fight_.Hp.Value() / fullHp_;
+    const int ammo = fight_.BulletCount.Value();
+    const std::array<const WeaponOption*, 3> options = DealtOptions(*panel);
+    int pick = PickCard(options, hpShare, ammo);
+    if (def_.ads) {
+        // Take-all first, while the battle still has it; a weak deal is re-rolled once.
+        if (TryOffer(panel->getallBtn.Get())) return;
+        if (CardWorth(ReadCard(*options[pick]), hpShare, ammo) < WeakDealWorth && TryOffer(panel->replaceBtn.Get()))
+            return;
+    }
     const std::array<CardItem*, 3> cards{panel->card_1Btn.Get(), panel->card_2Btn.Get(),
                                          panel->card_3Btn.Get()};
     if (cards[pick]) TapButton(&cards[pick]->GetGameObject());
@@ -204,16 +211,24 @@ void Autoplay::CloseOutcome(std::string_view top) {
     if (result_.empty() && top != "Reward") result_ = top == "Win" ? "win" : "defeat";
     if (looked_ < LookFrames) return finger_.Lift();
     BasicButton* close = nullptr;
+    BasicButton* offer = nullptr; // the video: the wheel's multiplier, or the reward doubled
     if (top == "Reward") {
-        if (auto* panel = OpenPanel<Reward>("Reward")) close = panel->CloseBtn.Get();
+        if (auto* panel = OpenPanel<Reward>("Reward")) close = panel->CloseBtn.Get(), offer = panel->DoubleBtn.Get();
     } else if (auto* panel = OpenPanel<Defeat>(top)) {
-        close = panel->CloseBtn.Get();
+        close = panel->CloseBtn.Get(), offer = panel->StartBtn.Get();
     }
+    if (def_.ads && TryOffer(offer)) return;
     if (close) TapButton(&close->GetGameObject());
 }
 
+bool Autoplay::TryOffer(const BasicButton* offer) {
+    if (offerTried_ || !offer || !offer->GetGameObject().ActiveInHierarchy()) return false;
+    if (TapButton(&offer->GetGameObject())) offerTried_ = true;
+    return true;
+}
+
 // Only the simulated provider puts an overlay up; it keeps the one it shows until it closes.
-const AdOverlay* Autoplay::ShownAd() const {
+const AdOverlay* ShownAd() {
     const auto* simulated = dynamic_cast<const SimulatedAdProvider*>(&ADControlTamsel::Provider());
     const AdOverlay* ad = simulated ? simulated->Overlay() : nullptr;
     if (!ad || ad->IsDestroyed() || ad->GetGameObject().IsDestroyed()) return nullptr;

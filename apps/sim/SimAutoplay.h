@@ -11,12 +11,29 @@
 
 #include "apps/sim/SimBot.h"
 #include "apps/sim/SimPlay.h"
+#include "game/frame/Context.h"
+#include "game/frame/UISystem.h"
 
 namespace zc {
 
 class AdOverlay;
+class BasicButton;
 class FightModel;
 class GameObject;
+
+/// Frames a player takes to look at a panel that just opened (its cards grow in for 0.6 s).
+inline constexpr int LookFrames = 48;
+
+/// The open panel of that name as its class, or null.
+template <class Panel> Panel* OpenPanel(std::string_view name) {
+    return dynamic_cast<Panel*>(Context::Interface().GetSystem<UISystem>().Find(std::string(name)));
+}
+
+/// The screen point at the centre of a shown button, if it is shown.
+std::optional<glm::vec2> ButtonPoint(const GameObject* button);
+
+/// The simulated advertisement while one is up, else null.
+const AdOverlay* ShownAd();
 
 /// The one primary pointer, moved as a finger: a held drag, or a tap spread over two frames.
 class Finger {
@@ -57,8 +74,8 @@ class Autoplay {
     void AnswerRevive();
     void CloseOutcome(std::string_view top);
     bool TapButton(const GameObject* button);
-    /// The simulated advertisement while one is up, else null.
-    const AdOverlay* ShownAd() const;
+    /// Taps an advertisement offer once per showing of the panel (a failed video leaves it open).
+    bool TryOffer(const BasicButton* offer);
     void Count();
 
     GameApp& app_;
@@ -74,6 +91,7 @@ class Autoplay {
     int glance_ = 0; ///< steering frames so far
     float fullHp_ = 1;
     int reviveTries_ = 0; ///< revive taps on the current offer
+    bool offerTried_ = false; ///< the current panel's advertisement offer has been tapped
     int coinsBefore_ = 0, shots_ = 0, cards_ = 0, enemies_ = 0, lastAmmo_ = 0;
     float revivesBefore_ = 0;
     float seconds_ = 0;

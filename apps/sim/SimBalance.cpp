@@ -1,30 +1,24 @@
 // The balance command: plays the grid (in this process or in child processes), writes CSV and chart.
 #include "apps/sim/SimBalance.h"
-#include "apps/sim/SimBalanceChart.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "apps/common/AppOptions.h"
 #include "apps/common/GameApp.h"
 #include "apps/sim/SimPlay.h"
+#include "apps/sim/SimProcess.h"
 #include "engine/platform/Prefs.h"
 #include "game/frame/Context.h"
 #include "game/model/ConfigModel.h"
 #include "game/system/PlayerSystem.h"
-
-extern char** environ;
 
 namespace zc {
 
@@ -100,20 +94,6 @@ std::optional<BalanceRow> PlayOne(AppOptions options, const BalanceDef& def, int
                       .coins = outcome["coins"]};
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    return static_cast<bool>(file.flush());
-}
-
-bool ReadFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    text = buffer.str();
-    return static_cast<bool>(file);
-}
-
 /// The command line of child k: the same grid, its shard, its own output folder.
 std::vector<std::string> ChildArgs(const BalanceDef& def, int shard, const std::filesystem::path& out) {
     std::vector<std::string> args{"zindlecrawl-sim", "balance",
@@ -127,22 +107,6 @@ std::vector<std::string> ChildArgs(const BalanceDef& def, int shard, const std::
                                   "--out",           out.string()};
     args.insert(args.end(), def.passOn.begin(), def.passOn.end());
     return args;
-}
-
-/// Starts program (a path, or a name looked up on PATH) with args (args[0] its name); -1 on failure.
-pid_t Spawn(const char* program, const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
-}
-
-bool Succeeded(pid_t child) {
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 /// Plays the grid in def.jobs children and gathers their rows in grid order; false if one failed.
@@ -168,24 +132,6 @@ bool PlayInChildren(const BalanceDef& def, std::vector<BalanceRow>& rows, std::s
     return ok;
 }
 
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    for (const std::string& dir : SplitOn(path ? path : "", ':'))
-        if (!dir.empty() && access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-/// balance.png from balance.svg where rsvg-convert (Debian librsvg2-bin) is installed.
-void WritePng(const std::filesystem::path& out) {
-    if (!OnPath("rsvg-convert")) {
-        std::fprintf(stderr, "balance: rsvg-convert not found (Debian librsvg2-bin); no balance.png\n");
-        return;
-    }
-    if (!Succeeded(Spawn("rsvg-convert", {"rsvg-convert", "-o", (out / "balance.png").string(),
-                                          (out / "balance.svg").string()})))
-        std::fprintf(stderr, "balance: rsvg-convert failed; no balance.png\n");
-}
-
 bool WriteOutputs(const BalanceDef& def, const std::vector<BalanceRow>& rows, std::string& error) {
     std::filesystem::path out(def.out);
     std::error_code ec;
@@ -199,7 +145,7 @@ bool WriteOutputs(const BalanceDef& def, const std::vector<BalanceRow>& rows, st
         error = "cannot write " + (out / "balance.svg").string();
         return false;
     }
-    WritePng(out);
+    WritePng(out / "balance.svg", out / "balance.png", "balance");
     std::cout << BalanceTable(rows);
     return true;
 }
@@ -380,13 +326,8 @@ int RunBalance(int argc, char** argv) {
         std::fprintf(stderr, "zindlecrawl-sim balance: %s\n", error.c_str());
         return 2;
     }
-    std::vector<char*> rest{argv[0]};
-    for (std::string& word : def.passOn)
-        rest.push_back(word.data());
-    if (!ParseOptions(static_cast<int>(rest.size()), rest.data(), options, error) ||
-        !options.positional.empty()) {
-        std::fprintf(stderr, "zindlecrawl-sim balance: %s\n",
-                     error.empty() ? ("unexpected '" + options.positional[0] + "'").c_str() : error.c_str());
+    if (!ParsePassedOn(argv[0], def.passOn, options, error)) {
+        std::fprintf(stderr, "zindlecrawl-sim balance: %s\n", error.c_str());
         return 2;
     }
     std::vector<BalanceRow> rows;

@@ -60,6 +60,9 @@ bool ReadBalanceCsv(const std::string& text, std::vector<BalanceRow>& rows);
 /// Level × hero level: win rate and mean battle seconds, as printed text.
 std::string BalanceTable(const std::vector<BalanceRow>& rows);
 
+/// The balance chart (win rate and mean battle length per level, one line per hero level) as SVG.
+std::string BalanceSvg(const std::vector<BalanceCell>& cells);
+
 /// Runs "balance" from the command line; returns the exit code (2 for bad arguments).
 int RunBalance(int argc, char** argv);
 

@@ -9,6 +9,7 @@
 #include "apps/common/LayoutTour.h"
 #include "apps/common/ScriptRunner.h"
 #include "apps/sim/SimBalance.h"
+#include "apps/sim/SimCampaign.h"
 #include "apps/sim/SimPlay.h"
 #include "apps/sim/SimSoak.h"
 
@@ -81,6 +82,7 @@ int RunCheck() {
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "soak") return RunSoakCommand(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "balance") return RunBalance(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "campaign") return RunCampaign(argc, argv);
     if (argc > 1 && (std::string(argv[1]) == "play" || std::string(argv[1]) == "bench")) return RunSimCommand(argc, argv);
     AppOptions options;
     std::string error;
