@@ -1,6 +1,7 @@
 // Atlas tables (docs/FORMATS.md) into the sprite index.
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -63,6 +64,29 @@ std::string ReadFrame(const nlohmann::json& frame, int imageWidth, int imageHeig
     if (!(r.x >= 0 && r.y >= 0 && r.x + r.z <= imageWidth && r.y + r.w <= imageHeight)) return "outside the image";
     if (!(s.ppu > 0)) return "\"ppu\" must be positive";
     return {};
+}
+
+/// The fractions of an image (left, bottom, right, top) outside which every texel is clear. Linear
+/// sampling reaches one texel further, so one clear texel stays around what is kept.
+glm::vec4 VisiblePartOf(const std::vector<uint8_t>& rgba, int width, int height, Sampling sampling) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (rgba[(static_cast<size_t>(y) * width + x) * 4 + 3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, 1, 1}; // nothing visible: left as it is
+    int margin = sampling == Sampling::Linear ? 1 : 0;
+    left = std::max(left - margin, 0);
+    top = std::max(top - margin, 0);
+    right = std::min(right + 1 + margin, width);
+    bottom = std::min(bottom + 1 + margin, height);
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    return {left / w, (height - bottom) / h, right / w, (height - top) / h};
 }
 
 std::string FolderOf(const std::string& path) {
@@ -151,6 +175,18 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
 bool SpriteLibrary::Contains(std::string_view name) {
     EnsureScanned();
     return sprites_.find(name) != sprites_.end();
+}
+
+const Sprite& SpriteLibrary::AddWholeTexture(std::string name, Texture texture, float ppu) {
+    EnsureScanned();
+    Sprite s;
+    s.name = name;
+    s.texture = &textures_.emplace_back(std::move(texture));
+    s.rect = {0, 0, s.texture->Width(), s.texture->Height()};
+    s.ppu = ppu;
+    s.uv = {0, 1, 1, 0};
+    s.visiblePart = VisiblePartOf(s.texture->Pixels(), s.texture->Width(), s.texture->Height(), s.texture->sampling);
+    return sprites_[std::move(name)] = std::move(s);
 }
 
 Texture& SpriteLibrary::WhiteTexture() {

@@ -23,9 +23,13 @@ struct Sprite {
     glm::vec4 border{0};          // 9-slice: left, bottom, right, top, pixels
     float ppu = 40;               // pixels per world unit for world sprites
     glm::vec4 uv{0, 0, 1, 1};     // u0, v0 (bottom-left), u1, v1 (top-right)
+    /// The part holding every visible texel, as fractions of the size (left, bottom, right, top):
+    /// a simple quad covers only it, the rest would draw nothing.
+    glm::vec4 visiblePart{0, 0, 1, 1};
 
     glm::vec2 Size() const { return {rect.z, rect.w}; }
     bool HasBorder() const { return border != glm::vec4(0); }
+    bool IsTrimmed() const { return visiblePart != glm::vec4(0, 0, 1, 1); }
 };
 
 class SpriteLibrary {
@@ -42,6 +46,8 @@ public:
     /// Adds the frames of one atlas table ("Atlas/ui.json"); false when it cannot be read or a frame
     /// was refused (logged, and the sound frames are still added).
     bool LoadAtlas(const std::string& jsonPath);
+    /// Adds a sprite covering the whole of a texture made outside the atlases (benchmarks, tools).
+    const Sprite& AddWholeTexture(std::string name, Texture texture, float ppu);
     /// A 1 x 1 white texture for untextured quads.
     Texture& WhiteTexture();
 

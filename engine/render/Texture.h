@@ -8,6 +8,9 @@
 
 namespace zc {
 
+/// How the device samples a texture: nearest for art drawn pixel for pixel, linear where it scales.
+enum class Sampling : uint8_t { Linear, Nearest };
+
 class Texture {
 public:
     /// A texture decoded from an image file below the asset root on first use.
@@ -44,6 +47,8 @@ public:
 
     /// The device's name for the uploaded texture (0: not uploaded yet).
     uint32_t deviceId = 0;
+    /// Chosen where the texture is loaded, before its first upload.
+    Sampling sampling = Sampling::Linear;
 
 private:
     std::string file_;
