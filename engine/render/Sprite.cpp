@@ -2,6 +2,7 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -101,7 +102,34 @@ SpriteLibrary& SpriteLibrary::Get() {
     return library;
 }
 
+SpriteLibrary::~SpriteLibrary() { JoinDecoders(); }
+
+void SpriteLibrary::JoinDecoders() {
+    for (std::thread& decoder : decoders_) decoder.join();
+    decoders_.clear();
+}
+
+void SpriteLibrary::DecodeInBackground() {
+    EnsureScanned();
+    JoinDecoders();
+    auto jobs = std::make_shared<std::vector<std::shared_ptr<TextureDecode>>>();
+    for (Texture& texture : textures_) {
+        if (auto job = texture.DecodeJob()) jobs->push_back(std::move(job));
+    }
+    // One thread an image, up to the cores beside the main thread's: the first screen's images
+    // are then all under way at once, whichever they are.
+    unsigned cores = std::max(2u, std::thread::hardware_concurrency()) - 1;
+    size_t threads = std::min<size_t>(jobs->size(), cores);
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    for (size_t i = 0; i < threads; ++i) {
+        decoders_.emplace_back([jobs, next] {
+            for (size_t j = (*next)++; j < jobs->size(); j = (*next)++) (*jobs)[j]->Run();
+        });
+    }
+}
+
 void SpriteLibrary::Reset() {
+    JoinDecoders();
     scanned_ = false;
     sprites_.clear();
     textures_.clear();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
@@ -36,6 +37,7 @@ class SpriteLibrary {
 public:
     /// The process-wide index, built from Assets::Root() on first use.
     static SpriteLibrary& Get();
+    ~SpriteLibrary();
 
     /// The sprite of a resource path ("UISprite/icon_Coins"), or null (logged once per path).
     const Sprite* Find(std::string_view name);
@@ -48,6 +50,9 @@ public:
     bool LoadAtlas(const std::string& jsonPath);
     /// Adds a sprite covering the whole of a texture made outside the atlases (benchmarks, tools).
     const Sprite& AddWholeTexture(std::string name, Texture texture, float ppu);
+    /// Starts decoding every atlas image on worker threads (desktop start-up); a texture drawn before
+    /// its worker got to it is decoded where it is drawn, one already under way is waited for.
+    void DecodeInBackground();
     /// A 1 x 1 white texture for untextured quads.
     Texture& WhiteTexture();
 
@@ -60,12 +65,15 @@ private:
     template <class V> using ByName = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
 
     void EnsureScanned();
+    /// Waits for the background decoders to finish.
+    void JoinDecoders();
 
     bool scanned_ = false;
     std::deque<Texture> textures_; // stable addresses
     ByName<Sprite> sprites_;
     ByName<bool> reportedMissing_;
     std::unique_ptr<Texture> white_;
+    std::vector<std::thread> decoders_;
 };
 
 } // namespace zc
