@@ -36,7 +36,7 @@ void main() {
     vUv = aUv * uUvScale[int(aSlot)];
     vSlot = aSlot;
 #endif
-    vColor = aColor;
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a); // textures are stored premultiplied too
     gl_Position = vec4(aPosition * uScreenScale - 1.0, 0.0, 1.0);
 }
 )";
@@ -120,6 +120,15 @@ GLuint LinkProgram(const char* fragmentSource, int textureSlots) {
 
 GLint FilterOf(Sampling sampling) { return sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR; }
 
+/// Colour times alpha, rounded (from and to may be the same pixels).
+void Premultiply(const uint8_t* from, uint8_t* to, size_t pixelCount) {
+    for (size_t i = 0; i < pixelCount * 4; i += 4) {
+        uint32_t a = from[i + 3];
+        for (int c = 0; c < 3; ++c) to[i + c] = static_cast<uint8_t>((from[i + c] * a + 127) / 255);
+        to[i + 3] = static_cast<uint8_t>(a);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<GlDevice> GlDevice::Create() {
@@ -177,6 +186,19 @@ void GlDevice::BindToUnit(int unit, Texture& texture) {
     bound_[unit] = &texture;
 }
 
+const uint8_t* GlDevice::StoredRows(Texture& texture, int first, int count, bool droppedAfter) {
+    std::vector<uint8_t>& pixels = texture.Pixels();
+    size_t offset = static_cast<size_t>(first) * texture.Width() * 4;
+    size_t pixelCount = static_cast<size_t>(count) * texture.Width();
+    if (droppedAfter) {
+        Premultiply(&pixels[offset], &pixels[offset], pixelCount); // nobody reads them again
+        return &pixels[offset];
+    }
+    premultiplied_.resize(pixelCount * 4);
+    Premultiply(&pixels[offset], premultiplied_.data(), pixelCount);
+    return premultiplied_.data();
+}
+
 void GlDevice::Bind(Texture& texture) {
     if (texture.deviceId) {
         glBindTexture(GL_TEXTURE_2D, texture.deviceId);
@@ -187,10 +209,10 @@ void GlDevice::Bind(Texture& texture) {
         size_t stride = static_cast<size_t>(texture.Width()) * 4;
         if (texture.DirtyEnd() < texture.StoredHeight() || texture.StoredHeight() == texture.Height()) {
             if (pixels.size() == stride * texture.Height()) {
+                int rows = texture.DirtyEnd() - texture.DirtyBegin();
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.DirtyBegin(), texture.Width(),
-                                texture.DirtyEnd() - texture.DirtyBegin(), GL_RGBA, GL_UNSIGNED_BYTE,
-                                &pixels[texture.DirtyBegin() * stride]);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.DirtyBegin(), texture.Width(), rows, GL_RGBA,
+                                GL_UNSIGNED_BYTE, StoredRows(texture, texture.DirtyBegin(), rows, false));
             }
             texture.ClearDirty();
             return;
@@ -207,11 +229,13 @@ void GlDevice::Bind(Texture& texture) {
     }
     std::vector<uint8_t>& pixels = texture.Pixels();
     bool complete = pixels.size() == static_cast<size_t>(texture.Width()) * texture.Height() * 4;
+    int rows = texture.FitStoredHeight();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.FitStoredHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 complete ? pixels.data() : nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), rows, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 complete ? StoredRows(texture, 0, rows, texture.IsFile()) : nullptr);
     texture.ClearDirty();
     texture.DropFilePixels();
+    std::vector<uint8_t>().swap(premultiplied_); // a whole texture's worth: not kept
 }
 
 void GlDevice::Finish() { glFinish(); }
@@ -253,7 +277,9 @@ void GlDevice::Draw(const QuadBatch& batch, int width, int height, const float c
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Premultiplied colour: one factor fewer per fragment, and no dark fringes where linear
+    // sampling mixes a visible texel with a clear one.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     bound_.fill(nullptr);
 
     const std::vector<Vertex>& vertices = batch.Vertices();

@@ -52,12 +52,16 @@ private:
     void BindToUnit(int unit, Texture& texture);
     /// Binds on the active unit, uploading what changed.
     void Bind(Texture& texture);
+    /// Rows [first, first + count) as the device stores them: colour premultiplied by alpha. In
+    /// place when the texture drops its pixels after this upload, else in a scratch copy.
+    const uint8_t* StoredRows(Texture& texture, int first, int count, bool droppedAfter);
 
     Program single_;
     Program multi_;
     uint32_t vertexBuffer_ = 0;
     uint32_t indexBuffer_ = 0;
     std::array<Texture*, MaxTextureUnits> bound_{}; // per unit, during one Draw
+    std::vector<uint8_t> premultiplied_;            // rows on their way up
     uint32_t framebuffer_ = 0;
     uint32_t colorBuffer_ = 0;
     int offscreenWidth_ = 0;

@@ -67,6 +67,8 @@ public:
     int DirtyEnd() const { return dirtyEnd_; }
     void ClearDirty() { dirtyBegin_ = dirtyEnd_ = 0; }
 
+    /// Decoded from a file (its pixels can be had again), not made in code.
+    bool IsFile() const { return !file_.empty(); }
     /// After an upload: drops the CPU copy of a file texture (decoded again if ever needed).
     void DropFilePixels();
     /// Bytes of pixels held on the CPU now.

@@ -1,6 +1,7 @@
 // The GL device stores a changing texture's rows as far as its art reaches, and draws the rows
 // changed later, below and within those stored, as they are on the CPU; one command of many
-// textures samples each quad's own; the background fills its rectangle only.
+// textures samples each quad's own; the background fills its rectangle only; translucent texels
+// and tints blend as plain alpha blending would, however often a texture goes up.
 #include "engine/render/GlDevice.h"
 
 #include <cstring>
@@ -108,6 +109,39 @@ TEST(GlDevice, EachQuadOfAManyTextureCommandSamplesItsOwnTexture) {
         }
     }
     for (Texture& texture : textures) device->Release(texture);
+}
+
+TEST(GlDevice, TranslucentTexelsAndTintsBlendOverWhatIsBelow) {
+    std::string reason;
+    if (!test::OffscreenGl(&reason)) GTEST_SKIP() << "no GL context: " << reason;
+    std::unique_ptr<GlDevice> device = GlDevice::Create();
+    ASSERT_TRUE(device);
+    struct Case {
+        Color texel, tint, expected; // over an opaque blue background
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 0.5f}, Colors::White, {0.5f, 0, 0.5f, 1}},
+        {{1, 0, 0, 1}, {1, 1, 1, 0.25f}, {0.25f, 0, 0.75f, 1}},
+        {{1, 1, 0, 0.5f}, {1, 0, 1, 0.5f}, {0.25f, 0, 0.75f, 1}},
+        {{0, 1, 0, 0}, Colors::White, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        Texture texture = Solid(2, 2, c.texel);
+        // Drawn twice with an upload in between: the texture's own pixels stay as they were.
+        for (int upload = 0; upload < 2; ++upload) {
+            texture.MarkDirty();
+            QuadBatch batch;
+            batch.SetBackground({0, 0, 4, 4}, Color{0, 0, 1, 1});
+            batch.AddRect(&texture, {0, 0}, {4, 4}, {0, 1, 1, 0}, PackColor(c.tint));
+            const float black[4] = {0, 0, 0, 1};
+            ASSERT_TRUE(device->BeginOffscreen(4, 4));
+            device->Draw(batch, 4, 4, black);
+            Color actual = test::PixelAt(device->EndOffscreen(), 4, 2, 2);
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(actual[channel], c.expected[channel], 0.02f) << "upload " << upload << ", channel " << channel;
+        }
+        device->Release(texture);
+    }
 }
 
 } // namespace
