@@ -4,16 +4,14 @@
 
 #include <memory>
 
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/Prefs.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "game/battle/BattleComponents.h"
 #include "game/battle/bullet/BaseBullet.h"
 #include "game/battle/bullet/Water.h"
 #include "game/frame/Context.h"
+#include "game/frame/GameComponents.h"
 #include "game/system/ObjectPool.h"
 
 namespace {
@@ -28,9 +26,7 @@ struct BusyPool {
     BusyPool() {
         Assets::SetRoot(ZC_BENCH_ASSETS_DIR);
         Prefs::Install(std::make_unique<MemoryPrefs>());
-        RegisterPhysicsComponents();
-        RegisterRenderComponents();
-        RegisterBattleComponents();
+        RegisterAllComponents(); // pooled templates name components of every module
         scene = std::make_unique<Scene>();
         scene->CreateGameObject("InstantiateObj").SetTag("InstantiateObj");
         Context::ResetForTests();

@@ -126,6 +126,10 @@ nlohmann::json GameApp::Dump() const {
     out["FightModel"] = context.GetModel<FightModel>().Dump();
     out["PlayerSystem"] = context.GetSystem<PlayerSystem>().Dump();
     out["MonsterSystem"] = context.GetSystem<MonsterSystem>().Dump();
+    // Only a window draws: the headless dump stays what the battle alone decides.
+    if (renderer_ && renderer_->HasGl()) {
+        out["render"] = {{"drawCalls", renderer_->LastDrawCalls()}, {"quads", renderer_->Batch().QuadCount()}};
+    }
     return out;
 }
 

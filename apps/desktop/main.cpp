@@ -1,4 +1,5 @@
 // zindlecrawl: the game in a desktop window.
+#include <chrono>
 #include <cstdio>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -8,8 +9,10 @@
 #include "apps/common/GameApp.h"
 #include "apps/common/LayoutTour.h"
 #include "apps/common/ScriptRunner.h"
+#include "engine/core/Log.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 using namespace zc;
 
@@ -19,6 +22,13 @@ using namespace zc;
 extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 namespace {
+
+std::chrono::steady_clock::time_point mainEntered;
+
+/// Start-up cost as the player sees it (tools/startup/measure adds the time before main).
+double MillisecondsSinceMain() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainEntered).count();
+}
 
 // A run that counts frames (--frames, screenshots) steps a fixed time so it plays out the same way.
 constexpr float FixedFrameTime = 1.0f / 60.0f;
@@ -46,6 +56,8 @@ int Run(const AppOptions& options) {
         return 1;
     }
     if (!app.GetRenderer().AttachGl()) std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");
+    // The first screen's images decode side by side, the rest meanwhile; uploads stay on this thread.
+    SpriteLibrary::Get().DecodeInBackground();
     if (!options.state.empty() && !OpenLayoutState(app, options.state, error)) {
         std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());
         return 1;
@@ -72,6 +84,7 @@ int Run(const AppOptions& options) {
         ++frame;
         if (options.frames && frame >= *options.frames) break;
         platform.Present();
+        if (frame == 1) Log::Info("first frame shown %.1f ms after main", MillisecondsSinceMain());
     }
     if (!options.screenshot.empty()) {
         if (!Screenshot(app, options, options.screenshot)) {
@@ -86,6 +99,7 @@ int Run(const AppOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    mainEntered = std::chrono::steady_clock::now();
 #if defined(__GLIBC__)
     // Decoded atlas images (up to 16 MB each) are freed right after their upload. glibc would raise
     // its mmap threshold past them and keep their pages in the heap; fixed at 1 MB, such blocks go

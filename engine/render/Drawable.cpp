@@ -1,23 +1,45 @@
 // The registry of enabled world drawables and the bounds shortcut.
 #include "engine/render/Drawable.h"
 
-#include <algorithm>
-
 #include "engine/scene/GameObject.h"
 
 namespace zc {
 
+/// An unordered list of drawables where each knows its place: adding and removing are O(1).
+struct DrawableRegistry {
+    std::vector<Drawable*> items;
+    uint32_t Drawable::*place;
+
+    void Add(Drawable* d) {
+        if (d->*place != Drawable::NotListed) return;
+        d->*place = static_cast<uint32_t>(items.size());
+        items.push_back(d);
+    }
+    void Remove(Drawable* d) {
+        uint32_t at = d->*place;
+        if (at == Drawable::NotListed) return;
+        Drawable* last = items.back();
+        items[at] = last;
+        last->*place = at;
+        items.pop_back();
+        d->*place = Drawable::NotListed;
+    }
+    void RemoveAll() {
+        for (Drawable* d : items) d->*place = Drawable::NotListed;
+        items.clear();
+    }
+
+    static DrawableRegistry& Enabled() {
+        static DrawableRegistry registry{{}, &Drawable::enabledIndex_};
+        return registry;
+    }
+    static DrawableRegistry& Listening() {
+        static DrawableRegistry registry{{}, &Drawable::listeningIndex_};
+        return registry;
+    }
+};
+
 namespace {
-
-std::vector<Drawable*>& Registry() {
-    static std::vector<Drawable*> drawables;
-    return drawables;
-}
-
-std::vector<Drawable*>& Listening() {
-    static std::vector<Drawable*> drawables;
-    return drawables;
-}
 
 uint64_t& Version() {
     static uint64_t version = 0;
@@ -26,41 +48,30 @@ uint64_t& Version() {
 
 } // namespace
 
-const std::vector<Drawable*>& Drawable::AllEnabled() { return Registry(); }
+const std::vector<Drawable*>& Drawable::AllEnabled() { return DrawableRegistry::Enabled().items; }
 
-const std::vector<Drawable*>& Drawable::AllListening() { return Listening(); }
+const std::vector<Drawable*>& Drawable::AllListening() { return DrawableRegistry::Listening().items; }
 
 uint64_t Drawable::RegistryVersion() { return Version(); }
 
 void Drawable::RecheckListening() {
-    auto& listening = Listening();
-    listening.clear();
-    for (Drawable* d : Registry()) {
-        if (d->GetGameObject().HearsBecameInvisible()) listening.push_back(d);
+    DrawableRegistry& listening = DrawableRegistry::Listening();
+    listening.RemoveAll();
+    for (Drawable* d : DrawableRegistry::Enabled().items) {
+        if (d->GetGameObject().HearsBecameInvisible()) listening.Add(d);
     }
     ++Version();
 }
 
-namespace {
-
-/// Placed in draw order, so the renderer seldom has to sort.
-void InsertInDrawOrder(std::vector<Drawable*>& drawables, Drawable* d) {
-    auto at = std::upper_bound(drawables.begin(), drawables.end(), d,
-                               [](const Drawable* a, const Drawable* b) { return Drawable::DrawsBefore(*a, *b); });
-    drawables.insert(at, d);
-}
-
-} // namespace
-
 void Drawable::OnEnable() {
-    InsertInDrawOrder(Registry(), this);
-    if (GetGameObject().HearsBecameInvisible()) InsertInDrawOrder(Listening(), this);
+    DrawableRegistry::Enabled().Add(this);
+    if (GetGameObject().HearsBecameInvisible()) DrawableRegistry::Listening().Add(this);
     ++Version();
 }
 
 void Drawable::OnDisable() {
-    std::erase(Registry(), this);
-    std::erase(Listening(), this);
+    DrawableRegistry::Enabled().Remove(this);
+    DrawableRegistry::Listening().Remove(this);
     ++Version();
 }
 

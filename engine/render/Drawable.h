@@ -40,11 +40,10 @@ public:
     bool WorldBounds(glm::vec2& min, glm::vec2& max) const;
     /// The object's world transform as a 2D map (the XY projection).
     Affine2 LocalToWorld2D() const;
-    /// Enabled drawables of the process, in draw order as they were when enabled (an order changed
-    /// since then is not followed: the renderer checks).
+    /// Enabled drawables of the process, in no particular order (a DrawOrderList puts them in order).
     static const std::vector<Drawable*>& AllEnabled();
     /// The enabled drawables whose object heard OnBecameInvisible when they were enabled or at the
-    /// last RecheckListening, in draw order as they were when enabled. Objects only stop listening until components are
+    /// last RecheckListening, in no particular order. Objects only stop listening until components are
     /// added, so between such additions this holds every listening one (and maybe some that stopped).
     static const std::vector<Drawable*>& AllListening();
     /// Builds AllListening again from every enabled drawable (after components were added).
@@ -70,10 +69,18 @@ public:
 
 private:
     friend class Renderer;
+    friend class DrawOrderList;
+    friend struct DrawableRegistry;
+
+    static constexpr uint32_t NotListed = ~0u;
 
     static inline uint64_t currentCanvasMark_ = 1; // the layout pass whose marks count
     uint64_t canvasMark_ = 0;
     uint64_t seenInFrame_ = 0; // the renderer's frame number when it was last in view
+    uint32_t enabledIndex_ = NotListed;   // place in AllEnabled
+    uint32_t listeningIndex_ = NotListed; // place in AllListening
+    uint32_t rank_ = 0;       // place in the DrawOrderList that built rankStamp_
+    uint64_t rankStamp_ = 0;
 };
 
 } // namespace zc

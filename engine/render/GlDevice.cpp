@@ -3,6 +3,8 @@
 
 #include <GLES2/gl2.h>
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/QuadBatch.h"
@@ -14,34 +16,66 @@ namespace {
 
 constexpr uint32_t MaxQuadsPerDraw = 65536 / 4; // 16-bit indices
 
+// Each vertex names the texture slot it samples; uv rescaling is per slot because the device may
+// store fewer rows of a texture than it has (vertex shaders may index uniform arrays freely).
+// Compiled twice: with SLOTS 1 the slot is left unread.
 const char* VertexSource = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
 attribute vec4 aColor;
+attribute float aSlot;
 uniform vec2 uScreenScale;
-uniform vec2 uUvScale;
+uniform vec2 uUvScale[SLOTS];
 varying vec2 vUv;
 varying vec4 vColor;
+varying float vSlot;
 void main() {
-    vUv = aUv * uUvScale;
-    vColor = aColor;
+#if SLOTS == 1
+    vUv = aUv * uUvScale[0];
+#else
+    vUv = aUv * uUvScale[int(aSlot)];
+    vSlot = aSlot;
+#endif
+    vColor = vec4(aColor.rgb * aColor.a, aColor.a); // textures are stored premultiplied too
     gl_Position = vec4(aPosition * uScreenScale - 1.0, 0.0, 1.0);
 }
 )";
 
-const char* FragmentSource = R"(
+// A command of one texture skips the slot choice: the common case stays one fetch and one multiply.
+const char* SingleTextureFragmentSource = R"(
 precision mediump float;
-uniform sampler2D uTexture;
+uniform sampler2D uTextures[SLOTS];
 varying vec2 vUv;
 varying vec4 vColor;
 void main() {
-    gl_FragColor = texture2D(uTexture, vUv) * vColor;
+    gl_FragColor = texture2D(uTextures[0], vUv) * vColor;
 }
 )";
 
-GLuint CompileShader(GLenum type, const char* source) {
+// Fragment shaders may index samplers by constants only: the slot picks one by halving the range.
+const char* MultiTextureFragmentSource = R"(
+precision mediump float;
+uniform sampler2D uTextures[SLOTS];
+varying vec2 vUv;
+varying vec4 vColor;
+varying float vSlot;
+vec4 Sample() {
+    if (vSlot < 3.5) {
+        if (vSlot < 1.5) return vSlot < 0.5 ? texture2D(uTextures[0], vUv) : texture2D(uTextures[1], vUv);
+        return vSlot < 2.5 ? texture2D(uTextures[2], vUv) : texture2D(uTextures[3], vUv);
+    }
+    if (vSlot < 5.5) return vSlot < 4.5 ? texture2D(uTextures[4], vUv) : texture2D(uTextures[5], vUv);
+    return vSlot < 6.5 ? texture2D(uTextures[6], vUv) : texture2D(uTextures[7], vUv);
+}
+void main() {
+    gl_FragColor = Sample() * vColor;
+}
+)";
+
+GLuint CompileShader(GLenum type, const char* prelude, const char* source) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {prelude, source};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -55,16 +89,22 @@ GLuint CompileShader(GLenum type, const char* source) {
     return shader;
 }
 
-GLuint LinkProgram() {
-    GLuint vs = CompileShader(GL_VERTEX_SHADER, VertexSource);
-    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, FragmentSource);
-    if (!vs || !fs) return 0;
+GLuint LinkProgram(const char* fragmentSource, int textureSlots) {
+    std::string prelude = "#define SLOTS " + std::to_string(textureSlots) + "\n";
+    GLuint vs = CompileShader(GL_VERTEX_SHADER, prelude.c_str(), VertexSource);
+    GLuint fs = CompileShader(GL_FRAGMENT_SHADER, prelude.c_str(), fragmentSource);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
     GLuint program = glCreateProgram();
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     glBindAttribLocation(program, 0, "aPosition");
     glBindAttribLocation(program, 1, "aUv");
     glBindAttribLocation(program, 2, "aColor");
+    glBindAttribLocation(program, 3, "aSlot");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -78,6 +118,17 @@ GLuint LinkProgram() {
     return program;
 }
 
+GLint FilterOf(Sampling sampling) { return sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR; }
+
+/// Colour times alpha, rounded (from and to may be the same pixels).
+void Premultiply(const uint8_t* from, uint8_t* to, size_t pixelCount) {
+    for (size_t i = 0; i < pixelCount * 4; i += 4) {
+        uint32_t a = from[i + 3];
+        for (int c = 0; c < 3; ++c) to[i + c] = static_cast<uint8_t>((from[i + c] * a + 127) / 255);
+        to[i + 3] = static_cast<uint8_t>(a);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<GlDevice> GlDevice::Create() {
@@ -86,11 +137,9 @@ std::unique_ptr<GlDevice> GlDevice::Create() {
         return nullptr;
     }
     std::unique_ptr<GlDevice> device(new GlDevice());
-    device->program_ = LinkProgram();
-    if (!device->program_) return nullptr;
-    device->screenScaleLocation_ = glGetUniformLocation(device->program_, "uScreenScale");
-    device->samplerLocation_ = glGetUniformLocation(device->program_, "uTexture");
-    device->uvScaleLocation_ = glGetUniformLocation(device->program_, "uUvScale");
+    if (!device->MakeProgram(device->single_, SingleTextureFragmentSource, 1) ||
+        !device->MakeProgram(device->multi_, MultiTextureFragmentSource, MaxTextureUnits))
+        return nullptr;
 
     std::vector<uint16_t> indices(MaxQuadsPerDraw * 6);
     for (uint32_t q = 0; q < MaxQuadsPerDraw; ++q) {
@@ -108,12 +157,46 @@ std::unique_ptr<GlDevice> GlDevice::Create() {
     return device;
 }
 
+bool GlDevice::MakeProgram(Program& program, const char* fragmentSource, int textureSlots) {
+    program.id = LinkProgram(fragmentSource, textureSlots);
+    if (!program.id) return false;
+    program.textureSlots = textureSlots;
+    program.screenScaleLocation = glGetUniformLocation(program.id, "uScreenScale");
+    program.uvScaleLocation = glGetUniformLocation(program.id, "uUvScale");
+    // Slot i samples texture unit i, for good.
+    GLint units[MaxTextureUnits] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUseProgram(program.id);
+    glUniform1iv(glGetUniformLocation(program.id, "uTextures"), textureSlots, units);
+    return true;
+}
+
 GlDevice::~GlDevice() {
     if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (colorBuffer_) glDeleteTextures(1, &colorBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    glDeleteProgram(program_);
+    glDeleteProgram(single_.id);
+    glDeleteProgram(multi_.id);
+}
+
+void GlDevice::BindToUnit(int unit, Texture& texture) {
+    if (bound_[unit] == &texture && !texture.Dirty()) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    Bind(texture);
+    bound_[unit] = &texture;
+}
+
+const uint8_t* GlDevice::StoredRows(Texture& texture, int first, int count, bool droppedAfter) {
+    std::vector<uint8_t>& pixels = texture.Pixels();
+    size_t offset = static_cast<size_t>(first) * texture.Width() * 4;
+    size_t pixelCount = static_cast<size_t>(count) * texture.Width();
+    if (droppedAfter) {
+        Premultiply(&pixels[offset], &pixels[offset], pixelCount); // nobody reads them again
+        return &pixels[offset];
+    }
+    premultiplied_.resize(pixelCount * 4);
+    Premultiply(&pixels[offset], premultiplied_.data(), pixelCount);
+    return premultiplied_.data();
 }
 
 void GlDevice::Bind(Texture& texture) {
@@ -126,10 +209,10 @@ void GlDevice::Bind(Texture& texture) {
         size_t stride = static_cast<size_t>(texture.Width()) * 4;
         if (texture.DirtyEnd() < texture.StoredHeight() || texture.StoredHeight() == texture.Height()) {
             if (pixels.size() == stride * texture.Height()) {
+                int rows = texture.DirtyEnd() - texture.DirtyBegin();
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.DirtyBegin(), texture.Width(),
-                                texture.DirtyEnd() - texture.DirtyBegin(), GL_RGBA, GL_UNSIGNED_BYTE,
-                                &pixels[texture.DirtyBegin() * stride]);
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.DirtyBegin(), texture.Width(), rows, GL_RGBA,
+                                GL_UNSIGNED_BYTE, StoredRows(texture, texture.DirtyBegin(), rows, false));
             }
             texture.ClearDirty();
             return;
@@ -139,18 +222,20 @@ void GlDevice::Bind(Texture& texture) {
         glGenTextures(1, &id);
         texture.deviceId = id;
         glBindTexture(GL_TEXTURE_2D, id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, FilterOf(texture.sampling));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, FilterOf(texture.sampling));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     std::vector<uint8_t>& pixels = texture.Pixels();
     bool complete = pixels.size() == static_cast<size_t>(texture.Width()) * texture.Height() * 4;
+    int rows = texture.FitStoredHeight();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), texture.FitStoredHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 complete ? pixels.data() : nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), rows, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 complete ? StoredRows(texture, 0, rows, texture.IsFile()) : nullptr);
     texture.ClearDirty();
     texture.DropFilePixels();
+    std::vector<uint8_t>().swap(premultiplied_); // a whole texture's worth: not kept
 }
 
 void GlDevice::Finish() { glFinish(); }
@@ -163,36 +248,64 @@ void GlDevice::Release(Texture& texture) {
     texture.MarkDirty();
 }
 
+void GlDevice::ClearTo(const BackgroundFill& background, int width, int height, const float clearColor[4]) {
+    glDisable(GL_SCISSOR_TEST);
+    const glm::ivec4& r = background.rect;
+    bool fillsTarget = r.z > 0 && r.x <= 0 && r.y <= 0 && r.x + r.z >= width && r.y + r.w >= height;
+    if (!fillsTarget) {
+        glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (r.z <= 0) return;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x, r.y, r.z, r.w);
+    }
+    // The colour as if blended over the clear colour (a translucent background lets it through).
+    const Color& c = background.color;
+    float a = std::clamp(c.a, 0.0f, 1.0f), keep = 1.0f - a;
+    glClearColor(c.r * a + clearColor[0] * keep, c.g * a + clearColor[1] * keep, c.b * a + clearColor[2] * keep,
+                 a + clearColor[3] * keep);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void GlDevice::Draw(const QuadBatch& batch, int width, int height, const float clearColor[4]) {
     drawCalls_ = 0;
     glViewport(0, 0, width, height);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
-    glClear(GL_COLOR_BUFFER_BIT);
+    ClearTo(batch.Background(), width, height, clearColor);
     if (batch.Commands().empty() || width <= 0 || height <= 0) return;
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_);
-    glUniform2f(screenScaleLocation_, 2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height));
-    glUniform1i(samplerLocation_, 0);
-    glActiveTexture(GL_TEXTURE0);
+    // Premultiplied colour: one factor fewer per fragment, and no dark fringes where linear
+    // sampling mixes a visible texel with a clear one.
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    bound_.fill(nullptr);
 
     const std::vector<Vertex>& vertices = batch.Vertices();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glEnableVertexAttribArray(2);
+    for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
 
+    const Program* current = nullptr;
     for (const DrawCommand& command : batch.Commands()) {
-        Bind(*command.texture);
+        const Program& program = command.textureCount == 1 ? single_ : multi_;
+        if (&program != current) {
+            current = &program;
+            glUseProgram(program.id);
+            glUniform2f(program.screenScaleLocation, 2.0f / static_cast<float>(width),
+                        2.0f / static_cast<float>(height));
+        }
         // Texture coordinates span the whole image; the device may store fewer rows of it.
-        glUniform2f(uvScaleLocation_, 1.0f,
-                    static_cast<float>(command.texture->Height()) / static_cast<float>(command.texture->StoredHeight()));
+        float uvScales[MaxTextureUnits * 2];
+        for (int slot = 0; slot < command.textureCount; ++slot) {
+            Texture& texture = *command.textures[slot];
+            BindToUnit(slot, texture);
+            uvScales[slot * 2] = 1.0f;
+            uvScales[slot * 2 + 1] = static_cast<float>(texture.Height()) / static_cast<float>(texture.StoredHeight());
+        }
+        glUniform2fv(program.uvScaleLocation, command.textureCount, uvScales);
         if (command.clip.z > 0) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(command.clip.x, command.clip.y, command.clip.z, command.clip.w);
@@ -203,14 +316,16 @@ void GlDevice::Draw(const QuadBatch& batch, int width, int height, const float c
             uint32_t count = std::min(MaxQuadsPerDraw, command.quadCount - done);
             // Attribute pointers start at the chunk's first vertex so indices stay 16-bit.
             const char* base = reinterpret_cast<const char*>(static_cast<uintptr_t>(command.firstQuad + done) * 4 * sizeof(Vertex));
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base);
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + 8);
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + 16);
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, rgba));
+            glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, slot));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
             ++drawCalls_;
         }
     }
     glDisable(GL_SCISSOR_TEST);
+    glActiveTexture(GL_TEXTURE0);
 }
 
 bool GlDevice::BeginOffscreen(int width, int height) {

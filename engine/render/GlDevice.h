@@ -1,8 +1,9 @@
-// The GLES2 / WebGL 1 drawing backend: one shader, one streamed vertex buffer,
-// a fixed 16-bit quad index buffer, lazy texture upload and an offscreen target
-// for captures. Needs a current GL context; the Renderer keeps none without one.
+// The GLES2 / WebGL 1 drawing backend: a shader for one texture and one for up
+// to eight, one streamed vertex buffer, a fixed 16-bit quad index buffer, lazy
+// texture upload and an offscreen target for captures. Needs a current GL context; the Renderer keeps none without one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@ namespace zc {
 
 class QuadBatch;
 class Texture;
+struct BackgroundFill;
 
 class GlDevice {
 public:
@@ -33,15 +35,33 @@ public:
     void Release(Texture& texture);
 
 private:
-    GlDevice() = default;
-    void Bind(Texture& texture);
+    /// A linked shader and where its uniforms are.
+    struct Program {
+        uint32_t id = 0;
+        int textureSlots = 0;
+        int screenScaleLocation = -1;
+        int uvScaleLocation = -1;
+    };
+    static constexpr int MaxTextureUnits = 8;
 
-    uint32_t program_ = 0;
+    GlDevice() = default;
+    bool MakeProgram(Program& program, const char* fragmentSource, int textureSlots);
+    /// Clears the target, then fills the background rectangle.
+    void ClearTo(const BackgroundFill& background, int width, int height, const float clearColor[4]);
+    /// Binds to the texture unit, uploading what changed.
+    void BindToUnit(int unit, Texture& texture);
+    /// Binds on the active unit, uploading what changed.
+    void Bind(Texture& texture);
+    /// Rows [first, first + count) as the device stores them: colour premultiplied by alpha. In
+    /// place when the texture drops its pixels after this upload, else in a scratch copy.
+    const uint8_t* StoredRows(Texture& texture, int first, int count, bool droppedAfter);
+
+    Program single_;
+    Program multi_;
     uint32_t vertexBuffer_ = 0;
     uint32_t indexBuffer_ = 0;
-    int screenScaleLocation_ = -1;
-    int samplerLocation_ = -1;
-    int uvScaleLocation_ = -1;
+    std::array<Texture*, MaxTextureUnits> bound_{}; // per unit, during one Draw
+    std::vector<uint8_t> premultiplied_;            // rows on their way up
     uint32_t framebuffer_ = 0;
     uint32_t colorBuffer_ = 0;
     int offscreenWidth_ = 0;

@@ -10,7 +10,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/GlDevice.h"
-#include "engine/render/Sprite.h"
 
 namespace zc {
 
@@ -28,25 +27,6 @@ void Renderer::RemovePass(RenderPass* pass) { std::erase(passes_, pass); }
 
 int Renderer::LastDrawCalls() const { return device_ ? device_->LastDrawCalls() : 0; }
 
-namespace {
-
-/// Puts a list kept between frames back in draw order (sorted again only when an order changed).
-void SortInDrawOrder(std::vector<Drawable*>& list) {
-    auto drawOrder = [](const Drawable* a, const Drawable* b) { return Drawable::DrawsBefore(*a, *b); };
-    if (!std::is_sorted(list.begin(), list.end(), drawOrder)) std::sort(list.begin(), list.end(), drawOrder);
-}
-
-} // namespace
-
-void Renderer::CollectDrawables() {
-    // The list is kept between frames: copied again only when drawables come or go.
-    if (drawablesVersion_ != Drawable::RegistryVersion()) {
-        drawables_ = Drawable::AllEnabled();
-        drawablesVersion_ = Drawable::RegistryVersion();
-    }
-    SortInDrawOrder(drawables_);
-}
-
 void Renderer::CollectListeners(const Scene& scene) {
     // An object starts listening only when a component is added to it: only then can one
     // that AllListening left out need to come in.
@@ -54,11 +34,7 @@ void Renderer::CollectListeners(const Scene& scene) {
         Drawable::RecheckListening();
         listenersComponentsVersion_ = scene.ComponentsVersion();
     }
-    if (listenersVersion_ != Drawable::RegistryVersion()) {
-        listeners_ = Drawable::AllListening();
-        listenersVersion_ = Drawable::RegistryVersion();
-    }
-    SortInDrawOrder(listeners_);
+    listeners_.Sync(Drawable::AllListening(), Drawable::RegistryVersion());
 }
 
 void Renderer::BeginFrame(Scene& scene) {
@@ -99,16 +75,14 @@ void Renderer::VisitWorldInView(const Camera& camera, const std::vector<Drawable
 
 void Renderer::BuildFrame(Scene& scene) {
     BeginFrame(scene);
-    CollectDrawables();
+    drawables_.Sync(Drawable::AllEnabled(), Drawable::RegistryVersion());
     Camera* camera = Camera::Main();
     if (camera) {
         glm::vec4 viewport = camera->ViewportPixels();
         WorldView view{camera->DrawnEye(), camera->PixelsPerUnit(),
                        glm::vec2(viewport.x + viewport.z * 0.5f, viewport.y + viewport.w * 0.5f)};
-        batch_.AddRect(&SpriteLibrary::Get().WhiteTexture(), {0, 0},
-                       {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())},
-                       glm::vec4(0, 0, 1, 1), PackColor(camera->backgroundColor));
-        VisitWorldInView(*camera, drawables_, false, [&](const Drawable& d, const Affine2& localToWorld) {
+        batch_.SetBackground({0, 0, Screen::Width(), Screen::Height()}, camera->backgroundColor);
+        VisitWorldInView(*camera, drawables_.Items(), false, [&](const Drawable& d, const Affine2& localToWorld) {
             d.Emit(batch_, view, localToWorld);
         });
     }
@@ -128,7 +102,7 @@ void Renderer::OnRender(Scene& scene) {
     BeginFrame(scene);
     CollectListeners(scene);
     if (Camera* camera = Camera::Main()) {
-        VisitWorldInView(*camera, listeners_, true, [](const Drawable&, const Affine2&) {});
+        VisitWorldInView(*camera, listeners_.Items(), true, [](const Drawable&, const Affine2&) {});
     }
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawOrderList.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
@@ -62,8 +63,6 @@ public:
     std::vector<uint8_t> Capture(int width = 1080, int height = 1920);
 
 private:
-    /// Brings drawables_ up to date, in draw order.
-    void CollectDrawables();
     /// Brings listeners_ up to date, in draw order.
     void CollectListeners(const Scene& scene);
     /// Starts a frame: clears the batch and the visible list.
@@ -78,10 +77,8 @@ private:
     std::unique_ptr<GlDevice> device_;
     std::vector<RenderPass*> passes_;
     QuadBatch batch_;
-    std::vector<Drawable*> drawables_; // enabled drawables in draw order
-    uint64_t drawablesVersion_ = ~0ull;
-    std::vector<Drawable*> listeners_; // headless: the enabled drawables that may listen, in draw order
-    uint64_t listenersVersion_ = ~0ull;
+    DrawOrderList drawables_; // enabled drawables
+    DrawOrderList listeners_; // headless: the enabled drawables that may listen
     uint64_t listenersComponentsVersion_ = 0; // the scene's components when listeners were last rechecked
     std::vector<ComponentRef<Drawable>> visible_;    // seen this frame
     std::vector<ComponentRef<Drawable>> wasVisible_; // seen last frame

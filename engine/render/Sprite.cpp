@@ -1,6 +1,8 @@
 // Atlas tables (docs/FORMATS.md) into the sprite index.
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +73,29 @@ std::string ReadFrame(const nlohmann::json& frame, int imageWidth, int imageHeig
     return {};
 }
 
+/// The fractions of an image (left, bottom, right, top) outside which every texel is clear. Linear
+/// sampling reaches one texel further, so one clear texel stays around what is kept.
+glm::vec4 VisiblePartOf(const std::vector<uint8_t>& rgba, int width, int height, Sampling sampling) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (rgba[(static_cast<size_t>(y) * width + x) * 4 + 3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {0, 0, 1, 1}; // nothing visible: left as it is
+    int margin = sampling == Sampling::Linear ? 1 : 0;
+    left = std::max(left - margin, 0);
+    top = std::max(top - margin, 0);
+    right = std::min(right + 1 + margin, width);
+    bottom = std::min(bottom + 1 + margin, height);
+    float w = static_cast<float>(width), h = static_cast<float>(height);
+    return {left / w, (height - bottom) / h, right / w, (height - top) / h};
+}
+
 std::string FolderOf(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -83,7 +108,34 @@ SpriteLibrary& SpriteLibrary::Get() {
     return library;
 }
 
+SpriteLibrary::~SpriteLibrary() { JoinDecoders(); }
+
+void SpriteLibrary::JoinDecoders() {
+    for (std::thread& decoder : decoders_) decoder.join();
+    decoders_.clear();
+}
+
+void SpriteLibrary::DecodeInBackground() {
+    EnsureScanned();
+    JoinDecoders();
+    auto jobs = std::make_shared<std::vector<std::shared_ptr<TextureDecode>>>();
+    for (Texture& texture : textures_) {
+        if (auto job = texture.DecodeJob()) jobs->push_back(std::move(job));
+    }
+    // One thread an image, up to the cores beside the main thread's: the first screen's images
+    // are then all under way at once, whichever they are.
+    unsigned cores = std::max(2u, std::thread::hardware_concurrency()) - 1;
+    size_t threads = std::min<size_t>(jobs->size(), cores);
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    for (size_t i = 0; i < threads; ++i) {
+        decoders_.emplace_back([jobs, next] {
+            for (size_t j = (*next)++; j < jobs->size(); j = (*next)++) (*jobs)[j]->Run();
+        });
+    }
+}
+
 void SpriteLibrary::Reset() {
+    JoinDecoders();
     scanned_ = false;
     sprites_.clear();
     textures_.clear();
@@ -157,6 +209,18 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
 bool SpriteLibrary::Contains(std::string_view name) {
     EnsureScanned();
     return sprites_.find(name) != sprites_.end();
+}
+
+const Sprite& SpriteLibrary::AddWholeTexture(std::string name, Texture texture, float ppu) {
+    EnsureScanned();
+    Sprite s;
+    s.name = name;
+    s.texture = &textures_.emplace_back(std::move(texture));
+    s.rect = {0, 0, s.texture->Width(), s.texture->Height()};
+    s.ppu = ppu;
+    s.uv = {0, 1, 1, 0};
+    s.visiblePart = VisiblePartOf(s.texture->Pixels(), s.texture->Width(), s.texture->Height(), s.texture->sampling);
+    return sprites_[std::move(name)] = std::move(s);
 }
 
 Texture& SpriteLibrary::WhiteTexture() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/render/Texture.h"
@@ -24,15 +25,20 @@ struct Sprite {
     float ppu = 40;               // pixels per world unit for world sprites
     glm::vec4 uv{0, 0, 1, 1};     // u0, v0 (bottom-left), u1, v1 (top-right)
     glm::vec4 tone{1, 1, 1, 1};   // the art's main colour (a creature's body), for effects that match it
+    /// The part holding every visible texel, as fractions of the size (left, bottom, right, top):
+    /// a simple quad covers only it, the rest would draw nothing.
+    glm::vec4 visiblePart{0, 0, 1, 1};
 
     glm::vec2 Size() const { return {rect.z, rect.w}; }
     bool HasBorder() const { return border != glm::vec4(0); }
+    bool IsTrimmed() const { return visiblePart != glm::vec4(0, 0, 1, 1); }
 };
 
 class SpriteLibrary {
 public:
     /// The process-wide index, built from Assets::Root() on first use.
     static SpriteLibrary& Get();
+    ~SpriteLibrary();
 
     /// The sprite of a resource path ("UISprite/icon_Coins"), or null (logged once per path).
     const Sprite* Find(std::string_view name);
@@ -43,6 +49,11 @@ public:
     /// Adds the frames of one atlas table ("Atlas/ui.json"); false when it cannot be read or a frame
     /// was refused (logged, and the sound frames are still added).
     bool LoadAtlas(const std::string& jsonPath);
+    /// Adds a sprite covering the whole of a texture made outside the atlases (benchmarks, tools).
+    const Sprite& AddWholeTexture(std::string name, Texture texture, float ppu);
+    /// Starts decoding every atlas image on worker threads (desktop start-up); a texture drawn before
+    /// its worker got to it is decoded where it is drawn, one already under way is waited for.
+    void DecodeInBackground();
     /// A 1 x 1 white texture for untextured quads.
     Texture& WhiteTexture();
 
@@ -55,12 +66,15 @@ private:
     template <class V> using ByName = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
 
     void EnsureScanned();
+    /// Waits for the background decoders to finish.
+    void JoinDecoders();
 
     bool scanned_ = false;
     std::deque<Texture> textures_; // stable addresses
     ByName<Sprite> sprites_;
     ByName<bool> reportedMissing_;
     std::unique_ptr<Texture> white_;
+    std::vector<std::thread> decoders_;
 };
 
 } // namespace zc

@@ -44,6 +44,16 @@ void Quad(QuadBatch& batch, Texture* texture, const Affine2& map, glm::vec2 min,
 void Simple(QuadBatch& batch, const Sprite* sprite, const Affine2& map, glm::vec2 min, glm::vec2 max,
             uint32_t rgba, bool flipX, bool flipY) {
     glm::vec4 uv = UvOf(sprite);
+    if (sprite && sprite->IsTrimmed()) {
+        // Only the visible part, where it stands in the sprite (mirrored along a flipped axis).
+        glm::vec4 part = sprite->visiblePart;
+        uv = glm::vec4(UvAt(uv, {part.x, part.y}), UvAt(uv, {part.z, part.w}));
+        if (flipX) part = {1 - part.z, part.y, 1 - part.x, part.w};
+        if (flipY) part = {part.x, 1 - part.w, part.z, 1 - part.y};
+        glm::vec2 size = max - min;
+        max = min + size * glm::vec2(part.z, part.w);
+        min = min + size * glm::vec2(part.x, part.y);
+    }
     if (flipX) std::swap(uv.x, uv.z);
     if (flipY) std::swap(uv.y, uv.w);
     Quad(batch, TextureOf(sprite), map, min, max, uv, rgba);

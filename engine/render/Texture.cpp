@@ -20,7 +20,59 @@ int RowsBeforeRepeatedTail(const std::vector<uint8_t>& rgba, int width, int heig
     return rows;
 }
 
+/// The file's pixels (RGBA rows top first), or the reason they cannot be had. Touches no shared
+/// state: safe on any thread.
+bool DecodeFile(const std::string& file, std::vector<uint8_t>& pixels, int& width, int& height, std::string& error) {
+    auto bytes = Assets::ReadFile(file, &error);
+    if (!bytes) return false;
+    int n = 0;
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                          static_cast<int>(bytes->size()), &width, &height, &n, 4);
+    if (!data) {
+        error = std::string("cannot decode (") + stbi_failure_reason() + ")";
+        return false;
+    }
+    pixels.assign(data, data + static_cast<size_t>(width) * height * 4);
+    stbi_image_free(data);
+    return true;
+}
+
 } // namespace
+
+void TextureDecode::Run() {
+    {
+        std::lock_guard lock(mutex_);
+        if (claimed_) return;
+        claimed_ = true;
+    }
+    std::vector<uint8_t> pixels;
+    int w = 0, h = 0;
+    std::string error;
+    bool ok = DecodeFile(file_, pixels, w, h, error);
+    std::lock_guard lock(mutex_);
+    pixels_ = std::move(pixels);
+    width_ = w;
+    height_ = h;
+    error_ = std::move(error);
+    ok_ = ok;
+    done_ = true;
+    finished_.notify_all();
+}
+
+bool TextureDecode::Take(std::vector<uint8_t>& pixels, int& width, int& height, std::string& error) {
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return done_; });
+    pixels = std::move(pixels_);
+    width = width_;
+    height = height_;
+    error = std::move(error_);
+    return ok_;
+}
+
+std::shared_ptr<TextureDecode> Texture::DecodeJob() {
+    if (!job_ && !decoded_ && !file_.empty()) job_ = std::make_shared<TextureDecode>(file_);
+    return job_;
+}
 
 Texture Texture::FromFile(std::string relativePath, int width, int height) {
     Texture t;
@@ -74,23 +126,22 @@ void Texture::MarkRowsDirty(int first, int count) {
 std::vector<uint8_t>& Texture::Pixels() {
     if (decoded_) return pixels_;
     decoded_ = true;
+    int w = 0, h = 0;
     std::string error;
-    auto bytes = Assets::ReadFile(file_, &error);
-    if (!bytes) {
+    bool ok;
+    if (job_) {
+        job_->Run(); // nothing when a worker has begun it
+        ok = job_->Take(pixels_, w, h, error);
+        job_.reset();
+    } else {
+        ok = DecodeFile(file_, pixels_, w, h, error);
+    }
+    if (!ok) {
         Log::Error("texture %s: %s", file_.c_str(), error.c_str());
         return pixels_;
     }
-    int w = 0, h = 0, n = 0;
-    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                          static_cast<int>(bytes->size()), &w, &h, &n, 4);
-    if (!data) {
-        Log::Error("texture %s: cannot decode (%s)", file_.c_str(), stbi_failure_reason());
-        return pixels_;
-    }
-    pixels_.assign(data, data + static_cast<size_t>(w) * h * 4);
     width_ = w;
     height_ = h;
-    stbi_image_free(data);
     return pixels_;
 }
 

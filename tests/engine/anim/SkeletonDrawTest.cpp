@@ -48,14 +48,13 @@ struct SkeletonDraw : test::AnimScene {
         picture.unscaledTime = true;
         return picture;
     }
-    /// Quads drawn after the camera's background.
-    size_t SkeletonQuads() const { return renderer->Batch().QuadCount() - 1; }
-    /// The centre of the drawn quad at index (background excluded).
+    size_t SkeletonQuads() const { return renderer->Batch().QuadCount(); }
+    /// The centre of the drawn quad at index.
     glm::vec2 QuadCentre(size_t quad) const {
         const auto& v = renderer->Batch().Vertices();
         glm::vec2 sum{0};
         for (size_t i = 0; i < 4; ++i)
-            sum += glm::vec2(v[(quad + 1) * 4 + i].x, v[(quad + 1) * 4 + i].y);
+            sum += glm::vec2(v[quad * 4 + i].x, v[quad * 4 + i].y);
         return sum / 4.0f;
     }
     /// Where a slot's sprite centre should land for a rig at a screen origin.

@@ -1,5 +1,7 @@
 // The GL device stores a changing texture's rows as far as its art reaches, and draws the rows
-// changed later, below and within those stored, as they are on the CPU.
+// changed later, below and within those stored, as they are on the CPU; one command of many
+// textures samples each quad's own; the background fills its rectangle only; translucent texels
+// and tints blend as plain alpha blending would, however often a texture goes up.
 #include "engine/render/GlDevice.h"
 
 #include <cstring>
@@ -64,6 +66,81 @@ TEST(GlDevice, RowsChangedBelowOrWithinTheStoredOnesAreDrawn) {
     }
     EXPECT_LT(texture.StoredHeight(), TextureRows);
     device->Release(texture);
+}
+
+Texture Solid(int width, int height, Color colour) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
+    uint32_t packed = PackColor(colour);
+    for (size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], &packed, 4);
+    return Texture::FromPixels(width, height, std::move(pixels));
+}
+
+TEST(GlDevice, EachQuadOfAManyTextureCommandSamplesItsOwnTexture) {
+    std::string reason;
+    if (!test::OffscreenGl(&reason)) GTEST_SKIP() << "no GL context: " << reason;
+    std::unique_ptr<GlDevice> device = GlDevice::Create();
+    ASSERT_TRUE(device);
+    // Nine textures of different sizes (their uv scales differ), side by side in strips of 10 px:
+    // the ninth does not fit the first command's eight slots.
+    std::vector<Texture> textures;
+    std::vector<Color> colours;
+    for (int i = 0; i < 9; ++i) {
+        colours.push_back({(i & 1) ? 1.0f : 0.0f, (i & 2) ? 1.0f : 0.0f, (i & 4) ? 1.0f : 0.5f, 1});
+        textures.push_back(Solid(2 + i, 3 + 2 * i, colours.back()));
+    }
+    QuadBatch batch;
+    batch.SetBackground({0, 0, 90, 5}, Color{1, 1, 1, 1}); // under the strips' lower half only
+    for (int i = 0; i < 9; ++i) {
+        batch.AddRect(&textures[i], {i * 10.0f, 5}, {i * 10.0f + 10, 10}, {0, 1, 1, 0}, PackColor(Colors::White));
+    }
+    ASSERT_EQ(batch.Commands().size(), 2u);
+    const float black[4] = {0, 0, 0, 1};
+    ASSERT_TRUE(device->BeginOffscreen(90, 10));
+    device->Draw(batch, 90, 10, black);
+    std::vector<uint8_t> image = device->EndOffscreen();
+    EXPECT_EQ(device->LastDrawCalls(), 2);
+    for (int i = 0; i < 9; ++i) {
+        Color quad = test::PixelAt(image, 90, i * 10 + 5, 2); // rows top first: the quads are on top
+        Color under = test::PixelAt(image, 90, i * 10 + 5, 7);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(quad[c], colours[i][c], 0.02f) << "texture " << i << ", channel " << c;
+            EXPECT_NEAR(under[c], 1.0f, 0.02f) << "background under strip " << i;
+        }
+    }
+    for (Texture& texture : textures) device->Release(texture);
+}
+
+TEST(GlDevice, TranslucentTexelsAndTintsBlendOverWhatIsBelow) {
+    std::string reason;
+    if (!test::OffscreenGl(&reason)) GTEST_SKIP() << "no GL context: " << reason;
+    std::unique_ptr<GlDevice> device = GlDevice::Create();
+    ASSERT_TRUE(device);
+    struct Case {
+        Color texel, tint, expected; // over an opaque blue background
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 0.5f}, Colors::White, {0.5f, 0, 0.5f, 1}},
+        {{1, 0, 0, 1}, {1, 1, 1, 0.25f}, {0.25f, 0, 0.75f, 1}},
+        {{1, 1, 0, 0.5f}, {1, 0, 1, 0.5f}, {0.25f, 0, 0.75f, 1}},
+        {{0, 1, 0, 0}, Colors::White, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        Texture texture = Solid(2, 2, c.texel);
+        // Drawn twice with an upload in between: the texture's own pixels stay as they were.
+        for (int upload = 0; upload < 2; ++upload) {
+            texture.MarkDirty();
+            QuadBatch batch;
+            batch.SetBackground({0, 0, 4, 4}, Color{0, 0, 1, 1});
+            batch.AddRect(&texture, {0, 0}, {4, 4}, {0, 1, 1, 0}, PackColor(c.tint));
+            const float black[4] = {0, 0, 0, 1};
+            ASSERT_TRUE(device->BeginOffscreen(4, 4));
+            device->Draw(batch, 4, 4, black);
+            Color actual = test::PixelAt(device->EndOffscreen(), 4, 2, 2);
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(actual[channel], c.expected[channel], 0.02f) << "upload " << upload << ", channel " << channel;
+        }
+        device->Release(texture);
+    }
 }
 
 } // namespace

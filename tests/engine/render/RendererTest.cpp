@@ -1,6 +1,7 @@
 // The render system without GL: draw-list order and batching, and becoming invisible.
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -45,10 +46,10 @@ protected:
     Renderer* renderer = nullptr;
 };
 
-/// The first vertex's x of each quad after the camera background.
+/// The first vertex's x of each quad.
 std::vector<float> QuadXs(const QuadBatch& batch) {
     std::vector<float> xs;
-    for (size_t q = 1; q < batch.QuadCount(); ++q) xs.push_back(batch.Vertices()[q * 4].x);
+    for (size_t q = 0; q < batch.QuadCount(); ++q) xs.push_back(batch.Vertices()[q * 4].x);
     return xs;
 }
 
@@ -79,18 +80,64 @@ TEST_F(RendererTest, ReenabledDrawableReturnsToItsPlaceInTheOrder) {
     EXPECT_EQ(QuadXs(renderer->Batch()), (std::vector<float>{540 - 120 - 8, 540 - 80 - 8, 540 - 40 - 8}));
 }
 
+TEST_F(RendererTest, DrawOrderHoldsThroughEnablingDisablingDestroyingAndReordering) {
+    struct Entry {
+        SpriteRenderer* sprite;
+        float x; // screen x of its quad's first corner: who it is in the batch
+        int created;
+    };
+    std::vector<Entry> entries;
+    int created = 0;
+    auto add = [&] {
+        float x = static_cast<float>(created % 50) * 0.5f - 12.5f;
+        SpriteRenderer& s = AddSprite("S", "Test/red", created % 3, {x, static_cast<float>(created / 50), 0});
+        entries.push_back({&s, 540 + x * 40 - 8, created++});
+    };
+    for (int i = 0; i < 60; ++i) add();
+    uint32_t random = 12345;
+    auto next = [&](uint32_t n) { random = random * 1664525u + 1013904223u; return (random >> 8) % n; };
+    for (int frame = 0; frame < 40; ++frame) {
+        for (int change = 0; change < 8; ++change) {
+            Entry& e = entries[next(static_cast<uint32_t>(entries.size()))];
+            switch (next(4)) {
+            case 0: e.sprite->GetGameObject().SetActive(!e.sprite->GetGameObject().ActiveSelf()); break;
+            case 1: e.sprite->sortingOrder = static_cast<int>(next(4)); break;
+            case 2: e.sprite->SetEnabled(!e.sprite->Enabled()); break;
+            default:
+                scene.Destroy(&e.sprite->GetGameObject());
+                scene.FlushDestroyed(); // gone before the frame (otherwise drawn a last time)
+                e = entries.back();
+                entries.pop_back();
+                add();
+            }
+        }
+        scene.Frame(1.0f / 60);
+        std::vector<const Entry*> drawn;
+        for (const Entry& e : entries) {
+            if (e.sprite->IsActiveAndEnabled()) drawn.push_back(&e);
+        }
+        std::sort(drawn.begin(), drawn.end(), [](const Entry* a, const Entry* b) {
+            return a->sprite->sortingOrder != b->sprite->sortingOrder ? a->sprite->sortingOrder < b->sprite->sortingOrder
+                                                                      : a->created < b->created;
+        });
+        std::vector<float> expected;
+        for (const Entry* e : drawn) expected.push_back(e->x);
+        ASSERT_EQ(QuadXs(renderer->Batch()), expected) << "frame " << frame;
+    }
+}
+
 TEST_F(RendererTest, OneAtlasIsOneCommand) {
     for (int i = 0; i < 100; ++i) AddSprite("S", i % 2 ? "Test/red" : "Test/green", i % 3, {i * 0.1f - 5, 0, 0});
     scene.Frame(1.0f / 60);
     const auto& commands = renderer->Batch().Commands();
-    ASSERT_EQ(commands.size(), 2u); // the background (white texture), then every sprite
-    EXPECT_EQ(commands[1].quadCount, 100u);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].quadCount, 100u);
 }
 
 TEST_F(RendererTest, PivotAndPpuPlaceTheQuad) {
     AddSprite("P", "Test/blue_pivot", 0, {1, 2, 0});
     scene.Frame(1.0f / 60);
-    const Vertex* v = &renderer->Batch().Vertices()[4];
+    const Vertex* v = &renderer->Batch().Vertices()[0];
     // Pivot bottom-left at (1, 2) units; 8 x 16 px at 8 ppu is 1 x 2 units (40 x 80 px).
     EXPECT_FLOAT_EQ(v[0].x, 540 + 40);
     EXPECT_FLOAT_EQ(v[0].y, 960 + 80);
@@ -123,7 +170,7 @@ TEST_P(RendererVisibilityTest, ReportsBecomingInvisibleOnceWhenLeavingTheView) {
     scene.Frame(1.0f / 60);
     EXPECT_EQ(counter.calls, 2);
     EXPECT_EQ(neverCounter.calls, 0);
-    EXPECT_EQ(renderer->Batch().QuadCount() > 0, GetParam());
+    EXPECT_EQ(renderer->Batch().Background().rect.z > 0, GetParam()); // the frame was built or not
 }
 
 /// Writes its object's name to a shared log when it becomes invisible.
@@ -199,9 +246,9 @@ TEST_F(RendererTest, WorldTextStandsAroundItsPosition) {
     o.GetTransform().SetPosition({2, 1, -1});
     scene.Frame(1.0f / 60);
     const QuadBatch& batch = renderer->Batch();
-    ASSERT_EQ(batch.QuadCount(), 1u + 3u);
+    ASSERT_EQ(batch.QuadCount(), 3u);
     glm::vec2 min(1e9f), max(-1e9f);
-    for (size_t i = 4; i < batch.Vertices().size(); ++i) {
+    for (size_t i = 0; i < batch.Vertices().size(); ++i) {
         min = glm::min(min, glm::vec2(batch.Vertices()[i].x, batch.Vertices()[i].y));
         max = glm::max(max, glm::vec2(batch.Vertices()[i].x, batch.Vertices()[i].y));
     }

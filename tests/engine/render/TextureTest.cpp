@@ -1,10 +1,11 @@
-// Textures: file pixels decoded on demand and really released after the upload, and only the
-// rows before a repeated tail stored on the device, drawn as the whole image.
+// Textures: file pixels decoded on demand (here or on a worker) and really released after the
+// upload, and only the rows before a repeated tail stored on the device, drawn as the whole image.
 #include "engine/render/Texture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <thread>
 #include <stb/stb_image_write.h>
 
 #include "engine/core/Input.h"
@@ -34,6 +35,30 @@ TEST(Texture, DroppingFilePixelsReleasesThemAndTheyDecodeAgain) {
     Texture made = Texture::FromPixels(2, 1, std::vector<uint8_t>(8, 255));
     made.DropFilePixels();
     EXPECT_EQ(made.Pixels().size(), 8u);
+    Assets::SetRoot(previousRoot);
+}
+
+TEST(Texture, ADecodeLeftToAnotherThreadGivesTheSamePixelsWhoeverRunsIt) {
+    std::string previousRoot = Assets::Root();
+    Assets::SetRoot(ZC_TEST_ASSETS_DIR);
+    Texture direct = Texture::FromFile("Atlas/battle.png", 1024, 1024);
+    const std::vector<uint8_t>& expected = direct.Pixels();
+    ASSERT_FALSE(expected.empty());
+    // The worker first, this thread first, or both at once: one decode, the same pixels.
+    for (int round = 0; round < 3; ++round) {
+        Texture texture = Texture::FromFile("Atlas/battle.png", 1024, 1024);
+        std::shared_ptr<TextureDecode> job = texture.DecodeJob();
+        ASSERT_TRUE(job);
+        std::thread worker;
+        if (round == 0) job->Run();
+        if (round == 2) worker = std::thread([job] { job->Run(); });
+        EXPECT_EQ(texture.Pixels(), expected) << "round " << round;
+        if (worker.joinable()) worker.join();
+        job->Run(); // after it was taken: nothing
+        EXPECT_FALSE(texture.DecodeJob()); // decoded: nothing left to do
+        texture.DropFilePixels();
+        EXPECT_TRUE(texture.DecodeJob()); // released after an upload: decodes again
+    }
     Assets::SetRoot(previousRoot);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using UiSystemTest = test::UiScene;
 
-/// Quads of the batch as (first corner x, y), after the camera background when there is one.
+/// Quads of the batch as (first corner x, y).
 std::vector<glm::vec2> Corners(const QuadBatch& batch) {
     std::vector<glm::vec2> out;
     for (size_t q = 0; q < batch.QuadCount(); ++q) out.emplace_back(batch.Vertices()[q * 4].x, batch.Vertices()[q * 4].y);
@@ -25,10 +25,10 @@ TEST_F(UiSystemTest, CanvasesDrawInSortingOrderAfterTheWorld) {
     Element("Bottom", *layer0, {-100, 0}, {10, 10});
     scene.Frame(1.0f / 60);
     std::vector<glm::vec2> quads = Corners(renderer->Batch());
-    ASSERT_EQ(quads.size(), 4u); // background, sprite, layer 0, layer 1
-    EXPECT_FLOAT_EQ(quads[1].x, 540 - 8);
-    EXPECT_FLOAT_EQ(quads[2].x, 540 - 100 - 5);
-    EXPECT_FLOAT_EQ(quads[3].x, 540 + 100 - 5);
+    ASSERT_EQ(quads.size(), 3u); // sprite, layer 0, layer 1
+    EXPECT_FLOAT_EQ(quads[0].x, 540 - 8);
+    EXPECT_FLOAT_EQ(quads[1].x, 540 - 100 - 5);
+    EXPECT_FLOAT_EQ(quads[2].x, 540 + 100 - 5);
 }
 
 TEST_F(UiSystemTest, ACanvasInsideAnotherIsDrawnOnceAsPartOfIt) {
@@ -58,7 +58,7 @@ TEST_F(UiSystemTest, WorldDrawablesUnderACanvasDrawInItsOrderAtArtSize) {
     hero.GetTransform().SetParent(nullptr, false);
     hero.GetTransform().SetLocalPosition({0, 0, 0});
     scene.Frame(1.0f / 60);
-    EXPECT_EQ(batch.QuadCount(), 1u + 1u + 2u);
+    EXPECT_EQ(batch.QuadCount(), 1u + 2u);
 }
 
 } // namespace
