@@ -268,17 +268,16 @@ TEST_F(RendererTest, WiderScreensDrawTheWorldToTheEdgesButPlayInTheColumn) {
     Screen::SetSize(1440, 1920);
     scene.Frame(1.0f / 60);
     const QuadBatch& batch = renderer->Batch();
-    ASSERT_EQ(batch.QuadCount(), 3u);
+    ASSERT_EQ(batch.QuadCount(), 2u);
     for (const DrawCommand& c : batch.Commands()) EXPECT_EQ(c.clip.z, 0);
-    EXPECT_FLOAT_EQ(batch.Vertices()[0].x, 0);    // the background spans the whole screen
-    EXPECT_FLOAT_EQ(batch.Vertices()[1].x, 1440);
-    EXPECT_GT(batch.Vertices()[4].x, 1260); // the side sprite, right of the column
+    EXPECT_EQ(batch.Background().rect, glm::ivec4(0, 0, 1440, 1920)); // the clear spans the whole screen
+    EXPECT_GT(batch.Vertices()[0].x, 1260); // the side sprite, right of the column
     inside.GetGameObject().GetTransform().SetPosition({15, 0, 0}); // leaves the column: out of play
     side.GetGameObject().GetTransform().SetPosition({15, 0, 0});
     scene.Frame(1.0f / 60);
     EXPECT_EQ(counter.calls, 0); // never in play, so it never left it
     EXPECT_EQ(leaving.calls, 1);  // still drawn, but out of play
-    EXPECT_EQ(renderer->Batch().QuadCount(), 3u);
+    EXPECT_EQ(renderer->Batch().QuadCount(), 2u);
     Screen::SetSize(1080, 1920);
 }
 
