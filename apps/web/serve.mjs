@@ -1,9 +1,11 @@
 // A small static server for the web build: gzip for everything that packs, no HTTP
-// caching (the service worker caches), and a root that can be switched while it runs
-// (the browser test deploys a second build that way).
+// caching without asking (the service worker caches) but a content tag, so a copy the
+// browser already holds is confirmed rather than sent again, and a root that can be
+// switched while it runs (the browser test deploys a second build that way).
 //
 //   node apps/web/serve.mjs DIR [--host 0.0.0.0] [--port 8080]
 //   import { serve } from './serve.mjs'; const server = await serve({ root }); server.url ...
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
@@ -20,14 +22,16 @@ const Packs = new Set(['.html', '.js', '.mjs', '.wasm', '.data', '.json', '.webm
 
 export async function serve({ root, host = '127.0.0.1', port = 0 }) {
   let base = path.resolve(root);
-  const packed = new Map(); // file -> { mtimeMs, bytes }: each file is packed once per change
+  const read = new Map(); // file -> { mtimeMs, bytes, gzip, tag }: each file is read and packed once per change
 
-  function gzipped(file, stat) {
-    const known = packed.get(file);
-    if (known && known.mtimeMs === stat.mtimeMs) return known.bytes;
-    const bytes = zlib.gzipSync(fs.readFileSync(file), { level: 6 });
-    packed.set(file, { mtimeMs: stat.mtimeMs, bytes });
-    return bytes;
+  function contents(file, stat) {
+    const known = read.get(file);
+    if (known && known.mtimeMs === stat.mtimeMs) return known;
+    const bytes = fs.readFileSync(file);
+    const entry = { mtimeMs: stat.mtimeMs, bytes, tag: crypto.createHash('sha256').update(bytes).digest('base64url').slice(0, 22) };
+    if (Packs.has(path.extname(file))) entry.gzip = zlib.gzipSync(bytes, { level: 6 });
+    read.set(file, entry);
+    return entry;
   }
 
   const server = http.createServer((request, response) => {
@@ -46,14 +50,17 @@ export async function serve({ root, host = '127.0.0.1', port = 0 }) {
       return;
     }
     const ext = path.extname(file);
-    const headers = { 'Content-Type': Types[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
-    let body;
-    if (Packs.has(ext) && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
-      body = gzipped(file, stat);
-      headers['Content-Encoding'] = 'gzip';
-    } else {
-      body = fs.readFileSync(file);
+    const entry = contents(file, stat);
+    const gzip = entry.gzip && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+    const tag = `"${entry.tag}${gzip ? '-gz' : ''}"`;
+    const headers = { 'Content-Type': Types[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', ETag: tag,
+      Vary: 'Accept-Encoding' };
+    if ((request.headers['if-none-match'] || '').split(/\s*,\s*/).includes(tag)) {
+      response.writeHead(304, headers).end();
+      return;
     }
+    const body = gzip ? entry.gzip : entry.bytes;
+    if (gzip) headers['Content-Encoding'] = 'gzip';
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
@@ -63,7 +70,7 @@ export async function serve({ root, host = '127.0.0.1', port = 0 }) {
   return {
     url: `http://${host === '0.0.0.0' ? '127.0.0.1' : host}:${address.port}/`,
     port: address.port,
-    setRoot(dir) { base = path.resolve(dir); packed.clear(); },
+    setRoot(dir) { base = path.resolve(dir); read.clear(); },
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }

@@ -11,7 +11,8 @@ const Prefix = 'zindlecrawl-';
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CacheName).then((cache) =>
-    cache.addAll(Files.map((file) => new Request(file, { cache: 'reload' })))));
+    // Asked again of the server, which answers "not modified" for what the page has just fetched.
+    cache.addAll(Files.map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
 // A starting page of the old build asks a waiting new build to take over (see index.html).

@@ -429,26 +429,42 @@ async function playLevel(page) {
     && staminaPlayed < staminaBefore, `${staminaBefore} -> ${staminaPlayed} -> reload ${staminaReloaded}`);
 }
 
-// Navigation to an interactive main menu in a fresh browser (nothing cached), optionally through a
-// phone's network (DevTools throttling: bytes per second and latency in ms). Chromium now and then
-// drops the throttling of a navigation; a load faster than its bytes allow is measured again.
+// Navigation to an interactive main menu in a fresh browser: an empty profile, so nothing in the
+// HTTP cache and no service worker yet, optionally through a phone's network (DevTools throttling:
+// bytes per second and latency in ms). The bytes are those of the page's responses that had come
+// over the network by then; one served from a cache or a worker makes the load not cold.
+// Chromium now and then drops the throttling of a navigation; a load faster than its bytes allow
+// is measured again.
 async function coldLoad(url, network) {
   for (let attempt = 0; ; ++attempt) {
-    const { ms, bytes } = await withBrowser(phone, async (context, page) => {
+    const load = await withBrowser(phone, async (context, page) => {
       const cdp = await context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      const arrived = new Map();
+      const notFromNetwork = [];
+      cdp.on('Network.responseReceived', ({ response }) => {
+        if (response.fromServiceWorker || response.fromDiskCache || response.fromPrefetchCache) notFromNetwork.push(response.url);
+      });
+      cdp.on('Network.loadingFinished', ({ requestId, encodedDataLength }) => arrived.set(requestId, encodedDataLength));
       if (network) {
-        await cdp.send('Network.enable');
         await cdp.send('Network.emulateNetworkConditions', { offline: false, ...network, uploadThroughput: network.downloadThroughput });
       }
       await page.goto(url);
       await waitReady(page);
-      return {
-        ms: await sinceNavigation(page),
-        bytes: await page.evaluate(() => performance.getEntries().reduce((sum, e) => sum + (e.transferSize || 0), 0)),
-      };
+      const ms = await sinceNavigation(page);
+      const dataFetches = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((e) => e.name.endsWith('/zindlecrawl.data')).length);
+      return { ms, bytes: [...arrived.values()].reduce((sum, n) => sum + n, 0), notFromNetwork, dataFetches };
     });
-    const throttled = !network || ms >= (1000 * bytes) / network.downloadThroughput;
-    if (throttled || attempt === 2) return `${ms} ms after navigation, ${(bytes / 1e6).toFixed(2)} MB transferred${throttled ? '' : ' (not throttled)'}`;
+    const throttled = !network || load.ms >= (1000 * load.bytes) / network.downloadThroughput;
+    if (throttled || attempt === 2) {
+      const where = network ? `${network.downloadThroughput / 1e6} MB/s + ${network.latency} ms` : 'localhost';
+      check(`a cold load through ${where} comes over the network, the first package fetched once`,
+        load.notFromNetwork.length === 0 && load.dataFetches === 1 && throttled,
+        `${(load.bytes / 1e6).toFixed(2)} MB${throttled ? '' : ', not throttled'}, not from the network: ${load.notFromNetwork.join(' ') || 'none'}, `
+          + `zindlecrawl.data fetched ${load.dataFetches} times`);
+      return `${load.ms} ms after navigation, ${(load.bytes / 1e6).toFixed(2)} MB transferred`;
+    }
   }
 }
 

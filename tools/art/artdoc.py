@@ -16,7 +16,8 @@ with PIL; `rsvg-convert` from `librsvg2-bin` renders). `ui.py`, `scenery.py`, `b
 `effects.py`, `characters.py` and `weapons.py` draw the SVGs; `figure.py` cuts jointed
 figures into one sprite per part and derives their bones; `rigs.py` writes the animations;
 `pack.py` packs atlases (2 px padding, extruded edges, edge colours bled into the clear
-pixels around the art, power-of-two sheets up to 2048; straight, not premultiplied, alpha);
+pixels around the art, power-of-two sheets up to 2048; straight, not premultiplied, alpha;
+packed again by `zopflipng` from `zopfli`: same pixels, fewer bytes);
 `validate.py` checks that frames keep their padding and every rig names existing bones,
 slots and sprites; `preview.py` and `mock.py` draw the review sheets. The written
 SVGs are kept in `tools/art/svg/` for reference; edit the Python, not the SVG.

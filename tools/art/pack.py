@@ -1,4 +1,7 @@
 # Packs rendered sprites into one atlas image with padded, edge-extruded, colour-bled frames (skyline packer).
+import shutil
+import subprocess
+
 import numpy as np
 from PIL import Image
 
@@ -116,3 +119,13 @@ def Pack(images):
         _Extrude(sheet, img, x + Pad, y + Pad)
         rects[n] = (x + Pad, y + Pad, img.size[0], img.size[1])
     return sheet, rects
+
+
+def Save(sheet, path):
+    """Writes the sheet as a PNG, then packs it again with zopflipng (Debian's zopfli): the same
+    pixels, colour type chosen by content (an opaque sheet drops its alpha), 10-25 % fewer bytes
+    for the players to download. Clear pixels keep their bled colours."""
+    sheet.save(path, optimize=True)
+    if shutil.which("zopflipng") is None:
+        raise SystemExit("tools/art: zopflipng is missing (apt-get install zopfli)")
+    subprocess.run(["zopflipng", "-m", "-y", path, path], check=True, stdout=subprocess.DEVNULL)
