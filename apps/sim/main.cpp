@@ -7,6 +7,7 @@
 #include "apps/common/GameApp.h"
 #include "apps/common/LayoutProbe.h"
 #include "apps/common/LayoutTour.h"
+#include "apps/common/PanelFields.h"
 #include "apps/common/ScriptRunner.h"
 #include "apps/sim/SimBalance.h"
 #include "apps/sim/SimCampaign.h"
@@ -70,6 +71,17 @@ int RunLayoutCheck(const AppOptions& options) {
     return problems.empty() ? 0 : 1;
 }
 
+int RunFields(GameApp& app, const std::string& panel) {
+    std::vector<std::string> lines;
+    std::string error;
+    if (!PanelFieldLines(app.GetScene(), panel, lines, error)) {
+        std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        return 1;
+    }
+    for (const std::string& line : lines) std::cout << line << "\n";
+    return 0;
+}
+
 int RunCheck() {
     std::vector<std::string> problems = CheckContent();
     for (const std::string& problem : problems) std::cout << problem << "\n";
@@ -86,7 +98,12 @@ int main(int argc, char** argv) {
     if (argc > 1 && (std::string(argv[1]) == "play" || std::string(argv[1]) == "bench")) return RunSimCommand(argc, argv);
     AppOptions options;
     std::string error;
-    if (!ParseOptions(argc, argv, options, error) || options.positional.empty()) {
+    bool parsed = ParseOptions(argc, argv, options, error);
+    if (parsed && options.help) {
+        std::printf("%s", UsageText("zindlecrawl-sim", true).c_str());
+        return 0;
+    }
+    if (!parsed || options.positional.empty()) {
         if (!error.empty()) std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
         std::fprintf(stderr, "%s", UsageText("zindlecrawl-sim", true).c_str());
         return 2;
@@ -96,7 +113,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zindlecrawl-sim: script needs the script file\n");
         return 2;
     }
-    if (command != "dump" && command != "check" && command != "script" && command != "layout") {
+    if (command == "fields" && options.positional.size() > 2) {
+        std::fprintf(stderr, "zindlecrawl-sim: fields takes at most one panel name\n");
+        return 2;
+    }
+    if (command != "dump" && command != "check" && command != "script" && command != "layout" && command != "fields") {
         std::fprintf(stderr, "zindlecrawl-sim: unknown command '%s'\n%s", command.c_str(),
                      UsageText("zindlecrawl-sim", true).c_str());
         return 2;
@@ -110,5 +131,6 @@ int main(int argc, char** argv) {
     if (command == "check") return RunCheck();
     if (command == "script") return RunScript(app, options.positional[1]);
     if (command == "layout") return RunLayout(app, options);
+    if (command == "fields") return RunFields(app, options.positional.size() > 1 ? options.positional[1] : "");
     return RunDump(app, options);
 }

@@ -2,6 +2,10 @@
 #include "apps/common/ScriptRunner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "apps/common/GameApp.h"
 #include "engine/core/Input.h"
@@ -68,6 +72,17 @@ TEST_F(ScriptRunnerTest, BadLinesStopWithTheirLineNumber) {
         EXPECT_FALSE(Run({"frames 1", c.line}, &error)) << c.line;
         EXPECT_EQ(error, c.message);
     }
+}
+
+// A script file starts once the game's first frame has opened the main menu, so that its first
+// line can tap it; lines run as such keep counting from the frame they are given.
+TEST_F(ScriptRunnerTest, AScriptFileCanTapTheMenuOnItsFirstLine) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / ("zc-first-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << "tap MainMenu.StartGameBtn\nwaitfor GamingSetting 10\n";
+    ScriptRunner runner(app, 1.0f / 60.0f, nullptr);
+    std::string error;
+    EXPECT_TRUE(runner.RunFile(file.string(), &error)) << error;
+    std::filesystem::remove(file);
 }
 
 TEST(ScriptCoordinates, ReferencePixelsMapToTheScreenWithYUp) {
