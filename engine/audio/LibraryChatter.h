@@ -21,8 +21,8 @@ class LibraryChatter {
     std::vector<std::string> Finish();
 
   private:
-    int savedStderr_ = -1;
-    std::FILE* caught_ = nullptr;
+    [[maybe_unused]] int savedStderr_ = -1; // unused where nothing is caught
+    [[maybe_unused]] std::FILE* caught_ = nullptr;
 };
 
 } // namespace zc
