@@ -5,29 +5,12 @@
 
 #include <algorithm>
 
-#include "apps/common/GameApp.h"
-#include "engine/core/Input.h"
-#include "engine/core/Time.h"
-#include "game/frame/Context.h"
+#include "StartedApp.h"
 
 namespace zc {
 namespace {
 
-class PanelFieldsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Time::Reset();
-        Input::Reset();
-        Context::ResetForTests();
-        std::string error;
-        ASSERT_TRUE(app.Start(AppOptions{}, true, error)) << error;
-    }
-    void TearDown() override {
-        Context::ResetForTests();
-        Time::Reset();
-    }
-    GameApp app;
-};
+using PanelFieldsTest = StartedApp;
 
 // Every path listed for the main menu is an object of the open menu on its canvas, and listing
 // builds nothing that stays in the scene.

@@ -7,33 +7,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "apps/common/GameApp.h"
-#include "engine/core/Input.h"
-#include "engine/core/Time.h"
-#include "game/frame/Context.h"
+#include "StartedApp.h"
 
 namespace zc {
 namespace {
 
-class ScriptRunnerTest : public ::testing::Test {
+class ScriptRunnerTest : public StartedApp {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        Input::Reset();
-        Context::ResetForTests();
-        std::string error;
-        ASSERT_TRUE(app.Start(AppOptions{}, true, error)) << error;
-    }
-    void TearDown() override {
-        Context::ResetForTests();
-        Time::Reset();
-    }
     bool Run(std::vector<std::string> lines, std::string* error) {
         ScriptRunner runner(app, 1.0f / 60.0f, nullptr);
         return runner.RunLines(lines, "test.script", error);
     }
-
-    GameApp app;
 };
 
 TEST_F(ScriptRunnerTest, WaitCountsGameTimeAndKeysReachTheGame) {
