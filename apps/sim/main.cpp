@@ -92,18 +92,20 @@ int RunCheck() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Anywhere on the line, so that "play --help" answers too.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::printf("%s", UsageText("zindlecrawl-sim", true).c_str());
+            return 0;
+        }
+    }
     if (argc > 1 && std::string(argv[1]) == "soak") return RunSoakCommand(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "balance") return RunBalance(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "campaign") return RunCampaign(argc, argv);
     if (argc > 1 && (std::string(argv[1]) == "play" || std::string(argv[1]) == "bench")) return RunSimCommand(argc, argv);
     AppOptions options;
     std::string error;
-    bool parsed = ParseOptions(argc, argv, options, error);
-    if (parsed && options.help) {
-        std::printf("%s", UsageText("zindlecrawl-sim", true).c_str());
-        return 0;
-    }
-    if (!parsed || options.positional.empty()) {
+    if (!ParseOptions(argc, argv, options, error) || options.positional.empty()) {
         if (!error.empty()) std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
         std::fprintf(stderr, "%s", UsageText("zindlecrawl-sim", true).c_str());
         return 2;
