@@ -83,6 +83,8 @@ bool ParseOptions(int argc, char** argv, AppOptions& options, std::string& error
             if (!value(options.state)) return false;
         } else if (arg == "--layout") {
             options.layout = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
         } else if (arg.rfind("--", 0) == 0) {
             error = "unknown option " + arg;
             return false;
@@ -99,10 +101,13 @@ std::string UsageText(const std::string& program, bool sim) {
         "  --prefs-dir DIR     keep saves in DIR\n"
         "  --seed S            seed the game's random generator\n"
         "  --now TIME          fix the clock, \"yyyy-MM-dd HH:mm:ss\"\n"
-        "  --ads MODE          advertisements: ready, never or broken\n"
+        "  --ads MODE          simulated advertisements: ready (the default: a video is ready a second\n"
+        "                      after the last one and plays as an overlay), never (none is ever ready)\n"
+        "                      or broken (every call fails)\n"
         "  --dev               show the developer panel\n"
         "  --lang zh|en        show the texts in Chinese or English for this run\n"
-        "  --state NAME        open a panel state of the layout check first (\"check-in signed\")\n";
+        "  --state NAME        open a panel state of the layout check first (\"check-in signed\")\n"
+        "  -h, --help          print this text and exit\n";
     if (sim) {
         return "usage: " + program + " COMMAND [options]\n"
                "commands:\n"
@@ -113,12 +118,16 @@ std::string UsageText(const std::string& program, bool sim) {
                "  layout [--window WxH] [--lang zh|en] [--state NAME] [--script FILE]\n"
                "                      every visible UI element after the state and script (or start-up), as JSON\n"
                "  script FILE         run a script of taps, drags and checks headless\n"
+               "  fields [PANEL]      every panel's reference fields (or one panel's) and the object\n"
+               "                      path each points to: the names a script's tap PANEL.FIELD takes\n"
                "  play --level N [--seed S] [--hero H] [--hero-level L] [--revives none|all] [--json]\n"
                "                      play one battle with the autoplay bot and print its outcome\n"
                "  balance [--levels 0-19] [--hero-levels 1,5,10] [--seeds K] [--jobs J] [--out DIR]\n"
                "                      play the bot over a grid; write balance.csv and a chart\n"
                "  bench [--level N] [--frames F]\n"
                "                      frame cost of the heaviest battle\n"
+               "  campaign [--seed S | --seeds K] [--profile free|ads|both] [--levels N] [--jobs J] [--out DIR]\n"
+               "                      simulated players from a fresh save through the levels\n"
                "  soak [--battles N] [--levels 0-19] [--seed S]\n"
                "                      many battles in one process, memory after each\n"
                "options:\n" + common;

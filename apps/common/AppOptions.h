@@ -23,6 +23,7 @@ struct AppOptions {
     std::optional<int> language;        // --lang zh|en: 1 Chinese, 2 English, for this run only
     std::string state;                  // --state NAME: open a panel state of the layout check first
     bool layout = false;                // --layout (check: the panels' layout instead of the content)
+    bool help = false;                  // --help or -h: print the usage and exit 0
     std::vector<std::string> positional;
 };
 

@@ -111,6 +111,9 @@ bool ScriptRunner::RunFile(const std::string& path, std::string* error) {
     }
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
+    // The game's first frame opens the main menu: a script begins after it, so that its first
+    // line can already tap the menu.
+    if (Time::FrameCount() == 0) Step();
     return RunLines(lines, path, error);
 }
 

@@ -3,7 +3,7 @@
 // checking the game). One command per line; '#' starts a comment.
 //
 //   tap PATH                 press and release at the centre of a scene object
-//                            ("UpCanvas_0/MainMenu/StartGameBtn")
+//                            ("UpCanvas_0/MainMenu/Bottom/Start")
 //   tap PANEL.FIELD[I]       the object a field of an open panel refers to
 //                            ("MainMenu.StartGameBtn", "Checkin.reward_items[2]")
 //   tap X,Y                  reference-screen pixels (1080 x 1920, origin top-left)
@@ -36,8 +36,8 @@ public:
     ScriptRunner(GameApp& app, float frameTime, std::function<bool(const std::string&)> screenshot,
                  std::function<void()> afterFrame = {});
 
-    /// Runs every line; false at the first failing line, with the message in *error
-    /// ("script.txt:4: no object 'UpCanvas_0/Menu'").
+    /// Runs every line, after the game's first frame when none has run yet; false at the first
+    /// failing line, with the message in *error ("script.txt:4: no object 'UpCanvas_0/Menu'").
     bool RunFile(const std::string& path, std::string* error);
     bool RunLines(const std::vector<std::string>& lines, const std::string& source, std::string* error);
 

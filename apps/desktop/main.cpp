@@ -108,7 +108,12 @@ int main(int argc, char** argv) {
 #endif
     AppOptions options;
     std::string error;
-    if (!ParseOptions(argc, argv, options, error) || !options.positional.empty()) {
+    bool parsed = ParseOptions(argc, argv, options, error);
+    if (parsed && options.help) {
+        std::printf("%s", UsageText("zindlecrawl", false).c_str());
+        return 0;
+    }
+    if (!parsed || !options.positional.empty()) {
         if (!error.empty()) std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());
         std::fprintf(stderr, "%s", UsageText("zindlecrawl", false).c_str());
         return 2;

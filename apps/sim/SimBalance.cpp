@@ -48,8 +48,10 @@ std::optional<int> ParseBounded(const std::string& name, const std::string& text
 
 std::string JoinInts(const std::vector<int>& values) {
     std::string text;
-    for (int value : values)
-        text += (text.empty() ? "" : ",") + std::to_string(value);
+    for (int value : values) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(value);
+    }
     return text;
 }
 

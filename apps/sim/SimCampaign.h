@@ -38,7 +38,7 @@ struct CampaignLevel {
 struct CampaignRun {
     CampaignProfile profile = CampaignProfile::Free;
     uint64_t seed = 1;
-    std::vector<CampaignLevel> levels;
+    std::vector<CampaignLevel> levels{};
     int battles = 0;
     float minutes = 0; ///< battle minutes in all
     double days = 0;   ///< calendar time from the first launch to the last win

@@ -15,13 +15,13 @@ struct ChartPanel {
 struct ChartSeries {
     std::string name;
     /// One list per panel: (level index, value).
-    std::vector<std::vector<std::pair<int, float>>> values;
+    std::vector<std::vector<std::pair<int, float>>> values{};
 };
 
 struct LineChart {
     std::string title, subtitle, legendTitle;
     std::vector<ChartPanel> panels;
-    std::vector<ChartSeries> series;
+    std::vector<ChartSeries> series{};
 };
 
 /// A self-contained SVG (axes, ticks, grid, legend); the level axis holds every level of any series.

@@ -7,6 +7,7 @@
 #include "apps/common/GameApp.h"
 #include "apps/common/LayoutProbe.h"
 #include "apps/common/LayoutTour.h"
+#include "apps/common/PanelFields.h"
 #include "apps/common/ScriptRunner.h"
 #include "apps/sim/SimBalance.h"
 #include "apps/sim/SimCampaign.h"
@@ -70,6 +71,17 @@ int RunLayoutCheck(const AppOptions& options) {
     return problems.empty() ? 0 : 1;
 }
 
+int RunFields(GameApp& app, const std::string& panel) {
+    std::vector<std::string> lines;
+    std::string error;
+    if (!PanelFieldLines(app.GetScene(), panel, lines, error)) {
+        std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
+        return 1;
+    }
+    for (const std::string& line : lines) std::cout << line << "\n";
+    return 0;
+}
+
 int RunCheck() {
     std::vector<std::string> problems = CheckContent();
     for (const std::string& problem : problems) std::cout << problem << "\n";
@@ -80,6 +92,13 @@ int RunCheck() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Anywhere on the line, so that "play --help" answers too.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+            std::printf("%s", UsageText("zindlecrawl-sim", true).c_str());
+            return 0;
+        }
+    }
     if (argc > 1 && std::string(argv[1]) == "soak") return RunSoakCommand(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "balance") return RunBalance(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "campaign") return RunCampaign(argc, argv);
@@ -96,7 +115,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zindlecrawl-sim: script needs the script file\n");
         return 2;
     }
-    if (command != "dump" && command != "check" && command != "script" && command != "layout") {
+    if (command == "fields" && options.positional.size() > 2) {
+        std::fprintf(stderr, "zindlecrawl-sim: fields takes at most one panel name\n");
+        return 2;
+    }
+    if (command != "dump" && command != "check" && command != "script" && command != "layout" && command != "fields") {
         std::fprintf(stderr, "zindlecrawl-sim: unknown command '%s'\n%s", command.c_str(),
                      UsageText("zindlecrawl-sim", true).c_str());
         return 2;
@@ -110,5 +133,6 @@ int main(int argc, char** argv) {
     if (command == "check") return RunCheck();
     if (command == "script") return RunScript(app, options.positional[1]);
     if (command == "layout") return RunLayout(app, options);
+    if (command == "fields") return RunFields(app, options.positional.size() > 1 ? options.positional[1] : "");
     return RunDump(app, options);
 }

@@ -85,9 +85,12 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   }
   const host = option('--host', '127.0.0.1');
   const server = await serve({ root, host, port: Number(option('--port', 8080)) });
-  console.log(`web: serving ${root} on ${host}:${server.port}, gzip on; open http://localhost:${server.port}/`);
+  console.log(`web: serving ${root} on ${host}:${server.port}, gzip on; open ${server.url}`);
   if (host === '0.0.0.0') {
     const lan = Object.values(os.networkInterfaces()).flat().filter((a) => a.family === 'IPv4' && !a.internal);
     for (const { address } of lan) console.log(`web: from a phone on the same network: http://${address}:${server.port}/`);
+    if (!lan.length) console.log('web: this machine has no network address a phone could reach');
+  } else {
+    console.log('web: for a phone on the same network, serve on every interface: HOST=0.0.0.0 scripts/web');
   }
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/LibraryChatter.h"
 #include "engine/core/Log.h"
 
 namespace zc {
@@ -257,10 +258,21 @@ class OpenALDevice final : public AudioDevice {
 
 } // namespace
 
+namespace {
+
+/// The library's last complaint, as the reason of a failure: "" when it said nothing.
+std::string Reason(const std::vector<std::string>& chatter) {
+    return chatter.empty() ? "" : " (" + chatter.back() + ")";
+}
+
+} // namespace
+
 std::unique_ptr<AudioDevice> OpenOpenALDevice(std::string* error) {
+    LibraryChatter chatter;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
-        if (error) *error = "no OpenAL output device could be opened";
+        std::vector<std::string> said = chatter.Finish();
+        if (error) *error = "no OpenAL output device could be opened" + Reason(said);
         return nullptr;
     }
 #ifdef ALC_OUTPUT_LIMITER_SOFT
@@ -273,9 +285,11 @@ std::unique_ptr<AudioDevice> OpenOpenALDevice(std::string* error) {
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         alcCloseDevice(device);
-        if (error) *error = "no OpenAL context could be created";
+        std::vector<std::string> said = chatter.Finish();
+        if (error) *error = "no OpenAL context could be created" + Reason(said);
         return nullptr;
     }
+    for (const std::string& line : chatter.Finish()) Log::Info("audio: %s", line.c_str());
     return std::make_unique<OpenALDevice>(std::make_shared<Context>(device, context));
 }
 

@@ -19,11 +19,11 @@ struct FilePrefsDef {
     /// Save on every Put/Erase/Clear instead of on Flush (the web's behaviour; the crash harness).
     bool writeThrough = false;
     /// The save steps; null means the real file system. Tests pass a fault injector.
-    std::shared_ptr<IFileOps> fileOps;
+    std::shared_ptr<IFileOps> fileOps{};
     /// Bytes per write step; tests make it small so that a failed write leaves a torn file.
     size_t chunkSize = 64 * 1024;
     /// Seconds on a steady clock, which a failed save's retry waits on; null means the real one.
-    std::function<double()> clock;
+    std::function<double()> clock{};
 };
 
 class FilePrefs : public MemoryPrefs {

@@ -155,9 +155,9 @@ struct FieldInfo {
     std::string name;
     std::function<bool(Component&, const nlohmann::json&, FieldContext&)> set;
     /// Non-empty: the value names assets of this kind (a resource path or an array of them).
-    std::string assetKind;
+    std::string assetKind{};
     /// Set for reference fields: scripts and tools read where they point.
-    ReferenceGetter references;
+    ReferenceGetter references{};
 };
 
 /// Reads the objects a field value refers to, for the field types that are references.

@@ -7,6 +7,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/battle/bullet/Water.h"
 #include "game/model/FightModel.h"
 #include "game/system/AudioSystem.h"
@@ -49,8 +50,10 @@ void PlayerController::FollowPointer() {
     if (!camera) return;
     auto worldX = [camera](float screenX) { return camera->ScreenToWorldPoint({screenX, 0, 0}).x; };
     float wx = worldX(std::clamp(Input::MousePosition().x, 0.0f, screenRestriction));
-    float minX = worldX(EdgeMargin);
-    float maxX = worldX(float(Screen::Width()) - EdgeMargin);
+    glm::vec4 playfield = camera->ViewportPixels();
+    float margin = EdgeMargin * playfield.z / Canvas::ReferenceResolution.x;
+    float minX = worldX(playfield.x + margin);
+    float maxX = worldX(playfield.x + playfield.z - margin);
     float tx = std::clamp(wx, minX, maxX);
     Transform& transform = GetGameObject().GetTransform();
     glm::vec3 from = transform.Position();

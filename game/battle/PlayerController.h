@@ -1,5 +1,5 @@
-// The hero: follows the finger sideways, keeping 100 px from the screen edges, and
-// releases the stream of water drops that the gates turn into ammunition.
+// The hero: follows the finger sideways, keeping 100 reference pixels from the edges of the
+// playfield (so its reach is the same on every window and phone), and releases the stream of water drops that the gates turn into ammunition.
 #pragma once
 
 #include <string>
@@ -16,7 +16,9 @@ class Water;
 
 class PlayerController : public BaseController {
   public:
-    /// Pixels the hero keeps from either edge of the screen.
+    /// Pixels of the 1080-wide reference screen the hero keeps from either edge of the playfield;
+    /// scaled to the playfield's width in drawing pixels, so that the reach does not depend on
+    /// the window size or the device pixel ratio.
     static constexpr float EdgeMargin = 100;
 
     GameObjectRef trans;

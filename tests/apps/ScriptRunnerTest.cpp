@@ -2,34 +2,22 @@
 #include "apps/common/ScriptRunner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include "apps/common/GameApp.h"
-#include "engine/core/Input.h"
-#include "engine/core/Time.h"
-#include "game/frame/Context.h"
+#include <filesystem>
+#include <fstream>
+
+#include "StartedApp.h"
 
 namespace zc {
 namespace {
 
-class ScriptRunnerTest : public ::testing::Test {
+class ScriptRunnerTest : public StartedApp {
 protected:
-    void SetUp() override {
-        Time::Reset();
-        Input::Reset();
-        Context::ResetForTests();
-        std::string error;
-        ASSERT_TRUE(app.Start(AppOptions{}, true, error)) << error;
-    }
-    void TearDown() override {
-        Context::ResetForTests();
-        Time::Reset();
-    }
     bool Run(std::vector<std::string> lines, std::string* error) {
         ScriptRunner runner(app, 1.0f / 60.0f, nullptr);
         return runner.RunLines(lines, "test.script", error);
     }
-
-    GameApp app;
 };
 
 TEST_F(ScriptRunnerTest, WaitCountsGameTimeAndKeysReachTheGame) {
@@ -68,6 +56,17 @@ TEST_F(ScriptRunnerTest, BadLinesStopWithTheirLineNumber) {
         EXPECT_FALSE(Run({"frames 1", c.line}, &error)) << c.line;
         EXPECT_EQ(error, c.message);
     }
+}
+
+// A script file starts once the game's first frame has opened the main menu, so that its first
+// line can tap it; lines run as such keep counting from the frame they are given.
+TEST_F(ScriptRunnerTest, AScriptFileCanTapTheMenuOnItsFirstLine) {
+    std::filesystem::path file = std::filesystem::temp_directory_path() / ("zc-first-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << "tap MainMenu.StartGameBtn\nwaitfor GamingSetting 10\n";
+    ScriptRunner runner(app, 1.0f / 60.0f, nullptr);
+    std::string error;
+    EXPECT_TRUE(runner.RunFile(file.string(), &error)) << error;
+    std::filesystem::remove(file);
 }
 
 TEST(ScriptCoordinates, ReferencePixelsMapToTheScreenWithYUp) {

@@ -123,8 +123,9 @@ TEST_P(BadFiles, RefusedWithTheFileNamedOrKeptUsable) {
         FreshCopy();
         Apply(row.damage, copy_ / file);
         const Outcome outcome = kind->load(file);
-        if (row.expect != Expect::RefusedOrKept)
+        if (row.expect != Expect::RefusedOrKept) {
             EXPECT_TRUE(outcome.refused) << "the damaged file was accepted";
+        }
         if (outcome.refused && row.expect != Expect::LeftOut) {
             const std::string resourcePath = fs::path(file).replace_extension().generic_string();
             EXPECT_NE(outcome.messages.find(resourcePath), std::string::npos)

@@ -88,18 +88,61 @@ function findValue(json, key) {
   return undefined;
 }
 
-// Browsers hold sound back until a gesture: the first touch must start it.
-async function firstTouchStartsSound(page, at) {
-  const before = await game.audio(page);
+// The page's sound state after a tap, once it runs (or after 3 s).
+async function soundAfterTap(page, at) {
   await page.touchscreen.tap(at.x, at.y);
-  let after = before;
+  let after = await game.audio(page);
   for (let i = 0; i < 30 && after.state !== 'running'; ++i) {
     await page.waitForTimeout(100);
     after = await game.audio(page);
   }
-  // Headless Chromium may run sound before any gesture; phones do not: then the state goes suspended -> running.
-  check('the first touch starts the sound', after.state === 'running', `${before.state} -> ${after.state}`);
   return after;
+}
+
+// Browsers hold sound back until a gesture, and the first touch must start it. Playwright's page
+// evaluation counts as a gesture, so nothing is evaluated before the tap: a script added ahead of
+// the game's reports every audio context's state and the game's readiness on the console.
+async function firstTouchStartsSound(url, device) {
+  return withBrowser(device, async (context, page) => {
+    const states = new Map();
+    let ready = false;
+    page.on('console', (m) => {
+      const [tag, id, state] = m.text().split(' ');
+      if (tag === 'zc-test-audio') states.set(id, state);
+      else if (tag === 'zc-test-ready') ready = true;
+    });
+    await page.addInitScript(() => {
+      let contexts = 0;
+      const Original = window.AudioContext;
+      window.AudioContext = window.webkitAudioContext = class extends Original {
+        constructor(...args) {
+          super(...args);
+          const id = ++contexts;
+          console.log(`zc-test-audio ${id} ${this.state}`);
+          this.addEventListener('statechange', () => console.log(`zc-test-audio ${id} ${this.state}`));
+        }
+      };
+      const poll = setInterval(() => {
+        if (!window.zindlecrawl || !window.Module || !Module._zc_ready || !window.zindlecrawl.ready()) return;
+        clearInterval(poll);
+        console.log('zc-test-ready');
+      }, 50);
+    });
+    const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+    await page.goto(url);
+    for (let waited = 0; !ready && waited < 30000; waited += 100) await sleep(100);
+    const summary = () => [...states.values()].join(',') || 'no audio context';
+    const before = summary();
+    const allRunning = () => states.size > 0 && [...states.values()].every((s) => s === 'running');
+    const suspendedBefore = states.size > 0 && [...states.values()].every((s) => s === 'suspended');
+    // An empty spot of the menu's sky, on no button.
+    await page.touchscreen.tap(device.viewport.width / 2, device.viewport.height * 0.12);
+    const tapped = Date.now();
+    for (let waited = 0; !allRunning() && waited < 3000; waited += 20) await sleep(20);
+    check(`the first touch starts the sound (pixel ratio ${device.deviceScaleFactor})`,
+      ready && suspendedBefore && allRunning(),
+      `${before} -> ${summary()}${allRunning() ? `, ${Date.now() - tapped} ms after the tap` : ''}`);
+  });
 }
 
 // The game's own frame counter over the page's clock while action runs.
@@ -227,7 +270,6 @@ async function run(url) {
       missing('main menu, level entry, play, reload', 'assets/Prefab/UI/MainMenu.json is not in main yet');
       await page.screenshot({ path: path.join(artifacts, 'start.png') });
       checkFps(await framesPerSecond(page, () => page.waitForTimeout(3000)), 'idle');
-      await firstTouchStartsSound(page, { x: 206, y: 458 });
     } else {
       await page.waitForFunction(() => window.zindlecrawl.ready(), null, { timeout: 30000 });
       check('main menu interactive', true, `${await sinceNavigation(page)} ms after navigation`);
@@ -386,7 +428,7 @@ async function playLevel(page) {
     || (await game.layout(page)).find((o) => /MainMenu\/.*Start/i.test(o.path));
   if (!start) return check('start button in the layout', false, 'no MainMenu/.../StartGameBtn');
   // The first touch of the run: the menu music chosen before it must play once sound starts.
-  const sound = await firstTouchStartsSound(page, { x: start.x + start.width / 2, y: start.y + start.height / 2 });
+  const sound = await soundAfterTap(page, { x: start.x + start.width / 2, y: start.y + start.height / 2 });
   check('the music switched before the first touch plays', sound.playing >= 1, JSON.stringify(sound));
   if (!hasLevel) return missing('level 1 play', 'assets/Prefab/Word/Level0.json is not in main yet');
 
@@ -526,6 +568,7 @@ const measures = [];
 const server = await serve({ root: buildDir });
 try {
   await run(server.url);
+  await firstTouchStartsSound(server.url, { ...phone, deviceScaleFactor: 2.6 });
   if (hasMenu) {
     await update(server, buildDir);
     await portalAds(server.url);

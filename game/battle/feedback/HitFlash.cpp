@@ -21,14 +21,14 @@ void HitFlash::On(SpriteRenderer& target) {
         object.AddComponent<SpriteRenderer>();
         flash = &object.AddComponent<HitFlash>();
     }
-    flash->Start(target);
+    flash->Begin(target);
 }
 
 void HitFlash::Off(SpriteRenderer& target) {
     if (Transform* existing = target.GetTransform().Find("Flash")) existing->GetGameObject().SetActive(false);
 }
 
-void HitFlash::Start(SpriteRenderer& target) {
+void HitFlash::Begin(SpriteRenderer& target) {
     GameObject& object = GetGameObject();
     SpriteRenderer* overlay = object.GetComponent<SpriteRenderer>();
     overlay_ = overlay;

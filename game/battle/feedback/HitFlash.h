@@ -24,7 +24,7 @@ class HitFlash : public Component {
     void Update() override;
 
   private:
-    void Start(SpriteRenderer& target);
+    void Begin(SpriteRenderer& target);
 
     ComponentRef<SpriteRenderer> overlay_;
     const Sprite* source_ = nullptr;

@@ -34,7 +34,7 @@ TEST(SkeletonData, EverySpriteARigNamesIsInTheAtlases) {
     Assets::SetRoot(ZC_TEST_ASSETS_DIR);
     SpriteLibrary::Get().Reset();
     auto expectSprite = [](const std::string& rig, const std::string& sprite) {
-        if (!sprite.empty()) EXPECT_NE(SpriteLibrary::Get().Find(sprite), nullptr) << rig << ": " << sprite;
+        if (!sprite.empty()) { EXPECT_NE(SpriteLibrary::Get().Find(sprite), nullptr) << rig << ": " << sprite; }
     };
     for (const std::string& file : Assets::ListFolder("Spine")) {
         auto rig = SkeletonLibrary::Get().Load(file.substr(0, file.rfind('.')));

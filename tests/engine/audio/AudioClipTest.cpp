@@ -237,8 +237,9 @@ TEST(LoadClipsFromFolder, LoadsTheGameClips) {
         EXPECT_GT(clip->Length(), 0.0f) << clip->Name();
         EXPECT_EQ(clip->IsStreamed(), clip->Length() > AudioClip::StreamingThresholdSeconds) << clip->Name();
         // The length known before decoding is the one that plays: the silent device times sounds by it.
-        if (!clip->IsStreamed())
+        if (!clip->IsStreamed()) {
             EXPECT_EQ(int64_t(clip->Samples().size()), clip->Frames() * clip->Channels()) << clip->Name();
+        }
     }
 }
 

@@ -121,7 +121,7 @@ TEST(Spline, DegenerateInputGivesFiniteAnswers) {
             EXPECT_TRUE(Finite(spline.Position(t))) << c.name;
             EXPECT_NEAR(glm::length(spline.Tangent(t)), 1.0f, 1e-5f) << c.name;
         }
-        if (c.length == 0) EXPECT_EQ(spline.Tangent(0.5f), glm::vec3(1, 0, 0)) << c.name;
+        if (c.length == 0) { EXPECT_EQ(spline.Tangent(0.5f), glm::vec3(1, 0, 0)) << c.name; }
     }
     EXPECT_EQ(Spline({{3, 4, 0}}).Position(0.7f), glm::vec3(3, 4, 0));
 }

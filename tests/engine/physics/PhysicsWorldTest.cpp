@@ -542,7 +542,7 @@ TEST(PhysicsWorld, GridAgreesWithTestingEveryPair) {
         std::set<Collider2D*> hitSet;
         for (size_t k = 0; k < hits.size(); ++k) {
             hitSet.insert(hits[k].collider);
-            if (k > 0) EXPECT_LE(hits[k - 1].distance, hits[k].distance);
+            if (k > 0) { EXPECT_LE(hits[k - 1].distance, hits[k].distance); }
         }
         EXPECT_EQ(hitSet, expectedHits) << "ray " << q;
     }

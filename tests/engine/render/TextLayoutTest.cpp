@@ -54,7 +54,7 @@ TEST_F(TextLayout, BreaksLines) {
         if (c.lines > 0) EXPECT_EQ(r.lineCount, c.lines) << c.text;
         else EXPECT_GT(r.lineCount, 1) << c.text;
         EXPECT_EQ(r.brokeWord, c.brokeWord) << c.text;
-        if (c.wrap) EXPECT_LE(r.size.x, c.width + 20) << c.text; // a single glyph may stick out
+        if (c.wrap) { EXPECT_LE(r.size.x, c.width + 20) << c.text; } // a single glyph may stick out
     }
 }
 

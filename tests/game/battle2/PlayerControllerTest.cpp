@@ -1,5 +1,5 @@
-// The hero on a real level: following the finger within 100 px of the edges at its
-// approach rate, and the water stream's interval under the stream-speed bonus.
+// The hero on a real level: following the finger within 100 reference pixels of the edges at
+// its approach rate, with the same reach on every screen, and the water stream's interval under the stream-speed bonus.
 #include <gtest/gtest.h>
 
 #include "Battle2Fixture.h"
@@ -29,6 +29,40 @@ TEST_F(PlayerControllerTest, FollowsTheFingerButStaysOffTheEdges) {
         EXPECT_NEAR(HeroX(), c.expected, 1e-3f) << c.finger;
         Input::FeedPointerUp({c.finger, 900});
         Frames(1);
+    }
+}
+
+// A desktop window, the reference screen and a phone at a device pixel ratio of 2.6: the margin
+// is in reference pixels, so the hero reaches the same world x on each, and every gate of every
+// level lies within that reach.
+TEST_F(PlayerControllerTest, ReachesEveryGateOnEveryScreen) {
+    struct ScreenSize {
+        int w, h;
+    } screens[] = {{412, 915}, {1080, 1920}, {1071, 2379}};
+    for (const ScreenSize& screen : screens) {
+        Screen::SetSize(screen.w, screen.h);
+        for (int index = 0; index < 20; ++index) {
+            SCOPED_TRACE(std::to_string(screen.w) + "x" + std::to_string(screen.h) + " Level" +
+                         std::to_string(index));
+            GameObject& lvl = LoadLevel(index);
+            auto walkTo = [&](float fingerX) {
+                Input::FeedPointerDown({fingerX, float(screen.h) / 2});
+                Frames(60);
+                float x = HeroX();
+                Input::FeedPointerUp({fingerX, float(screen.h) / 2});
+                Frames(1);
+                return x;
+            };
+            float left = walkTo(0), right = walkTo(float(screen.w));
+            EXPECT_NEAR(left, WorldX(100), 1e-3f);
+            EXPECT_NEAR(right, WorldX(980), 1e-3f);
+            for (Transform* gate : lvl.GetTransform().Find("Gates")->Children()) {
+                EXPECT_GE(gate->Position().x, left) << gate->GetGameObject().Name();
+                EXPECT_LE(gate->Position().x, right) << gate->GetGameObject().Name();
+            }
+            Destroy(&lvl);
+            Frames(1);
+        }
     }
 }
 

@@ -43,7 +43,7 @@ TEST(Clock, ParsesOnlyTheExactForm) {
     for (const Case& c : cases) {
         auto parsed = Clock::Parse(c.text);
         EXPECT_EQ(parsed.has_value(), c.parses) << '"' << c.text << '"';
-        if (parsed) EXPECT_EQ(Clock::Format(*parsed), c.text);
+        if (parsed) { EXPECT_EQ(Clock::Format(*parsed), c.text); }
     }
 }
 

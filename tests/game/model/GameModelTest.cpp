@@ -119,7 +119,7 @@ TEST_F(GameModelTest, ForgedValuesFallBackToTheDefaults) {
         const std::string key = c.key;
         const int loaded = key == "StaminaBar" ? game.StaminaBar : key == "Coin" ? game.Coin : game.PassLevel;
         EXPECT_EQ(loaded, c.loaded);
-        if (key == "PassLevel") EXPECT_EQ(game.NowLevelIndex.Value(), c.loaded);
+        if (key == "PassLevel") { EXPECT_EQ(game.NowLevelIndex.Value(), c.loaded); }
         const bool logged = std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& line) {
             return line.find(key) != std::string::npos && line.find(std::to_string(c.stored)) != std::string::npos;
         });

@@ -88,7 +88,7 @@ TEST_F(CardChooseTest, ReplacesCountDownAndHideTheButtonAfterThree) {
         EXPECT_EQ(Fight().RefreshCount.Value(), left);
         EXPECT_TRUE(IsOpen());
         EXPECT_EQ(Time::TimeScale(), 0);
-        if (left > 0) EXPECT_EQ(panel.replaceText.Get()->text, TextFormat("Refresh ({0} left)", {left}));
+        if (left > 0) { EXPECT_EQ(panel.replaceText.Get()->text, TextFormat("Refresh ({0} left)", {left})); }
         RunFrames(40);
     }
     EXPECT_FALSE(Shown(panel.replaceBtn.Get()));

@@ -55,8 +55,9 @@ TEST_F(DefeatWinTest, TheNeedleSwingsAndTheLabelFollowsItsZone) {
         float z = NeedleAngle(panel);
         low = std::min(low, z), high = std::max(high, z);
         int zone = Defeat::NeedleZone(z);
-        if (zone >= 0)
+        if (zone >= 0) {
             EXPECT_EQ(panel.CountText.Get()->text, TextFormat("+{0}", {int(panel.rewards[zone] * 100)}));
+        }
     }
     EXPECT_GT(high, 90);
     EXPECT_LT(high, 94) << "the turn takes effect one step late";

@@ -48,7 +48,7 @@ struct Row {
     int expectedSignIns; ///< sign-ins that paid coins over all runs
     bool expectedSigned; ///< HasSignedToday after the last run
     int coins = 0;
-    std::optional<int> expectedCoins;
+    std::optional<int> expectedCoins{};
     /// The top bar's countdown one frame after the last launch, when set.
     const char* expectedCountdown = nullptr;
 };
@@ -99,7 +99,7 @@ class ClockFaultTest : public MetaScene {
     }
     /// Plays the run's act; true when it paid a sign-in (which leaves its reward text).
     bool Play(const Session& run) {
-        if (run.actAt) EXPECT_TRUE(Clock::SetNow(run.actAt));
+        if (run.actAt) { EXPECT_TRUE(Clock::SetNow(run.actAt)); }
         Game().GetItem = "";
         switch (run.act) {
         case Act::None: break;
@@ -209,8 +209,8 @@ TEST_F(ClockFaultTest, StaminaAndCheckinOverLaunchesWithAFaultyClock) {
         EXPECT_EQ(Game().ConsecutiveDays.Value(), row.expectedDays);
         EXPECT_EQ(signIns, row.expectedSignIns);
         EXPECT_EQ(Game().HasSignedToday.Value(), row.expectedSigned);
-        if (row.expectedCoins) EXPECT_EQ(Game().Coin.Value(), *row.expectedCoins);
-        if (row.expectedCountdown) EXPECT_EQ(Countdown(), row.expectedCountdown);
+        if (row.expectedCoins) { EXPECT_EQ(Game().Coin.Value(), *row.expectedCoins); }
+        if (row.expectedCountdown) { EXPECT_EQ(Countdown(), row.expectedCountdown); }
     }
 }
 
