@@ -38,5 +38,7 @@ private:
 
 /// The default assets folder: next to the executable's build tree, else the source tree's.
 std::string DefaultAssetsDir();
+/// The assets folder a run uses: --assets, else the default.
+std::string AssetsDirOf(const AppOptions& options);
 
 } // namespace zc
