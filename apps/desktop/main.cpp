@@ -42,10 +42,10 @@ bool Screenshot(GameApp& app, const AppOptions& options, const std::string& path
 
 int Run(const AppOptions& options) {
     std::string error;
-    // Decoding needs no window: the images decode while the window and its GL context are made,
-    // the first screen's side by side, the rest meanwhile; uploads stay on this thread.
+    // Decoding needs no window: the first screen's images decode side by side while the window and
+    // its GL context are made, the rest once that screen shows; uploads stay on this thread.
     Assets::SetRoot(AssetsDirOf(options));
-    SpriteLibrary::Get().DecodeInBackground();
+    SpriteLibrary::Get().DecodeInBackground(FirstScreenImages);
     SdlPlatform platform;
     SdlPlatformOptions window;
     if (options.windowWidth > 0) window = {.width = options.windowWidth, .height = options.windowHeight};
@@ -67,6 +67,7 @@ int Run(const AppOptions& options) {
     }
 
     if (!options.script.empty()) {
+        SpriteLibrary::Get().DecodeInBackground();
         // A scripted run steps fixed frames, unshown and unpaced; each is finished so that the GL
         // driver does not queue the commands and buffers of frames no swap ever submits.
         ScriptRunner runner(
@@ -87,7 +88,10 @@ int Run(const AppOptions& options) {
         ++frame;
         if (options.frames && frame >= *options.frames) break;
         platform.Present();
-        if (frame == 1) Log::Info("first frame shown %.1f ms after main", MillisecondsSinceMain());
+        if (frame == 1) {
+            Log::Info("first frame shown %.1f ms after main", MillisecondsSinceMain());
+            SpriteLibrary::Get().DecodeInBackground();
+        }
     }
     if (!options.screenshot.empty()) {
         if (!Screenshot(app, options, options.screenshot)) {
