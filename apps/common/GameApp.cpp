@@ -53,8 +53,12 @@ std::string DefaultAssetsDir() {
 #endif
 }
 
+std::string AssetsDirOf(const AppOptions& options) {
+    return options.assets.empty() ? DefaultAssetsDir() : options.assets;
+}
+
 bool GameApp::Start(const AppOptions& options, bool headless, std::string& error) {
-    std::string assets = options.assets.empty() ? DefaultAssetsDir() : options.assets;
+    std::string assets = AssetsDirOf(options);
     std::error_code ec;
     if (!std::filesystem::is_directory(assets, ec)) {
         error = "the assets folder '" + assets + "' does not exist (use --assets DIR)";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "apps/common/AppOptions.h"
 #include "engine/scene/Scene.h"
@@ -38,5 +39,9 @@ private:
 
 /// The default assets folder: next to the executable's build tree, else the source tree's.
 std::string DefaultAssetsDir();
+/// The images the first screen (the main menu) draws, decoded at start-up before the others.
+inline constexpr std::string_view FirstScreenImages[] = {"Atlas/menu_bg.png", "Atlas/ui.png", "Atlas/characters.png"};
+/// The assets folder a run uses: --assets, else the default.
+std::string AssetsDirOf(const AppOptions& options);
 
 } // namespace zc

@@ -10,6 +10,7 @@
 #include "apps/common/LayoutTour.h"
 #include "apps/common/ScriptRunner.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Assets.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -41,6 +42,10 @@ bool Screenshot(GameApp& app, const AppOptions& options, const std::string& path
 
 int Run(const AppOptions& options) {
     std::string error;
+    // Decoding needs no window: the first screen's images decode side by side while the window and
+    // its GL context are made, the rest once that screen shows; uploads stay on this thread.
+    Assets::SetRoot(AssetsDirOf(options));
+    SpriteLibrary::Get().DecodeInBackground(FirstScreenImages);
     SdlPlatform platform;
     SdlPlatformOptions window;
     if (options.windowWidth > 0) window = {.width = options.windowWidth, .height = options.windowHeight};
@@ -56,14 +61,13 @@ int Run(const AppOptions& options) {
         return 1;
     }
     if (!app.GetRenderer().AttachGl()) std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");
-    // The first screen's images decode side by side, the rest meanwhile; uploads stay on this thread.
-    SpriteLibrary::Get().DecodeInBackground();
     if (!options.state.empty() && !OpenLayoutState(app, options.state, error)) {
         std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());
         return 1;
     }
 
     if (!options.script.empty()) {
+        SpriteLibrary::Get().DecodeInBackground();
         // A scripted run steps fixed frames, unshown and unpaced; each is finished so that the GL
         // driver does not queue the commands and buffers of frames no swap ever submits.
         ScriptRunner runner(
@@ -84,7 +88,10 @@ int Run(const AppOptions& options) {
         ++frame;
         if (options.frames && frame >= *options.frames) break;
         platform.Present();
-        if (frame == 1) Log::Info("first frame shown %.1f ms after main", MillisecondsSinceMain());
+        if (frame == 1) {
+            Log::Info("first frame shown %.1f ms after main", MillisecondsSinceMain());
+            SpriteLibrary::Get().DecodeInBackground();
+        }
     }
     if (!options.screenshot.empty()) {
         if (!Screenshot(app, options, options.screenshot)) {

@@ -120,15 +120,6 @@ GLuint LinkProgram(const char* fragmentSource, int textureSlots) {
 
 GLint FilterOf(Sampling sampling) { return sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR; }
 
-/// Colour times alpha, rounded (from and to may be the same pixels).
-void Premultiply(const uint8_t* from, uint8_t* to, size_t pixelCount) {
-    for (size_t i = 0; i < pixelCount * 4; i += 4) {
-        uint32_t a = from[i + 3];
-        for (int c = 0; c < 3; ++c) to[i + c] = static_cast<uint8_t>((from[i + c] * a + 127) / 255);
-        to[i + 3] = static_cast<uint8_t>(a);
-    }
-}
-
 } // namespace
 
 std::unique_ptr<GlDevice> GlDevice::Create() {
@@ -186,16 +177,13 @@ void GlDevice::BindToUnit(int unit, Texture& texture) {
     bound_[unit] = &texture;
 }
 
-const uint8_t* GlDevice::StoredRows(Texture& texture, int first, int count, bool droppedAfter) {
+const uint8_t* GlDevice::StoredRows(Texture& texture, int first, int count) {
     std::vector<uint8_t>& pixels = texture.Pixels();
     size_t offset = static_cast<size_t>(first) * texture.Width() * 4;
+    if (texture.IsFile()) return &pixels[offset]; // premultiplied where it was decoded
     size_t pixelCount = static_cast<size_t>(count) * texture.Width();
-    if (droppedAfter) {
-        Premultiply(&pixels[offset], &pixels[offset], pixelCount); // nobody reads them again
-        return &pixels[offset];
-    }
     premultiplied_.resize(pixelCount * 4);
-    Premultiply(&pixels[offset], premultiplied_.data(), pixelCount);
+    PremultiplyRgba(&pixels[offset], premultiplied_.data(), pixelCount);
     return premultiplied_.data();
 }
 
@@ -212,7 +200,7 @@ void GlDevice::Bind(Texture& texture) {
                 int rows = texture.DirtyEnd() - texture.DirtyBegin();
                 glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
                 glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.DirtyBegin(), texture.Width(), rows, GL_RGBA,
-                                GL_UNSIGNED_BYTE, StoredRows(texture, texture.DirtyBegin(), rows, false));
+                                GL_UNSIGNED_BYTE, StoredRows(texture, texture.DirtyBegin(), rows));
             }
             texture.ClearDirty();
             return;
@@ -232,7 +220,7 @@ void GlDevice::Bind(Texture& texture) {
     int rows = texture.FitStoredHeight();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.Width(), rows, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 complete ? StoredRows(texture, 0, rows, texture.IsFile()) : nullptr);
+                 complete ? StoredRows(texture, 0, rows) : nullptr);
     texture.ClearDirty();
     texture.DropFilePixels();
     std::vector<uint8_t>().swap(premultiplied_); // a whole texture's worth: not kept

@@ -53,8 +53,8 @@ private:
     /// Binds on the active unit, uploading what changed.
     void Bind(Texture& texture);
     /// Rows [first, first + count) as the device stores them: colour premultiplied by alpha. In
-    /// place when the texture drops its pixels after this upload, else in a scratch copy.
-    const uint8_t* StoredRows(Texture& texture, int first, int count, bool droppedAfter);
+    /// place for a file's pixels (decoded so), else in a scratch copy.
+    const uint8_t* StoredRows(Texture& texture, int first, int count);
 
     Program single_;
     Program multi_;

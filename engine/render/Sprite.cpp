@@ -115,11 +115,12 @@ void SpriteLibrary::JoinDecoders() {
     decoders_.clear();
 }
 
-void SpriteLibrary::DecodeInBackground() {
+void SpriteLibrary::DecodeInBackground(std::span<const std::string_view> only) {
     EnsureScanned();
     JoinDecoders();
     auto jobs = std::make_shared<std::vector<std::shared_ptr<TextureDecode>>>();
     for (Texture& texture : textures_) {
+        if (!only.empty() && std::find(only.begin(), only.end(), texture.File()) == only.end()) continue;
         if (auto job = texture.DecodeJob()) jobs->push_back(std::move(job));
     }
     // One thread an image, up to the cores beside the main thread's: the first screen's images

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -51,9 +52,10 @@ public:
     bool LoadAtlas(const std::string& jsonPath);
     /// Adds a sprite covering the whole of a texture made outside the atlases (benchmarks, tools).
     const Sprite& AddWholeTexture(std::string name, Texture texture, float ppu);
-    /// Starts decoding every atlas image on worker threads (desktop start-up); a texture drawn before
+    /// Starts decoding atlas images on worker threads (desktop start-up): those of the files named in
+    /// `only` ("Atlas/ui.png"), or with none named every one not decoded yet. A texture drawn before
     /// its worker got to it is decoded where it is drawn, one already under way is waited for.
-    void DecodeInBackground();
+    void DecodeInBackground(std::span<const std::string_view> only = {});
     /// A 1 x 1 white texture for untextured quads.
     Texture& WhiteTexture();
 

@@ -5,6 +5,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/Color.h"
 #include "engine/platform/Assets.h"
 
 namespace zc {
@@ -32,7 +33,11 @@ bool DecodeFile(const std::string& file, std::vector<uint8_t>& pixels, int& widt
         error = std::string("cannot decode (") + stbi_failure_reason() + ")";
         return false;
     }
-    pixels.assign(data, data + static_cast<size_t>(width) * height * 4);
+    // Premultiplied on the way out of the decoder's buffer, on the decoding thread: the upload
+    // that follows on the drawing thread is then a plain copy.
+    size_t pixelCount = static_cast<size_t>(width) * height;
+    pixels.resize(pixelCount * 4);
+    PremultiplyRgba(data, pixels.data(), pixelCount);
     stbi_image_free(data);
     return true;
 }

@@ -52,7 +52,8 @@ public:
     /// make the device store the texture again.
     int FitStoredHeight();
     static constexpr int StoredRowStep = 128;
-    /// RGBA rows top first; decodes the file on first call (empty on a decoding failure).
+    /// RGBA rows top first; decodes the file on first call (empty on a decoding failure). A file's
+    /// colours come premultiplied by alpha, as the device stores them; pixels made in code as given.
     std::vector<uint8_t>& Pixels();
     /// For a file texture not decoded yet: its decode as a job another thread may run (Run) from now
     /// on; Pixels runs it here unless it has begun, else waits for it. Null when there is none.
@@ -69,6 +70,8 @@ public:
 
     /// Decoded from a file (its pixels can be had again), not made in code.
     bool IsFile() const { return !file_.empty(); }
+    /// The image file below the asset root ("Atlas/ui.png"); empty for pixels made in code.
+    const std::string& File() const { return file_; }
     /// After an upload: drops the CPU copy of a file texture (decoded again if ever needed).
     void DropFilePixels();
     /// Bytes of pixels held on the CPU now.

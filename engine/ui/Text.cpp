@@ -9,7 +9,18 @@ const TextLayoutResult* Text::LaidOut() {
     RectTransform* rect = Rect();
     if (!rect) return nullptr;
     UiRect r = rect->LocalRect();
-    TextStyle style{text, fontSize, color, alignment, richText, wrap, outline, outlineColor, outlineWidth, fontPath};
+    // Asked every frame a label draws: assigning into the kept style reuses its strings' storage.
+    TextStyle& style = style_;
+    style.text = text;
+    style.fontSize = fontSize;
+    style.color = color;
+    style.alignment = alignment;
+    style.richText = richText;
+    style.wrap = wrap;
+    style.outline = outline;
+    style.outlineColor = outlineColor;
+    style.outlineWidth = outlineWidth;
+    style.fontPath = fontPath;
     if (shrinkToFit) {
         // Glyph advances scale with the font size, so one measure at full size gives the size that fits.
         style.wrap = false;

@@ -34,6 +34,7 @@ public:
     void EmitUi(QuadBatch& batch) override;
 
 private:
+    TextStyle style_; // the fields as last laid out, kept for its storage
     TextLayoutCache cache_;
     TextLayoutCache natural_; // the one line at the full size, which shrinkToFit measures
 };

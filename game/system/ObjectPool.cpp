@@ -133,13 +133,29 @@ GameObject* ObjectPool::GetTmpText(glm::vec3 pos, const std::string& text, const
             return oldest;
         }
     }
-    Transform* group = Group("TmpText");
-    GameObject* created = Instantiate("Prefab/" + textName, group);
-    if (!created) return nullptr;
-    ShowText(*created, pos, text);
-    Enrol(*created, list);
-    Tmp_TextPool.emplace_back(created->Ref(), textName);
+    GameObject* created = MakeText(textName, list);
+    if (created) ShowText(*created, pos, text);
     return created;
+}
+
+GameObject* ObjectPool::MakeText(const std::string& kind, const std::shared_ptr<PoolFreeList>& list) {
+    GameObject* created = Instantiate("Prefab/" + kind, Group("TmpText"));
+    if (!created) return nullptr;
+    Enrol(*created, list);
+    Tmp_TextPool.emplace_back(created->Ref(), kind);
+    return created;
+}
+
+void ObjectPool::WarmUpTexts() {
+    for (const char* name : TextKinds) {
+        std::string kind = name;
+        const std::shared_ptr<PoolFreeList>& list = ListFor(textLists_, kind);
+        while (list->FreeCount() < TextsWarmedPerKind) {
+            GameObject* made = MakeText(kind, list);
+            if (!made) break; // a broken template: hits report it when they ask
+            made->SetActive(false);
+        }
+    }
 }
 
 void ObjectPool::GetADText() {

@@ -62,6 +62,11 @@ class ObjectPool : public ISystem {
 
     /// Above this many texts of all kinds, the oldest text of the asked kind is reused while showing.
     static constexpr size_t TextCeiling = 1000;
+    /// The floating-text kinds a hit shows.
+    static constexpr const char* TextKinds[] = {"Hp_notCritical", "Hp_isCritical"};
+    /// Texts of each kind made before a battle: a text shows for 0.6 s, and the busiest battles
+    /// keep up to 13 of a kind showing at once, so hits rarely build one mid-battle.
+    static constexpr size_t TextsWarmedPerKind = 16;
 
     /// An active object named `name` carrying a K, at pos with rotation angle: the first free one,
     /// else a new instance of "Prefab/WeaponBullet/<name>". Null only when that template is broken.
@@ -73,6 +78,8 @@ class ObjectPool : public ISystem {
     GameObject* GetBloodObjPool(glm::vec3 pos);
     /// Shows `text` as a floating text of kind textName ("Hp_isCritical", "Hp_notCritical") rising from pos.
     GameObject* GetTmpText(glm::vec3 pos, const std::string& text, const std::string& textName);
+    /// Makes hidden floating texts until each kind has `TextsWarmedPerKind` (a second battle finds them made).
+    void WarmUpTexts();
     /// Shows the "Ad failed to load" notice, restarting its rise when it is already showing.
     void GetADText();
     /// Frees every floating text and every projectile (blood effects are left alone).
@@ -91,6 +98,8 @@ class ObjectPool : public ISystem {
     static std::shared_ptr<PoolFreeList>&
     ListFor(std::unordered_map<std::string, std::shared_ptr<PoolFreeList>>& lists, const std::string& key);
     void ShowText(GameObject& text, glm::vec3 pos, const std::string& label);
+    /// A new floating text of the kind, enrolled in its list (active, as `Instantiate` leaves it).
+    GameObject* MakeText(const std::string& kind, const std::shared_ptr<PoolFreeList>& list);
 
     std::unordered_map<std::string, std::shared_ptr<PoolFreeList>> bulletLists_; // by name
     std::unordered_map<std::string, std::shared_ptr<PoolFreeList>> textLists_;   // by kind

@@ -12,6 +12,7 @@
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 #include "game/system/AudioSystem.h"
+#include "game/system/ObjectPool.h"
 #include "game/ui/BattleLoadingCard.h"
 
 namespace zc {
@@ -25,6 +26,7 @@ void EnterNow() {
     context.GetSystem<UISystem>().PopAll();
     context.GetSystem<AudioSystem>().ChangeBGM("FightMusic");
     context.GetSystem<UISystem>().PushMe("GamingSetting", 0);
+    context.GetSystem<ObjectPool>().WarmUpTexts(); // before the first hit, not during the battle
     GameObject* level = Instantiate("Prefab/Word/Level" + std::to_string(game.NowLevelIndex.Value()));
     context.GetModel<FightModel>().LevelGameObject = level ? level->Ref() : GameObjectRef();
 }

@@ -5,8 +5,11 @@
 #include "engine/render/GlDevice.h"
 
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
+#include "engine/platform/Assets.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Texture.h"
@@ -124,22 +127,33 @@ TEST(GlDevice, TranslucentTexelsAndTintsBlendOverWhatIsBelow) {
         {{1, 1, 0, 0.5f}, {1, 0, 1, 0.5f}, {0.25f, 0, 0.75f, 1}},
         {{0, 1, 0, 0}, Colors::White, {0, 0, 1, 1}},
     };
+    test::UseFixtureAssets();
     for (const Case& c : cases) {
-        Texture texture = Solid(2, 2, c.texel);
-        // Drawn twice with an upload in between: the texture's own pixels stay as they were.
-        for (int upload = 0; upload < 2; ++upload) {
-            texture.MarkDirty();
-            QuadBatch batch;
-            batch.SetBackground({0, 0, 4, 4}, Color{0, 0, 1, 1});
-            batch.AddRect(&texture, {0, 0}, {4, 4}, {0, 1, 1, 0}, PackColor(c.tint));
-            const float black[4] = {0, 0, 0, 1};
-            ASSERT_TRUE(device->BeginOffscreen(4, 4));
-            device->Draw(batch, 4, 4, black);
-            Color actual = test::PixelAt(device->EndOffscreen(), 4, 2, 2);
-            for (int channel = 0; channel < 3; ++channel)
-                EXPECT_NEAR(actual[channel], c.expected[channel], 0.02f) << "upload " << upload << ", channel " << channel;
+        // Made in code, and the same pixels read from an image file (decoded premultiplied).
+        Texture made = Solid(2, 2, c.texel);
+        const std::string file = "Blend/texel.png";
+        std::filesystem::create_directories(std::filesystem::path(Assets::Root()) / "Blend");
+        ASSERT_TRUE(stbi_write_png((std::filesystem::path(Assets::Root()) / file).c_str(), 2, 2, 4,
+                                   made.Pixels().data(), 2 * 4));
+        Texture decoded = Texture::FromFile(file, 2, 2);
+        for (Texture* texture : {&made, &decoded}) {
+            const char* source = texture == &made ? "made" : "file";
+            // Drawn twice, stored again in between: the pixels stay as they were (a file's decoded again).
+            for (int upload = 0; upload < 2; ++upload) {
+                if (upload) device->Release(*texture);
+                QuadBatch batch;
+                batch.SetBackground({0, 0, 4, 4}, Color{0, 0, 1, 1});
+                batch.AddRect(texture, {0, 0}, {4, 4}, {0, 1, 1, 0}, PackColor(c.tint));
+                const float black[4] = {0, 0, 0, 1};
+                ASSERT_TRUE(device->BeginOffscreen(4, 4));
+                device->Draw(batch, 4, 4, black);
+                Color actual = test::PixelAt(device->EndOffscreen(), 4, 2, 2);
+                for (int channel = 0; channel < 3; ++channel)
+                    EXPECT_NEAR(actual[channel], c.expected[channel], 0.02f)
+                        << source << ", upload " << upload << ", channel " << channel;
+            }
+            device->Release(*texture);
         }
-        device->Release(texture);
     }
 }
 

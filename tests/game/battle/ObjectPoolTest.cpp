@@ -84,6 +84,22 @@ TEST_F(ObjectPoolTest, AboveTheCeilingTheOldestTextOfTheKindIsReused) {
     EXPECT_EQ(Pool().Tmp_TextPool.back().first, GameObjectRef(critical));
 }
 
+TEST_F(ObjectPoolTest, WarmedTextsAreHiddenTakenFirstAndNotMadeTwice) {
+    Pool().WarmUpTexts();
+    const size_t warmed = 2 * ObjectPool::TextsWarmedPerKind;
+    ASSERT_EQ(Pool().Tmp_TextPool.size(), warmed);
+    for (const auto& [text, kind] : Pool().Tmp_TextPool) EXPECT_FALSE(text.Get()->ActiveSelf()) << kind;
+    GameObject* firstCritical = nullptr;
+    for (const auto& [text, kind] : Pool().Tmp_TextPool) {
+        if (kind == "Hp_isCritical" && !firstCritical) firstCritical = text.Get();
+    }
+    EXPECT_EQ(Text("Hp_isCritical", "7"), firstCritical);
+    EXPECT_TRUE(firstCritical->ActiveSelf());
+    Pool().WarmUpTexts(); // the shown one is busy: one more critical text is made, nothing else
+    EXPECT_EQ(Pool().Tmp_TextPool.size(), warmed + 1);
+    EXPECT_EQ(Pool().Tmp_TextPool.back().second, "Hp_isCritical");
+}
+
 TEST_F(ObjectPoolTest, HideAllCreateFreesTextsAndProjectilesButNotBlood) {
     GameObject* bullet = Get("Bullet");
     GameObject* drop = Pool().GetBullet<Water>("Water", {0, 0, 0}, glm::quat(1, 0, 0, 0));
