@@ -43,6 +43,7 @@ void EnterLevel(GameApp& app, int level, int hero) {
     game.NowLevelIndex = level;
     game.HeroIndex = hero;
     game.StaminaBar = 100;
+    app.GetScene().ResetFixedClock(); // the frames before must not shift this battle's physics steps
     LevelEntry::Enter();
     app.Frame(PlayFrameTime);
 }

@@ -96,6 +96,9 @@ public:
 
     /// One whole frame that took realDelta seconds of real time.
     void Frame(float realDelta);
+    /// Drops the fixed steps' leftover time, so the physics steps fall on the same frames as in a
+    /// fresh scene (a replayed battle then plays out as it did the first time).
+    void ResetFixedClock() { fixedAccumulator_ = 0; }
     /// Tells every active component that the application gained or lost focus.
     void BroadcastFocus(bool hasFocus);
     /// Calls OnGUI on every active component whose class has one, in creation order.

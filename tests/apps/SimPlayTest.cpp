@@ -9,11 +9,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "apps/common/GameApp.h"
+#include "apps/common/ScriptRunner.h"
+#include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "game/frame/Context.h"
 #include "game/frame/UISystem.h"
 #include "game/model/ConfigModel.h"
@@ -29,6 +34,8 @@ namespace {
 /// Runs the body on a freshly started game.
 template <class Run> auto WithGame(uint64_t seed, Run run) {
     Context::ResetForTests();
+    Time::Reset(); // a game before may have ended paused
+    Input::Reset();
     AppOptions options;
     options.assets = ZC_TEST_ASSETS_DIR;
     options.seed = seed;
@@ -41,8 +48,9 @@ template <class Run> auto WithGame(uint64_t seed, Run run) {
     return outcome;
 }
 
-/// Ten seconds of level 0, then the bot gives up and closes the outcome panels.
-constexpr PlayDef ShortBattle{.level = 0, .frameLimit = 600, .seed = 7};
+/// Ten seconds of the second level, whose stream feeds the weapons from the start, then the bot
+/// gives up and closes the outcome panels.
+constexpr PlayDef ShortBattle{.level = 1, .frameLimit = 600, .seed = 7};
 
 TEST(SimPlay, EntersTheBattleWithItsOwnPanelOnTop) {
     WithGame(1, [](GameApp& app) {
@@ -68,6 +76,31 @@ TEST(SimPlay, BattlesInARowPlayAlikeAndEndAtTheMainMenu) {
         EXPECT_GT(first["cards"].get<int>(), 0) << "a tapped card closes the card panel";
         return 0;
     });
+}
+
+// The first level hooks a new player who taps Start and touches nothing: a segment falls within
+// five seconds, before any card panel pauses the battle.
+TEST(SimPlay, AnIdleNewPlayerSeesAKillWithinFiveSeconds) {
+    for (uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        WithGame(seed, [](GameApp& app) {
+            std::string error;
+            ScriptRunner runner(app, PlayFrameTime, nullptr);
+            EXPECT_TRUE(runner.RunLines({"frames 2", "tap MainMenu.StartGameBtn"}, "idle", &error)) << error;
+            const FightModel& fight = Context::Interface().GetModel<FightModel>();
+            std::optional<int> firstKill;
+            bool cardsFirst = false;
+            for (int frame = 1; frame <= 20 * 60 && !firstKill; ++frame) {
+                app.Frame(PlayFrameTime);
+                // A segment gone from the wave: the chain's strength is below what was spawned.
+                if (!firstKill && fight.EnemyAtk.Value() < fight.EnemyAtkMax.Value() - 0.01f) firstKill = frame;
+                cardsFirst = cardsFirst || TopPanel() == "Card";
+            }
+            EXPECT_LE(firstKill.value_or(INT_MAX), 5 * 60);
+            EXPECT_FALSE(cardsFirst) << "the cards opened before the first kill";
+            return 0;
+        });
+    }
 }
 
 // The hero falls a second into level 0: with revives the bot watches the simulated video and

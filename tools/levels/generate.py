@@ -1,5 +1,5 @@
-"""Writes the level templates assets/Prefab/Word/Level1..19.json from the designs below, and adds
-the gates and the player to Level0.json (whose chain belongs to the chain's tests).
+"""Writes the level templates assets/Prefab/Word/Level1..19.json from the designs below, and the
+first level's path, speeds, gates and player into Level0.json (whose looks are kept).
 
 Each level is a path shape, a boss path, the chain's speeds and a gate layout. The hero,
 its HUD and each gate kind are nested templates (Prefab/Battle/...), so a level file holds
@@ -22,6 +22,13 @@ TOP, BOTTOM = 18.5, -4.0
 ENTRY_X = 14.5  # paths begin just off screen
 ROW1, ROW2 = -17.2, -20.4  # gate rows under the hero (who stands at y -15)
 RECOVERY_Y = -23.2
+# The first level's chain enters on screen at the left, this low: within a few shots' flight of the hero.
+LOW_ENTRY_X, LOW_ENTRY_Y = -10.5, -7.0
+# The first level's chest stands this far right of the hero's starting place: its box (3.2 wide)
+# misses a drop falling straight from there (radius 0.3) and takes the x2's copies scattered right.
+FIRST_CHEST_X = 1.97
+# The first level's head and closing-up speeds: a slow walk, so its three waves last over a minute.
+FIRST_LEVEL_SPEED, FIRST_LEVEL_CLOSE_UP = 0.8, 1.0
 # Balance: the chain's designed speeds climb from 1.0; the battle keeps only this share of the climb,
 # so the heads and bosses of the last levels leave a levelled hero time to thin each wave.
 SPEED_RAMP = 1.5
@@ -189,39 +196,39 @@ LEVELS = {
         [(M, -6, 1, 2), (M, 6, 1, 3), (U, -6, 2), (T, 6, 2)]),
     2: (zigzag(5), boss_path("left", 12, 2), 0.7, 2.0, 3.0,
         [(M, 0, 1, 2), (T, 0, 2), (M, -7, 1, 2), (U, -7.5, 2)]),
-    3: (serpentine(5, start_left=False), boss_path("right", 8, 2), 1.4, 2.0, 3.0,
+    3: (serpentine(5, start_left=False), boss_path("right", 8, 2), 1.65, 2.0, 3.0,
         [(M, -6, 1, 2), (B, 5, 1, 12), (M, 5, 2, 3), (T, -7, 2), (U, -0.5, 2)]),
     4: (spiral(1.6), boss_path("left", 9, 0), 1.5, 2.0, 3.2,
         [(M, 0, 1, 3), (B, -7, 1, 15), (T, -7.5, 2), (U, 7.5, 2), (M, 0, 2, 2)]),
     5: (stairs(6), boss_path("right", 13, 3), 1.5, 2.0, 3.2,
         [(M, -6, 1, 2), (M, 6, 1, 2), (T, -7.5, 2), (T, 7.5, 2), (U, 0, 2)]),
-    6: (sine(2.0), boss_path("left", 10, -3), 1.25, 1.9, 3.4,
+    6: (sine(2.0), boss_path("left", 10, -3), 1.5, 1.9, 3.4,
         [(B, 0, 1, 20), (M, 0, 2, 3), (M, -7, 1, 2), (T, 7.5, 2), (U, -7.5, 2)]),
-    7: (zigzag(3, start_left=False), boss_path("right", 12, 0), 1.65, 2.0, 3.0,
+    7: (zigzag(3, start_left=False), boss_path("right", 12, 0), 1.75, 2.0, 3.0,
         [(M, -7, 1, 2), (M, 0, 1, 3), (M, 7, 1, 2), (T, 4, 2), (U, -4, 2)]),
-    8: (serpentine(7), boss_path("left", 8, 1), 1.4, 2.0, 3.6,
+    8: (serpentine(7), boss_path("left", 8, 1), 1.75, 2.0, 3.6,
         [(B, -6, 1, 25), (M, -6, 2, 3), (M, 5, 1, 2), (T, 6, 2), (U, 0, 2)]),
-    9: (loops(4), boss_path("right", 12, -1), 1.55, 2.1, 3.4,
+    9: (loops(4), boss_path("right", 12, -1), 2.45, 2.1, 3.4,
         [(M, 0, 1, 2), (B, -7, 1, 25), (B, 7, 1, 25), (T, -7.5, 2), (M, 0, 2, 3), (U, 7.5, 2)]),
-    10: (spiral(2.2, clockwise=True), boss_path("left", 9, 2), 1.6, 1.9, 3.6,
+    10: (spiral(2.2, clockwise=True), boss_path("left", 9, 2), 2.15, 1.6, 3.6,
          [(M, -4, 1, 3), (M, 4, 1, 2), (B, -4, 2, 30), (T, 4, 2), (U, -10, 2)]),
-    11: (sine(3.0, amplitude=8, phase=math.pi), boss_path("right", 10, 0), 1.8, 1.9, 3.8,
+    11: (sine(3.0, amplitude=8, phase=math.pi), boss_path("right", 10, 0), 2.25, 1.9, 3.8,
          [(B, 0, 1, 35), (M, 0, 2, 3), (T, -8, 2), (T, 8, 2), (M, -7, 1, 2), (U, 7.5, 1)]),
-    12: (stairs(8, start_left=False), boss_path("left", 13, -2), 1.45, 1.6, 3.8,
+    12: (stairs(8, start_left=False), boss_path("left", 13, -2), 1.7, 1.6, 3.8,
          [(M, -7, 1, 2), (M, 7, 1, 2), (B, 0, 1, 40), (M, 0, 2, 3), (T, -7.5, 2), (U, 7.5, 2)]),
-    13: (serpentine(6, width=X_EDGE - 3, start_left=False, end_x=-4), boss_path("right", 7, 2), 1.35, 1.5, 4.0,
+    13: (serpentine(6, width=X_EDGE - 3, start_left=False, end_x=-4), boss_path("right", 7, 2), 1.95, 1.5, 4.0,
          [(M, -5, 1, 3), (B, 5, 1, 45), (M, 5, 2, 3), (T, -5, 2), (U, 10, 1)]),
-    14: (zigzag(8), boss_path("left", 11, 0), 1.45, 1.25, 4.0,
+    14: (zigzag(8), boss_path("left", 11, 0), 1.6, 1.0, 4.0,
          [(M, 0, 1, 2), (B, -7, 2, 45), (B, 7, 2, 45), (T, 0, 2), (U, -7, 1)]),
-    15: (loops(5, start_left=False), boss_path("right", 9, -3), 1.55, 1.0, 4.2,
+    15: (loops(5, start_left=False), boss_path("right", 9, -3), 1.8, 1.0, 6.0,
          [(B, -4, 1, 50), (B, 4, 1, 50), (M, -4, 2, 3), (M, 4, 2, 3), (T, -10, 2), (U, 10, 2)]),
-    16: (spiral(2.6), boss_path("left", 9, 0), 1.7, 1.45, 4.2,
+    16: (spiral(2.6), boss_path("left", 9, 0), 2.5, 1.45, 4.2,
          [(M, -7, 1, 2), (M, 0, 1, 2), (M, 7, 1, 3), (B, 7, 2, 60), (T, -3, 2), (U, -9.5, 2)]),
-    17: (sine(4.0, amplitude=9), boss_path("right", 12, 0), 2.2, 1.5, 4.4,
+    17: (sine(4.0, amplitude=9), boss_path("right", 12, 0), 2.35, 1.5, 4.4,
          [(B, 0, 1, 60), (M, 0, 2, 3), (M, -7, 1, 2), (T, 7.5, 2), (T, -7.5, 2), (U, 7, 1)]),
-    18: (zigzag(2), boss_path("left", 13, 1), 1.5, 1.0, 4.0,
+    18: (zigzag(2), boss_path("left", 13, 1), 1.35, 1.0, 6.0,
          [(M, -6, 1, 3), (M, 6, 1, 3), (B, -6, 2, 70), (B, 6, 2, 70), (T, 0, 2), (U, 0, 1)]),
-    19: (serpentine(8, width=X_EDGE - 1), boss_path("right", 10, 0), 1.6, 1.3, 4.6,
+    19: (serpentine(8, width=X_EDGE - 1), boss_path("right", 10, 0), 2.2, 1.1, 4.6,
          [(B, -6, 1, 80), (M, -6, 2, 3), (M, 6, 1, 3), (B, 6, 2, 60), (T, 0, 2), (U, 0, 1)]),
 }
 
@@ -243,39 +250,30 @@ def keep_background(lvl, old):
     return lvl
 
 
+def first_level_path():
+    """The first level's chain comes in low, right over the hero, so the first shots land at once;
+    it climbs the right side and walks a serpentine down to the centre."""
+    low = [(LOW_ENTRY_X, LOW_ENTRY_Y), (X_EDGE - 3, LOW_ENTRY_Y), (X_EDGE + 0.5, LOW_ENTRY_Y + 2.5),
+           (X_EDGE + 0.5, TOP - 3)]
+    return low + serpentine(4, start_left=False)[1:]
+
+
 def extend_level0():
-    """Level 0 keeps its chain as the chain's own tests know it, squeezed below the HUD band, and
-    gets the tutorial's gates and the player: one x2 to learn the stream, crate and chest apart."""
+    """Level 0 keeps its looks and gets the tutorial's path, speeds, gates and player: one x2 under
+    the hero over the recovery strip, the chest at the edge of its scatter, the crate on the left."""
     lvl = read_level(0)
+    lvl["components"][0].update(moveSpeed=FIRST_LEVEL_SPEED, upMoveSpeed=FIRST_LEVEL_CLOSE_UP)
     children = [c for c in lvl["children"] if c["name"] not in ("Gates", "Player")]
-    high = path_top(children)
+    path = first_level_path()
     for node in children:
-        if node["name"] in ("ChainPath", "Enemies") and high > TOP:  # once only: a second run keeps it
-            squeeze(node, high)
-    children.append({"name": "Gates", "children": gate_nodes([(M, 0, 1, 2), (U, -6.5, 2), (T, 6.5, 2)])})
+        if node["name"] == "ChainPath":
+            node["components"] = [{"type": "SplinePath", "points": [[r(x), r(y)] for x, y in path]}]
+        elif node["name"] == "Enemies":
+            node["transform"] = {"position": [r(path[0][0]), r(path[0][1])]}
+    children.append({"name": "Gates", "children": gate_nodes([(M, 0, 1, 2), (U, -6.5, 2), (T, FIRST_CHEST_X, 2)])})
     children.append({"name": "Player", "template": "Prefab/Battle/Player"})
     lvl["children"] = children
     return lvl
-
-
-def squeeze(node, high):
-    """Maps heights in [BOTTOM, high] down into [BOTTOM, TOP], keeping the path's shape."""
-
-    def scale(y):
-        return r(BOTTOM + (y - BOTTOM) * (TOP - BOTTOM) / (high - BOTTOM)) if y > BOTTOM else y
-
-    for component in node.get("components", []):
-        if "points" in component:
-            component["points"] = [[x, scale(y)] for x, y in component["points"]]
-    if "transform" in node:
-        x, y = node["transform"]["position"]
-        node["transform"]["position"] = [x, scale(y)]
-
-
-def path_top(children):
-    """The highest point of the chain's path in a level's children."""
-    chain = next(c for c in children if c["name"] == "ChainPath")
-    return max(y for component in chain["components"] for _, y in component.get("points", []))
 
 
 def templates():

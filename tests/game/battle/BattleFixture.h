@@ -92,6 +92,9 @@ class BattleFixture : public ::testing::Test {
         return *controller;
     }
 
+    /// Switches the level's hero off: the chain then moves and thins only as a test makes it.
+    void SilenceHero() { level->GetTransform().Find("Player")->GetGameObject().SetActive(false); }
+
     /// The app's world camera: tagged "MainCamera", standing back from the world at z -10.
     Camera& AddMainCamera() {
         GameObject& eye = scene->CreateGameObject("Main Camera");

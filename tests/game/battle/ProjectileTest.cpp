@@ -124,8 +124,8 @@ TEST_F(ProjectileTest, LaserStrikesFiveAlongItsAimAndActsAgainWhenReused) {
     Frames(1);
 
     Laser& laser = Fire<Laser>("Laser", {0, 0, 0}, nullptr);
-    ASSERT_FLOAT_EQ(Damage(), 10); // the first hero: 0.7 x 10 = 7 exactly
-    const float hit = 100 - 7;
+    ASSERT_FLOAT_EQ(Damage(), 16); // the first hero: 0.7 x 16 = 11.2, a strike of 11
+    const float hit = 100 - 11;
     for (int i = 0; i < 7; ++i)
         EXPECT_FLOAT_EQ(line[i]->currentHealth, i < 5 ? hit : 100) << i;
 

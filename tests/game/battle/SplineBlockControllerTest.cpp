@@ -72,6 +72,7 @@ TEST_F(ChainTest, FirstWaveSpawnsHeadAndNineBodiesWithAttackValues) {
 
 TEST_F(ChainTest, BodiesKeepSpacingAndCloseGaps) {
     auto& chain = StartLevel(0);
+    SilenceHero();
     ASSERT_TRUE(RunUntil([&] { return Spawned(chain); }));
     float gap = chain.spacing / Length(chain);
     for (size_t k = 1; k < chain.blockOrder.size(); ++k)
@@ -154,6 +155,7 @@ TEST_F(ChainTest, WavesGrowByCountAndTheThirdBringsABoss) {
 
 TEST_F(ChainTest, ALaterWaveReusesDeadBodiesAsNewOnes) {
     auto& chain = StartLevel(0);
+    SilenceHero();
     ASSERT_TRUE(RunUntil([&] { return Spawned(chain); }));
     std::vector<GameObjectRef> first(chain.blockOrder.begin() + 1, chain.blockOrder.end());
     uint64_t order = first.back()->GetComponent<Body>()->SpawnOrder(); // the second wave comes after
@@ -264,6 +266,7 @@ class ChainLookTest : public BattleFixture {};
 
 TEST_F(ChainLookTest, EachWavesBodiesWearItsColourReusedOnesToo) {
     auto& chain = StartLevel(0);
+    SilenceHero();
     auto bodySprites = [&] {
         std::vector<std::string> names;
         for (size_t k = 1; k < chain.blockOrder.size(); ++k)

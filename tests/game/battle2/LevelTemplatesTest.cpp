@@ -32,10 +32,10 @@ TEST_F(LevelTemplatesTest, EveryLevelHoldsAPlayableBattle) {
 
         std::vector<float> flat;
         const auto& points = chain->spline.Get()->points;
-        for (size_t i = 1; i < points.size(); ++i) { // the first point is the entry, off screen
+        for (size_t i = 1; i < points.size(); ++i) { // the first point is the entry, at or off the edge
             EXPECT_LE(std::abs(points[i].x), 11.6f);
             EXPECT_LE(points[i].y, 22.5f);
-            EXPECT_GE(points[i].y, -4.5f);
+            EXPECT_GE(points[i].y, -7.5f); // well above the hero (y -15) and its weapons' icons
             flat.push_back(points[i].x);
             flat.push_back(points[i].y);
         }
