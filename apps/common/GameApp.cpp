@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/FilePrefs.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -112,6 +113,10 @@ void GameApp::Frame(float realDelta) {
     scene_->Frame(realDelta);
     Audio::Update(realDelta);
     Prefs::Current().Flush();
+}
+
+void GameApp::FollowFocus(Platform& platform) {
+    platform.OnFocus([this](bool focused) { scene_->BroadcastFocus(focused); });
 }
 
 void GameApp::Shutdown() { Prefs::Current().Flush(); }

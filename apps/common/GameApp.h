@@ -11,6 +11,7 @@
 
 namespace zc {
 
+class Platform;
 class Renderer;
 
 class GameApp {
@@ -22,6 +23,8 @@ public:
     void Frame(float realDelta);
     /// Saves pending changes (also at quit).
     void Shutdown();
+    /// Passes the platform's focus changes on to the scene (OnApplicationFocus); after Start.
+    void FollowFocus(Platform& platform);
 
     Scene& GetScene() { return *scene_; }
     /// Draws nothing until a GL context is attached (AttachGl on it).

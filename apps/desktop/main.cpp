@@ -46,6 +46,7 @@ int Run(const AppOptions& options) {
         return 1;
     }
     if (!app.GetRenderer().AttachGl()) std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");
+    app.FollowFocus(platform);
     if (!options.state.empty() && !OpenLayoutState(app, options.state, error)) {
         std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());
         return 1;
@@ -65,14 +66,11 @@ int Run(const AppOptions& options) {
     }
 
     int frame = 0;
-    platform.FrameSeconds();
-    while (platform.PumpEvents()) {
-        float dt = platform.FrameSeconds();
+    platform.Run([&](float dt) {
         app.Frame(options.frames ? FixedFrameTime : dt);
         ++frame;
-        if (options.frames && frame >= *options.frames) break;
-        platform.Present();
-    }
+        return !options.frames || frame < *options.frames;
+    });
     if (!options.screenshot.empty()) {
         if (!Screenshot(app, options, options.screenshot)) {
             std::fprintf(stderr, "zindlecrawl: could not write the screenshot %s\n", options.screenshot.c_str());

@@ -4,7 +4,7 @@
 
 #include "AnimTestSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonGraphic.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
