@@ -19,7 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/ads/ADControlTamsel.h"
 #include "game/frame/Clock.h"
 #include "game/frame/DeveloperModelScript.h"
@@ -98,7 +98,7 @@ void GameApp::BuildRoots() {
     scene.AddSystem<AnimationSystem>();
     renderer_ = &scene.AddSystem<Renderer>();
     renderer_->SetDrawListWithoutGl(false); // nobody looks at a frame without GL; captures build their own
-    scene.AddSystem<UiSystem>(renderer_);
+    scene.AddSystem<CanvasSystem>(renderer_);
 
     GameObject& camera = scene.CreateGameObject("Main Camera");
     camera.SetTag("MainCamera");
