@@ -11,7 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/LateAssets.h"
 
-// clang-format off (JavaScript inside)
+// JavaScript inside: clang-format would break its operators.
+// clang-format off
 // The canvas's box on the viewport: left, top, width, height.
 EM_JS(void, ZcElementRect, (const char* selector, float* out), {
     var element = document.querySelector(UTF8ToString(selector));
