@@ -15,7 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ struct BenchScene {
         Screen::SetSize(1080, 1920);
         renderer = &scene.AddSystem<Renderer>();
         renderer->AttachGl();
-        scene.AddSystem<UiSystem>(renderer);
+        scene.AddSystem<CanvasSystem>(renderer);
         scene.CreateGameObject("Camera").AddComponent<Camera>();
         // Four frames of the battle atlas: one texture for every sprite.
         const char* names[] = {"Battle/body0", "Battle/body1", "Battle/body2", "Battle/body3"};

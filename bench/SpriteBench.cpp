@@ -81,7 +81,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SpriteBench: no GL renderer\n");
         return 1;
     }
-    platform.PumpEvents();
     // One world unit is one window pixel, the origin in the bottom-left corner.
     GameObject& cameraObject = scene.CreateGameObject("Camera");
     cameraObject.AddComponent<Camera>().orthographicSize = WindowHeight / 2.0f;
@@ -109,7 +108,8 @@ int main(int argc, char** argv) {
     std::vector<double> frameMs;
     frameMs.reserve(frames);
     auto last = std::chrono::steady_clock::now();
-    for (int f = 0; f < frames && platform.PumpEvents(); ++f) {
+    int frame = 0;
+    platform.Run([&](float) {
         constexpr float Step = 1.0f / 60.0f; // fixed, so every run moves the same way
         for (Mover& m : movers) {
             m.position += m.velocity * Step;
@@ -118,11 +118,12 @@ int main(int argc, char** argv) {
             m.transform->SetPosition({m.position, 0});
         }
         scene.Frame(Step);
-        platform.Present();
+        // Each frame's time runs from the end of one scene frame to the next, its present included.
         auto now = std::chrono::steady_clock::now();
-        frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+        if (frame > 0) frameMs.push_back(std::chrono::duration<double, std::milli>(now - last).count());
         last = now;
-    }
+        return ++frame <= frames;
+    });
     int drawCalls = renderer.LastDrawCalls();
     double mean = 0;
     for (double ms : frameMs) mean += ms;

@@ -12,13 +12,14 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/FilePrefs.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/ads/ADControlTamsel.h"
 #include "game/frame/Clock.h"
 #include "game/frame/DeveloperModelScript.h"
@@ -101,7 +102,7 @@ void GameApp::BuildRoots() {
     scene.AddSystem<AnimationSystem>();
     renderer_ = &scene.AddSystem<Renderer>();
     renderer_->SetDrawListWithoutGl(false); // nobody looks at a frame without GL; captures build their own
-    scene.AddSystem<UiSystem>(renderer_);
+    scene.AddSystem<CanvasSystem>(renderer_);
 
     GameObject& camera = scene.CreateGameObject("Main Camera");
     camera.SetTag("MainCamera");
@@ -116,6 +117,10 @@ void GameApp::Frame(float realDelta) {
     scene_->Frame(realDelta);
     Audio::Update(realDelta);
     Prefs::Current().Flush();
+}
+
+void GameApp::FollowFocus(Platform& platform) {
+    platform.OnFocus([this](bool focused) { scene_->BroadcastFocus(focused); });
 }
 
 void GameApp::Shutdown() { Prefs::Current().Flush(); }

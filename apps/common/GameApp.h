@@ -12,6 +12,7 @@
 
 namespace zc {
 
+class Platform;
 class Renderer;
 
 class GameApp {
@@ -23,6 +24,8 @@ public:
     void Frame(float realDelta);
     /// Saves pending changes (also at quit).
     void Shutdown();
+    /// Passes the platform's focus changes on to the scene (OnApplicationFocus); after Start.
+    void FollowFocus(Platform& platform);
 
     Scene& GetScene() { return *scene_; }
     /// Draws nothing until a GL context is attached (AttachGl on it).

@@ -172,144 +172,171 @@ std::optional<glm::vec2> ScriptRunner::ResolvePoint(const std::string& target, s
     return centre;
 }
 
-bool ScriptRunner::RunLine(const std::string& rawLine, std::string* error) {
-    std::string line = rawLine.substr(0, rawLine.find('#'));
-    std::vector<std::string> words = Words(line);
-    if (words.empty()) return true;
-    const std::string& command = words[0];
-    auto expectWords = [&](size_t count) {
-        if (words.size() == count) return true;
-        *error = "'" + command + "' takes " + std::to_string(count - 1) + " argument(s): " + line;
-        return false;
-    };
-    float seconds = 0;
+// One script command: its name, the words it takes after the name, and what it does.
+struct ScriptRunner::Command {
+    const char* name;
+    size_t arguments;
+    bool (ScriptRunner::*run)(const Line& line, std::string* error);
+};
 
-    if (command == "tap") {
-        if (!expectWords(2)) return false;
-        auto point = ResolvePoint(words[1], error);
-        if (!point) return false;
-        Tap(*point);
-        return true;
-    }
-    if (command == "drag") {
-        if (!expectWords(4)) return false;
-        auto from = ParsePoint(words[1]), to = ParsePoint(words[2]);
-        if (!from || !to || !ParseFloat(words[3], seconds) || seconds < 0) {
-            *error = "drag expects X1,Y1 X2,Y2 SECONDS: " + line;
+// Adding a command: a Run… member and a row here.
+const ScriptRunner::Command ScriptRunner::Commands[] = {
+    {"tap", 1, &ScriptRunner::RunTap},
+    {"drag", 3, &ScriptRunner::RunDrag},
+    {"key", 1, &ScriptRunner::RunKey},
+    {"wait", 1, &ScriptRunner::RunWait},
+    {"waitfor", 2, &ScriptRunner::RunWaitFor},
+    {"frames", 1, &ScriptRunner::RunFrames},
+    {"focus", 1, &ScriptRunner::RunFocus},
+    {"screenshot", 1, &ScriptRunner::RunScreenshot},
+    {"dump", 0, &ScriptRunner::RunDump},
+    {"expect", 2, &ScriptRunner::RunExpect},
+};
+
+bool ScriptRunner::RunLine(const std::string& rawLine, std::string* error) {
+    Line line{rawLine.substr(0, rawLine.find('#')), {}};
+    line.words = Words(line.text);
+    if (line.words.empty()) return true;
+    const std::string& name = line.words[0];
+    for (const Command& command : Commands) {
+        if (name != command.name) continue;
+        if (line.words.size() != command.arguments + 1) {
+            *error = "'" + name + "' takes " + std::to_string(command.arguments) + " argument(s): " + line.text;
             return false;
         }
-        glm::vec2 a = ReferenceToScreen(*from), b = ReferenceToScreen(*to);
-        Input::FeedPointerDown(a);
-        Step();
-        int steps = std::max(1, static_cast<int>(seconds / frameTime_ + 0.5f));
-        for (int i = 1; i <= steps; ++i) {
-            Input::FeedPointerMove(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)));
-            Step();
-        }
-        Input::FeedPointerUp(b);
-        Step();
-        return true;
+        return (this->*command.run)(line, error);
     }
-    if (command == "key") {
-        if (!expectWords(2)) return false;
-        auto key = ParseKey(words[1]);
-        if (!key) {
-            *error = "unknown key '" + words[1] + "' (W, Space, Q, E, BackQuote, Escape)";
-            return false;
-        }
-        Input::FeedKeyDown(*key);
-        Step();
-        Input::FeedKeyUp(*key);
-        return true;
-    }
-    if (command == "wait") {
-        if (!expectWords(2)) return false;
-        if (!ParseFloat(words[1], seconds) || seconds < 0) {
-            *error = "wait expects SECONDS: " + line;
-            return false;
-        }
-        StepFor(seconds);
-        return true;
-    }
-    if (command == "waitfor") {
-        if (!expectWords(3)) return false;
-        if (!ParseFloat(words[2], seconds) || seconds < 0) {
-            *error = "waitfor expects PANEL[|PANEL...] SECONDS: " + line;
-            return false;
-        }
-        std::vector<std::string> wanted;
-        std::stringstream names(words[1]);
-        for (std::string name; std::getline(names, name, '|');) wanted.push_back(name);
-        auto& ui = Context::Interface().GetSystem<UISystem>();
-        for (float waited = 0;; waited += frameTime_) {
-            if (BaseUI* top = ui.Top()) {
-                for (const std::string& name : wanted) {
-                    if (top->GetGameObject().Name() == name) return true;
-                }
-            }
-            if (waited >= seconds) {
-                BaseUI* top = ui.Top();
-                *error = "waited " + words[2] + " s for " + words[1] + "; the top panel is " +
-                         (top ? "'" + top->GetGameObject().Name() + "'" : std::string("none"));
-                return false;
-            }
-            Step();
-        }
-    }
-    if (command == "frames") {
-        int frames = 0;
-        if (!expectWords(2)) return false;
-        if (std::from_chars(words[1].data(), words[1].data() + words[1].size(), frames).ec != std::errc() || frames < 0) {
-            *error = "frames expects a whole number: " + line;
-            return false;
-        }
-        for (int i = 0; i < frames; ++i) Step();
-        return true;
-    }
-    if (command == "focus") {
-        if (!expectWords(2) ) return false;
-        if (words[1] != "lost" && words[1] != "gained") {
-            *error = "focus expects lost or gained: " + line;
-            return false;
-        }
-        app_.GetScene().BroadcastFocus(words[1] == "gained");
-        Step();
-        return true;
-    }
-    if (command == "screenshot") {
-        if (!expectWords(2)) return false;
-        if (!screenshot_) return true; // headless runs have no pictures
-        if (!screenshot_(words[1])) {
-            *error = "could not write the screenshot " + words[1];
-            return false;
-        }
-        return true;
-    }
-    if (command == "dump") {
-        if (!expectWords(1)) return false;
-        std::cout << app_.Dump().dump(2) << "\n";
-        return true;
-    }
-    if (command == "expect") {
-        if (!expectWords(3)) return false;
-        if (words[2] != "active" && words[2] != "inactive") {
-            *error = "expect takes PATH active|inactive: " + line;
-            return false;
-        }
-        GameObject* object = app_.GetScene().Find(words[1]);
-        if (!object) {
-            *error = "no object '" + words[1] + "'";
-            return false;
-        }
-        bool wantActive = words[2] == "active";
-        if (object->ActiveInHierarchy() != wantActive) {
-            *error = "expected '" + words[1] + "' to be " + words[2];
-            return false;
-        }
-        return true;
-    }
-    *error = "unknown command '" + command + "'";
+    *error = "unknown command '" + name + "'";
     return false;
+}
+
+bool ScriptRunner::RunTap(const Line& line, std::string* error) {
+    auto point = ResolvePoint(line.words[1], error);
+    if (!point) return false;
+    Tap(*point);
+    return true;
+}
+
+bool ScriptRunner::RunDrag(const Line& line, std::string* error) {
+    auto from = ParsePoint(line.words[1]), to = ParsePoint(line.words[2]);
+    float seconds = 0;
+    if (!from || !to || !ParseFloat(line.words[3], seconds) || seconds < 0) {
+        *error = "drag expects X1,Y1 X2,Y2 SECONDS: " + line.text;
+        return false;
+    }
+    glm::vec2 a = ReferenceToScreen(*from), b = ReferenceToScreen(*to);
+    Input::FeedPointerDown(a);
+    Step();
+    int steps = std::max(1, static_cast<int>(seconds / frameTime_ + 0.5f));
+    for (int i = 1; i <= steps; ++i) {
+        Input::FeedPointerMove(a + (b - a) * (static_cast<float>(i) / static_cast<float>(steps)));
+        Step();
+    }
+    Input::FeedPointerUp(b);
+    Step();
+    return true;
+}
+
+bool ScriptRunner::RunKey(const Line& line, std::string* error) {
+    auto key = ParseKey(line.words[1]);
+    if (!key) {
+        *error = "unknown key '" + line.words[1] + "' (W, Space, Q, E, BackQuote, Escape)";
+        return false;
+    }
+    Input::FeedKeyDown(*key);
+    Step();
+    Input::FeedKeyUp(*key);
+    return true;
+}
+
+bool ScriptRunner::RunWait(const Line& line, std::string* error) {
+    float seconds = 0;
+    if (!ParseFloat(line.words[1], seconds) || seconds < 0) {
+        *error = "wait expects SECONDS: " + line.text;
+        return false;
+    }
+    StepFor(seconds);
+    return true;
+}
+
+bool ScriptRunner::RunWaitFor(const Line& line, std::string* error) {
+    float seconds = 0;
+    if (!ParseFloat(line.words[2], seconds) || seconds < 0) {
+        *error = "waitfor expects PANEL[|PANEL...] SECONDS: " + line.text;
+        return false;
+    }
+    std::vector<std::string> wanted;
+    std::stringstream names(line.words[1]);
+    for (std::string name; std::getline(names, name, '|');) wanted.push_back(name);
+    auto& ui = Context::Interface().GetSystem<UISystem>();
+    for (float waited = 0;; waited += frameTime_) {
+        if (BaseUI* top = ui.Top()) {
+            for (const std::string& name : wanted) {
+                if (top->GetGameObject().Name() == name) return true;
+            }
+        }
+        if (waited >= seconds) {
+            BaseUI* top = ui.Top();
+            *error = "waited " + line.words[2] + " s for " + line.words[1] + "; the top panel is " +
+                     (top ? "'" + top->GetGameObject().Name() + "'" : std::string("none"));
+            return false;
+        }
+        Step();
+    }
+}
+
+bool ScriptRunner::RunFrames(const Line& line, std::string* error) {
+    const std::string& count = line.words[1];
+    int frames = 0;
+    if (std::from_chars(count.data(), count.data() + count.size(), frames).ec != std::errc() || frames < 0) {
+        *error = "frames expects a whole number: " + line.text;
+        return false;
+    }
+    for (int i = 0; i < frames; ++i) Step();
+    return true;
+}
+
+bool ScriptRunner::RunFocus(const Line& line, std::string* error) {
+    if (line.words[1] != "lost" && line.words[1] != "gained") {
+        *error = "focus expects lost or gained: " + line.text;
+        return false;
+    }
+    app_.GetScene().BroadcastFocus(line.words[1] == "gained");
+    Step();
+    return true;
+}
+
+bool ScriptRunner::RunScreenshot(const Line& line, std::string* error) {
+    if (!screenshot_) return true; // headless runs have no pictures
+    if (!screenshot_(line.words[1])) {
+        *error = "could not write the screenshot " + line.words[1];
+        return false;
+    }
+    return true;
+}
+
+bool ScriptRunner::RunDump(const Line&, std::string*) {
+    std::cout << app_.Dump().dump(2) << "\n";
+    return true;
+}
+
+bool ScriptRunner::RunExpect(const Line& line, std::string* error) {
+    const std::string& path = line.words[1];
+    const std::string& state = line.words[2];
+    if (state != "active" && state != "inactive") {
+        *error = "expect takes PATH active|inactive: " + line.text;
+        return false;
+    }
+    GameObject* object = app_.GetScene().Find(path);
+    if (!object) {
+        *error = "no object '" + path + "'";
+        return false;
+    }
+    if (object->ActiveInHierarchy() != (state == "active")) {
+        *error = "expected '" + path + "' to be " + state;
+        return false;
+    }
+    return true;
 }
 
 } // namespace zc

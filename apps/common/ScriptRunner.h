@@ -42,7 +42,26 @@ public:
     bool RunLines(const std::vector<std::string>& lines, const std::string& source, std::string* error);
 
 private:
+    /// A script line without its comment, and its words (the command first).
+    struct Line {
+        std::string text;
+        std::vector<std::string> words;
+    };
+    struct Command;
+    /// The commands by name, each with the number of words it takes (the table in ScriptRunner.cpp).
+    static const Command Commands[];
+
     bool RunLine(const std::string& line, std::string* error);
+    bool RunTap(const Line& line, std::string* error);
+    bool RunDrag(const Line& line, std::string* error);
+    bool RunKey(const Line& line, std::string* error);
+    bool RunWait(const Line& line, std::string* error);
+    bool RunWaitFor(const Line& line, std::string* error);
+    bool RunFrames(const Line& line, std::string* error);
+    bool RunFocus(const Line& line, std::string* error);
+    bool RunScreenshot(const Line& line, std::string* error);
+    bool RunDump(const Line& line, std::string* error);
+    bool RunExpect(const Line& line, std::string* error);
     void Step();
     void StepFor(float seconds);
     std::optional<glm::vec2> ResolvePoint(const std::string& target, std::string* error);

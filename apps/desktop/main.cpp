@@ -61,6 +61,7 @@ int Run(const AppOptions& options) {
         return 1;
     }
     if (!app.GetRenderer().AttachGl()) std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");
+    app.FollowFocus(platform);
     if (!options.state.empty() && !OpenLayoutState(app, options.state, error)) {
         std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());
         return 1;
@@ -81,18 +82,15 @@ int Run(const AppOptions& options) {
     }
 
     int frame = 0;
-    platform.FrameSeconds();
-    while (platform.PumpEvents()) {
-        float dt = platform.FrameSeconds();
-        app.Frame(options.frames ? FixedFrameTime : dt);
-        ++frame;
-        if (options.frames && frame >= *options.frames) break;
-        platform.Present();
-        if (frame == 1) {
+    platform.Run([&](float dt) {
+        if (frame == 1) { // the first frame has been presented
             Log::Info("first frame shown %.1f ms after main", MillisecondsSinceMain());
             SpriteLibrary::Get().DecodeInBackground();
         }
-    }
+        app.Frame(options.frames ? FixedFrameTime : dt);
+        ++frame;
+        return !options.frames || frame < *options.frames;
+    });
     if (!options.screenshot.empty()) {
         if (!Screenshot(app, options, options.screenshot)) {
             std::fprintf(stderr, "zindlecrawl: could not write the screenshot %s\n", options.screenshot.c_str());

@@ -49,13 +49,14 @@ bool MainMenuOnTop() {
     return top && !names.empty() && names.back() == "MainMenu" && top->GetGameObject().ActiveInHierarchy();
 }
 
-void Frame(float seconds) {
+bool Frame(float seconds) {
     WebGame& game = Game();
     game.app.Frame(seconds);
     if (!MainMenuOnTop())
         game.menuSinceFrame = -1;
     else if (game.menuSinceFrame < 0)
         game.menuSinceFrame = Time::FrameCount();
+    return true;
 }
 
 void ShowError(const std::string& message) {
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     }
     if (!LateAssets::Ready()) TakeLateAssets();
     if (!game.app.GetRenderer().AttachGl()) ShowError("no WebGL renderer; drawing nothing");
+    game.app.FollowFocus(game.platform);
     game.started = true;
     game.platform.Run(Frame);
     return 0;

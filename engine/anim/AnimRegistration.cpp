@@ -2,7 +2,6 @@
 #include "engine/anim/AnimRegistration.h"
 
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/platform/Assets.h"
 #include "engine/scene/Template.h"
@@ -61,14 +60,6 @@ bool FieldCodec<AnimatorTransition>::Read(const json& j, AnimatorTransition& out
 
 namespace {
 
-template <class T> ReflectBuilder<T>& SkeletonFields(ReflectBuilder<T>&& builder) {
-    return builder.Field("skeleton", &SkeletonInstance::skeleton)
-        .Asset("rig")
-        .Field("startAnimation", &SkeletonInstance::startAnimation)
-        .Field("loop", &SkeletonInstance::loop)
-        .Field("unscaledTime", &SkeletonInstance::unscaledTime);
-}
-
 std::optional<std::string> CheckRig(std::string_view path) {
     if (!Assets::Resolve(path, {".json"})) return "names no rig '" + std::string(path) + "'";
     if (SkeletonLibrary::Get().Load(path)->bones.empty())
@@ -82,9 +73,6 @@ void RegisterAnimComponents() {
     SkeletonFields(Reflect<SkeletonAnimation>("SkeletonAnimation"))
         .Field("sortingOrder", &Drawable::sortingOrder)
         .Field("color", &SkeletonAnimation::color);
-    SkeletonFields(Reflect<SkeletonGraphic>("SkeletonGraphic"))
-        .Field("color", &Graphic::color)
-        .Field("raycastTarget", &Graphic::raycastTarget);
     Reflect<Animator>("Animator")
         .Field("skeleton", &Animator::skeleton)
         .Field("defaultState", &Animator::defaultState)

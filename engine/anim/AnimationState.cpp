@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/anim/ReportOnce.h"
+#include "engine/core/ReportOnce.h"
 #include "engine/anim/SkeletonPose.h"
 #include "engine/core/Log.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/anim/AnimatedSet.h"
-#include "engine/anim/ReportOnce.h"
+#include "engine/core/ReportOnce.h"
 #include "engine/anim/SkeletonInstance.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"

@@ -6,10 +6,11 @@
 // container derives from Architecture<Self> and registers its members in Init().
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <vector>
+
+#include "engine/core/Assert.h"
 
 namespace zc {
 
@@ -114,7 +115,7 @@ protected:
 
 private:
     template <class T> T& Get() {
-        assert(Has<T>() && "type not registered in the architecture: register it in Init()");
+        ZC_ASSERT(Has<T>(), "type not registered in the architecture: register it in Init()");
         return static_cast<T&>(*members_[detail::MemberSlot<T>()]);
     }
 

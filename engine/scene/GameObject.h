@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Assert.h"
 #include "engine/core/Observable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentCast.h"
@@ -28,7 +29,11 @@ public:
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     /// Physics layer, 0 to 31.
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    /// layer: 0..31, a bit of the physics queries' 32-bit masks.
+    void SetLayer(int layer) {
+        ZC_CHECK_OR_RETURN(layer >= 0 && layer < 32, "SetLayer: a layer is a bit of a 32-bit mask, 0..31");
+        layer_ = layer;
+    }
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }

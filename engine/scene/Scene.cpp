@@ -162,7 +162,8 @@ void Scene::ComponentEnabledChanged(Component& component) {
 }
 
 void Scene::Destroy(GameObject* object) {
-    if (!object || object->destroyed_) return;
+    ZC_CHECK_OR_RETURN(object, "Destroy: no object given; a GameObjectRef reads null once its object is gone");
+    if (object->destroyed_) return;
     MarkDestroyed(*object);
     destroyQueue_.push_back(object->Ref());
 }
@@ -173,7 +174,8 @@ void Scene::MarkDestroyed(GameObject& object) {
 }
 
 void Scene::Destroy(Component* component) {
-    if (!component || component->destroyed_) return;
+    ZC_CHECK_OR_RETURN(component, "Destroy: no component given; a ComponentRef reads null once its component is gone");
+    if (component->destroyed_) return;
     componentDestroyQueue_.push_back(component);
     component->destroyed_ = true;
 }
@@ -360,6 +362,7 @@ void Scene::Frame(float realDelta) {
     FlushDestroyed();
     for (auto& system : systems_) system->OnEndFrame(*this);
     Input::EndFrame();
+    ZC_ASSERT(Validate().empty(), ("the scene's bookkeeping broke this frame: " + Validate()).c_str());
 }
 
 void Scene::CallOnGUI() { RunCalls(guis_, &Component::OnGUI, false); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Architecture.h"
+#include "engine/core/Assert.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Tween.h"
 
@@ -99,6 +100,11 @@ public:
     /// Drops the fixed steps' leftover time, so the physics steps fall on the same frames as in a
     /// fresh scene (a replayed battle then plays out as it did the first time).
     void ResetFixedClock() { fixedAccumulator_ = 0; }
+    /// The scene's bookkeeping checked: every slot's object at the id it carries, the roots exactly the
+    /// objects without a parent (in creation order), each child listed by its own parent, every listed
+    /// component held by a live object. "" when sound, else the first fault. Debug builds run it at the
+    /// end of every frame and stop at a fault.
+    std::string Validate() const;
     /// Tells every active component that the application gained or lost focus.
     void BroadcastFocus(bool hasFocus);
     /// Calls OnGUI on every active component whose class has one, in creation order.
@@ -151,6 +157,9 @@ private:
         bool alive;
     };
 
+    std::string ValidateSlots() const;
+    std::string ValidateHierarchy() const;
+    std::string ValidateComponents() const;
     void RegisterComponent(Component& component);
     void AwakeComponent(Component& component);
     /// Runs OnEnable/OnDisable after an activity change below object.
@@ -206,9 +215,11 @@ private:
 
 /// The current scene's lookups, for game code.
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
+    ZC_CHECK_OR_RETURN(Scene::Current(), "FindObjectOfType: no scene is current; create the Scene first", nullptr);
     return Scene::Current()->FindObjectOfType<T>(includeInactive);
 }
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    ZC_CHECK_OR_RETURN(Scene::Current(), "FindObjectsOfType: no scene is current; create the Scene first", {});
     return Scene::Current()->FindObjectsOfType<T>(includeInactive);
 }
 inline GameObject* Scene::Resolve(ObjectId id) const {

@@ -18,29 +18,29 @@ namespace {
 
 struct TemplateFile;
 
-struct ComponentSpec {
+struct ComponentPlan {
     std::string where; // "children[0].components[1] (Image)"
     std::string type;
     bool enabled = true;
     json fields = json::object();
 };
 
-struct NodeSpec {
+struct NodePlan {
     std::string where; // "" for the root, "children[0].children[2]" below it
     std::optional<std::string> name, tag;
     std::optional<bool> active;
     std::optional<int> layer;
     std::optional<glm::vec3> position, rotation, scale;
     std::vector<std::pair<std::string, json>> extraKeys; // handled by registered node keys
-    std::vector<ComponentSpec> components;
-    std::vector<NodeSpec> children;
+    std::vector<ComponentPlan> components;
+    std::vector<NodePlan> children;
     std::shared_ptr<const TemplateFile> nested;
 };
 
 struct TemplateFile {
     std::string path; // resource path, "Prefab/UI/Checkin"
     std::string file; // for messages, "Prefab/UI/Checkin.json"
-    NodeSpec root;
+    NodePlan root;
 };
 
 /// The problems found so far; Instantiate stops at the first, the content check collects all.
@@ -75,13 +75,13 @@ std::shared_ptr<const TemplateFile> Load(std::string_view path, std::vector<std:
 
 // Parsing --------------------------------------------------------------------------------------------------
 
-/// JSON text to a NodeSpec tree; every key is checked, nested templates are loaded through the cache.
+/// JSON text to a NodePlan tree; every key is checked, nested templates are loaded through the cache.
 class Parser {
 public:
     Parser(const TemplateFile& file, std::vector<std::string>& stack, Problems& problems)
         : file_(file), stack_(stack), problems_(problems) {}
 
-    void ParseNode(const json& j, const std::string& where, NodeSpec& node) {
+    void ParseNode(const json& j, const std::string& where, NodePlan& node) {
         node.where = where;
         if (!j.is_object()) return Fail(where, "a node must be an object");
         for (const auto& [key, value] : j.items()) {
@@ -93,7 +93,7 @@ public:
 private:
     void Fail(const std::string& where, const std::string& problem) { problems_.Add(file_.file, where, problem); }
 
-    void ParseKey(const std::string& key, const json& value, NodeSpec& node) {
+    void ParseKey(const std::string& key, const json& value, NodePlan& node) {
         const std::string& where = node.where;
         if (key == "name" || key == "tag") {
             if (!value.is_string()) return Fail(where, "'" + key + "' expects a text");
@@ -125,7 +125,7 @@ private:
         }
     }
 
-    void ParseTransform(const json& value, NodeSpec& node) {
+    void ParseTransform(const json& value, NodePlan& node) {
         if (!value.is_object()) return Fail(node.where, "'transform' expects an object");
         FieldContext ctx;
         for (const auto& [key, v] : value.items()) {
@@ -143,11 +143,11 @@ private:
         }
     }
 
-    void ParseComponents(const json& value, NodeSpec& node) {
+    void ParseComponents(const json& value, NodePlan& node) {
         if (!value.is_array()) return Fail(node.where, "'components' expects an array");
         for (size_t i = 0; i < value.size() && !problems_.Stop(); ++i) {
             const json& entry = value[i];
-            ComponentSpec plan;
+            ComponentPlan plan;
             plan.where = Join(node.where, "components[" + std::to_string(i) + "]");
             if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
                 Fail(plan.where, "a component must be an object with a \"type\" text");
@@ -165,7 +165,7 @@ private:
         }
     }
 
-    void ParseComponentKeys(const json& entry, const ComponentType& type, ComponentSpec& plan) {
+    void ParseComponentKeys(const json& entry, const ComponentType& type, ComponentPlan& plan) {
         for (const auto& [key, v] : entry.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
@@ -181,7 +181,7 @@ private:
         }
     }
 
-    void ParseNested(const json& value, NodeSpec& node) {
+    void ParseNested(const json& value, NodePlan& node) {
         if (!value.is_string()) return Fail(node.where, "'template' expects a resource path");
         std::string path = value.get<std::string>();
         if (std::find(stack_.begin(), stack_.end(), path) != stack_.end()) {
@@ -257,21 +257,21 @@ private:
         PendingReference reference;
     };
 
-    GameObject& BuildNode(const TemplateFile& file, const NodeSpec& node, Transform* parent, GameObject* scope) {
+    GameObject& BuildNode(const TemplateFile& file, const NodePlan& node, Transform* parent, GameObject* scope) {
         GameObject& object = node.nested ? BuildNode(*node.nested, node.nested->root, parent, nullptr)
                                          : scene_.CreateGameObject(node.name.value_or("GameObject"), parent);
         if (!scope) scope = &object;
         ApplyNodeValues(node, object);
         ApplyExtraKeys(file, node, object, scope);
         AddComponents(file, node, object, scope);
-        for (const NodeSpec& child : node.children) {
+        for (const NodePlan& child : node.children) {
             if (problems_.Stop()) break;
             BuildNode(file, child, &object.GetTransform(), scope);
         }
         return object;
     }
 
-    static void ApplyNodeValues(const NodeSpec& node, GameObject& object) {
+    static void ApplyNodeValues(const NodePlan& node, GameObject& object) {
         if (node.name) object.SetName(*node.name);
         if (node.tag) object.SetTag(*node.tag);
         if (node.layer) object.SetLayer(*node.layer);
@@ -282,7 +282,7 @@ private:
         if (node.scale) transform.SetLocalScale(*node.scale);
     }
 
-    void ApplyExtraKeys(const TemplateFile& file, const NodeSpec& node, GameObject& object, GameObject* scope) {
+    void ApplyExtraKeys(const TemplateFile& file, const NodePlan& node, GameObject& object, GameObject* scope) {
         for (const auto& [key, value] : node.extraKeys) {
             if (problems_.Stop()) return;
             FieldContext ctx;
@@ -293,8 +293,8 @@ private:
         }
     }
 
-    void AddComponents(const TemplateFile& file, const NodeSpec& node, GameObject& object, GameObject* scope) {
-        for (const ComponentSpec& plan : node.components) {
+    void AddComponents(const TemplateFile& file, const NodePlan& node, GameObject& object, GameObject* scope) {
+        for (const ComponentPlan& plan : node.components) {
             if (problems_.Stop()) return;
             const ComponentType* type = ComponentRegistry::Find(plan.type);
             if (!type) {
@@ -345,9 +345,9 @@ class AssetWalker {
 public:
     explicit AssetWalker(Problems& problems) : problems_(problems) {}
 
-    void Walk(const TemplateFile& file, const NodeSpec& node) {
+    void Walk(const TemplateFile& file, const NodePlan& node) {
         if (node.nested && visited_.insert(node.nested->path).second) Walk(*node.nested, node.nested->root);
-        for (const ComponentSpec& plan : node.components) {
+        for (const ComponentPlan& plan : node.components) {
             const ComponentType* type = ComponentRegistry::Find(plan.type);
             for (const auto& [key, value] : plan.fields.items()) {
                 const FieldInfo* field = type ? type->FindField(key) : nullptr;
@@ -359,7 +359,7 @@ public:
                 }
             }
         }
-        for (const NodeSpec& child : node.children) Walk(file, child);
+        for (const NodePlan& child : node.children) Walk(file, child);
     }
 
 private:

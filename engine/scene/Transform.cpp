@@ -6,6 +6,7 @@
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Assert.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -148,7 +149,10 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    if (parent == parent_) return;
+    ZC_CHECK_OR_RETURN(parent != this, "SetParent: an object cannot be its own parent");
+    ZC_CHECK_OR_RETURN(!parent || !parent->IsChildOf(*this),
+                       "SetParent: the new parent sits below this object, a cycle; move that descendant out first");
     glm::vec3 position = Position();
     glm::quat rotation = Rotation();
     glm::vec3 scale = LossyScale();

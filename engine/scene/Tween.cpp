@@ -37,72 +37,100 @@ float Evaluate(Ease ease, float t) {
 
 // Handle ------------------------------------------------------------------------------------------------
 
-TweenHandle& TweenHandle::SetEase(Ease ease) {
-    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->ease = ease;
+namespace {
+
+// The managers alive now, by serial: a handle names its manager by serial, so one that outlives
+// the manager (a pool's notice kept past its scene) reads as inactive instead of dangling.
+std::vector<TweenManager*>& LiveManagers() {
+    static std::vector<TweenManager*> managers;
+    return managers;
+}
+uint32_t nextManagerSerial = 1;
+
+} // namespace
+
+TweenHandle::TweenHandle(TweenManager* manager, uint32_t index, uint32_t generation)
+    : manager_(manager ? manager->serial_ : 0), index_(index), generation_(generation) {}
+
+TweenManager* TweenHandle::Manager() const {
+    if (manager_ == 0) return nullptr;
+    for (TweenManager* manager : LiveManagers())
+        if (manager->serial_ == manager_) return manager;
+    return nullptr;
+}
+
+template <class Change> TweenHandle& TweenHandle::ChangeRecord(Change&& change) {
+    if (TweenManager* manager = Manager())
+        if (auto* r = manager->Find(*this)) change(*r);
     return *this;
+}
+
+TweenHandle& TweenHandle::SetEase(Ease ease) {
+    return ChangeRecord([&](auto& r) { r.ease = ease; });
 }
 
 TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
-    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) {
-        r->loops = loops == 0 ? 1 : loops;
-        r->loopType = type;
-    }
-    return *this;
+    return ChangeRecord([&](auto& r) {
+        r.loops = loops == 0 ? 1 : loops;
+        r.loopType = type;
+    });
 }
 
 TweenHandle& TweenHandle::SetUpdate(bool unscaledTime) {
-    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->unscaled = unscaledTime;
-    return *this;
+    return ChangeRecord([&](auto& r) { r.unscaled = unscaledTime; });
 }
 
 TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
-    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->autoKill = autoKill;
-    return *this;
+    return ChangeRecord([&](auto& r) { r.autoKill = autoKill; });
 }
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
-    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) r->delay = std::max(0.0f, seconds);
-    return *this;
+    return ChangeRecord([&](auto& r) { r.delay = std::max(0.0f, seconds); });
 }
 
 TweenHandle& TweenHandle::SetTarget(GameObjectRef target) {
-    if (auto* r = manager_ ? manager_->Find(*this) : nullptr) {
-        r->target = target;
-        r->hasTarget = true;
-    }
-    return *this;
+    return ChangeRecord([&](auto& r) {
+        r.target = target;
+        r.hasTarget = true;
+    });
 }
 
 TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) {
-    if (manager_ && manager_->Find(*this)) manager_->records_[index_].callbacks.onUpdate = std::move(fn);
-    return *this;
+    return ChangeRecord([&](auto& r) { r.callbacks.onUpdate = std::move(fn); });
 }
 
 TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
-    if (manager_ && manager_->Find(*this)) manager_->records_[index_].callbacks.onComplete = std::move(fn);
-    return *this;
+    return ChangeRecord([&](auto& r) { r.callbacks.onComplete = std::move(fn); });
 }
 
 void TweenHandle::Kill(bool complete) {
-    if (!manager_) return;
-    auto* r = manager_->Find(*this);
+    TweenManager* manager = Manager();
+    auto* r = manager ? manager->Find(*this) : nullptr;
     if (!r) return;
     if (complete && !r->complete) {
-        manager_->Finish(index_);
-        r = manager_->Find(*this);
+        manager->Finish(index_);
+        r = manager->Find(*this);
         if (!r) return;
     }
-    manager_->Release(index_);
+    manager->Release(index_);
 }
 
-bool TweenHandle::IsActive() const { return manager_ && manager_->Find(*this) != nullptr; }
+bool TweenHandle::IsActive() const {
+    const TweenManager* manager = Manager();
+    return manager && manager->Find(*this) != nullptr;
+}
 
 bool TweenHandle::IsComplete() const {
-    const auto* r = manager_ ? manager_->Find(*this) : nullptr;
+    const TweenManager* manager = Manager();
+    const auto* r = manager ? manager->Find(*this) : nullptr;
     return r && r->complete;
 }
 
 // Manager -----------------------------------------------------------------------------------------------
+
+TweenManager::TweenManager() : serial_(nextManagerSerial++) { LiveManagers().push_back(this); }
+
+TweenManager::~TweenManager() { std::erase(LiveManagers(), this); }
 
 TweenManager::Record* TweenManager::Find(const TweenHandle& handle) {
     if (handle.index_ >= records_.size()) return nullptr;

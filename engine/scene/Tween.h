@@ -35,8 +35,7 @@ float Evaluate(Ease ease, float t);
 class TweenHandle {
 public:
     TweenHandle() = default;
-    TweenHandle(TweenManager* manager, uint32_t index, uint32_t generation)
-        : manager_(manager), index_(index), generation_(generation) {}
+    TweenHandle(TweenManager* manager, uint32_t index, uint32_t generation);
 
     TweenHandle& SetEase(Ease ease);
     /// loops: total passes (-1 for ever); Yoyo goes there and back on alternate passes.
@@ -61,14 +60,19 @@ public:
 
 private:
     friend class TweenManager;
-    TweenManager* manager_ = nullptr;
+    /// The manager that made this handle, while it lives; null after it is gone.
+    TweenManager* Manager() const;
+    /// Applies change to the tween's record while the tween lives.
+    template <class Change> TweenHandle& ChangeRecord(Change&& change);
+    uint32_t manager_ = 0; // serial of the manager that made it (0: none)
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
 };
 
 class TweenManager {
 public:
-    TweenManager() = default;
+    TweenManager();
+    ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
@@ -131,6 +135,7 @@ private:
     void Finish(uint32_t index);
     void Release(uint32_t index);
 
+    uint32_t serial_; // what its handles name it by
     std::deque<Record> records_; // stable addresses: callbacks may create tweens mid-step
     std::vector<uint32_t> free_;
     std::vector<uint32_t> released_; // freed this frame, reusable after the next compaction

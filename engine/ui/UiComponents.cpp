@@ -1,10 +1,12 @@
 // UI component registration for templates.
 #include "engine/ui/UiComponents.h"
 
+#include "engine/anim/AnimRegistration.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/LayoutOverlap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -94,6 +96,10 @@ void RegisterUiComponents() {
         .Field("outlineColor", &Text::outlineColor)
         .Field("outlineWidth", &Text::outlineWidth)
         .Field("font", &Text::fontPath).Asset("font");
+
+    SkeletonFields(Reflect<SkeletonGraphic>("SkeletonGraphic"))
+        .Field("color", &Graphic::color)
+        .Field("raycastTarget", &Graphic::raycastTarget);
 
     Reflect<Button>("Button")
         .Field("interactable", &Button::interactable)

@@ -1,6 +1,7 @@
 // The advertising bridge: process-wide state, one guarded call per operation.
 #include "game/ads/ADControlTamsel.h"
 
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/model/GameModel.h"
@@ -43,7 +44,7 @@ template <class Fn> bool Guarded(Fn&& call, bool onFailure = false) {
 ADControlTamsel& ADControlTamsel::Instance() {
     if (ADControlTamsel* existing = State().instance.Get()) return *existing;
     Scene* scene = Scene::Current();
-    assert(scene && "ADControlTamsel::Instance needs a scene: create the Scene first");
+    ZC_ASSERT(scene, "ADControlTamsel::Instance needs a scene: create the Scene first");
     // The instance went with its object: another bridge of the scene takes over.
     if (auto* other = scene->FindObjectOfType<ADControlTamsel>(true)) {
         State().instance = ComponentRef<ADControlTamsel>(other);

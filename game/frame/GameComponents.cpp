@@ -5,7 +5,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
-#include "game/battle/Battle2Components.h"
+#include "game/battle/HeroSideComponents.h"
 #include "game/battle/BattleComponents.h"
 #include "game/battle/feedback/FeedbackComponents.h"
 #include "game/tools/LocalizationText.h"
@@ -23,7 +23,7 @@ void RegisterAllComponents() {
     LocalizationText::Reflect();
     RegisterServicesComponents();
     RegisterBattleComponents();
-    RegisterBattle2Components();
+    RegisterHeroSideComponents();
     RegisterFeedbackComponents();
     RegisterMetaComponents();
     RegisterOutcomeComponents();

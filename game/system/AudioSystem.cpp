@@ -1,8 +1,7 @@
 // Music switching and fades, the growing effect pool and the volume switches.
 #include "game/system/AudioSystem.h"
 
-#include <cassert>
-
+#include "engine/core/Assert.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
 
@@ -15,7 +14,7 @@ constexpr float BgmFadeSeconds = 1.0f;
 
 AudioSource& Resolve(const ComponentRef<AudioSource>& ref) {
     AudioSource* source = ref.Get();
-    assert(source && "AudioSystem's sound objects are gone: the scene they were made in was destroyed");
+    ZC_ASSERT(source, "AudioSystem's sound objects are gone: the scene they were made in was destroyed");
     return *source;
 }
 
@@ -23,7 +22,7 @@ AudioSource& Resolve(const ComponentRef<AudioSource>& ref) {
 
 void AudioSystem::OnInit() {
     Scene* scene = Scene::Current();
-    assert(scene && "AudioSystem needs the game's scene: create it before the context");
+    ZC_ASSERT(scene, "AudioSystem needs the game's scene: create it before the context");
     sePool_ = LoadClipsFromFolder("音效");
     bgm_ = ComponentRef<AudioSource>(&scene->CreateGameObject("BGM").AddComponent<AudioSource>());
     se_.clear();

@@ -52,8 +52,8 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view inside) {
     std::string_view format = inside.substr(colon + 1);
     if (format.empty() || (format[0] != 'D' && format[0] != 'd')) return std::nullopt;
     if (format.size() == 1) return placeholder; // "D" alone: no padding
-    auto [specEnd, specError] = std::from_chars(format.data() + 1, format.data() + format.size(), placeholder.digits);
-    if (specError != std::errc() || specEnd != format.data() + format.size()) return std::nullopt;
+    auto [digitsEnd, digitsError] = std::from_chars(format.data() + 1, format.data() + format.size(), placeholder.digits);
+    if (digitsError != std::errc() || digitsEnd != format.data() + format.size()) return std::nullopt;
     if (placeholder.digits < 0 || placeholder.digits > MaxPadDigits) return std::nullopt;
     return placeholder;
 }

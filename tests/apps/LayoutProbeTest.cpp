@@ -10,7 +10,7 @@
 #include "engine/platform/Assets.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Template.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/frame/Context.h"
 
 namespace zc {
@@ -74,7 +74,7 @@ TEST_F(LayoutProbeTest, ElementsCarryTheRectThePointerHits) {
     EXPECT_EQ(buy->kind, "Button");
     // The window's origin is top-left, the pointer's bottom-left.
     glm::vec2 centre = buy->rect.Center();
-    GameObject* hit = app.GetScene().GetSystem<UiSystem>()->Raycast({centre.x - 20, 915 - centre.y});
+    GameObject* hit = app.GetScene().GetSystem<CanvasSystem>()->Raycast({centre.x - 20, 915 - centre.y});
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->Name(), "Buy");
     nlohmann::ordered_json json = LayoutJson(elements);

@@ -1,6 +1,6 @@
 // Kills the crash writer with SIGKILL at random moments and checks, after each kill, that the store
 // holds exactly the last acknowledged write or the one in flight. ZC_CRASH_KILLS sets the number of
-// kills (default 200), ZC_CRASH_SEED replays a run.
+// kills (default 200), ZC_CRASH_SEED another sequence of kill moments (default 1).
 #include "engine/platform/FilePrefs.h"
 #include "tests/reliability/ProgressScript.h"
 
@@ -70,7 +70,8 @@ WriterRun KillWriterAfter(const fs::path& folder, int64_t from, bool afterFirstA
 
 TEST(CrashHarness, KilledWriterLeavesAckedOrInFlightWrite) {
     const int64_t kills = EnvNumber("ZC_CRASH_KILLS", 200);
-    const auto seed = static_cast<unsigned>(EnvNumber("ZC_CRASH_SEED", std::random_device{}()));
+    // A fixed default seed: every run kills at the same offsets, so a failure replays as it came.
+    const auto seed = static_cast<unsigned>(EnvNumber("ZC_CRASH_SEED", 1));
     std::mt19937 random(seed);
     std::string pattern = (fs::temp_directory_path() / "zc-crash-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);

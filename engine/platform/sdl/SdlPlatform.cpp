@@ -6,7 +6,6 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
 
 namespace zc {
 
@@ -104,16 +103,19 @@ void SdlPlatform::UpdateDrawableSize() {
 }
 
 void SdlPlatform::HandleWindowEvent(int event) {
-    Scene* scene = Scene::Current();
     switch (event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateDrawableSize(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        if (scene) scene->BroadcastFocus(true);
-        break;
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        if (scene) scene->BroadcastFocus(false);
-        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: ReportFocus(true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: ReportFocus(false); break;
     default: break;
+    }
+}
+
+void SdlPlatform::Run(FrameFunction frame) {
+    FrameSeconds();
+    while (PumpEvents()) {
+        if (!frame(FrameSeconds())) return;
+        Present();
     }
 }
 

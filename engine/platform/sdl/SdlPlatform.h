@@ -5,11 +5,17 @@
 //
 //   SdlPlatform platform;
 //   if (!platform.Open({}, &error)) { ... }
-//   renderer.AttachGl();
-//   while (platform.PumpEvents()) { scene.Frame(platform.FrameSeconds()); platform.Present(); }
+//   GameApp app;
+//   app.Start(options, false, error);             // models, scene, audio device, saves
+//   app.GetRenderer().AttachGl();
+//   platform.OnFocus([&](bool focused) { app.GetScene().BroadcastFocus(focused); });
+//   platform.Run([&](float seconds) { app.Frame(seconds); return true; }); // until the window closes
+//   app.Shutdown();                               // the last save, the audio device closed
 #pragma once
 
 #include <string>
+
+#include "engine/platform/Platform.h"
 
 struct SDL_Window;
 
@@ -23,31 +29,33 @@ struct SdlPlatformOptions {
     bool hidden = false;
 };
 
-class SdlPlatform {
+class SdlPlatform final : public Platform {
 public:
     SdlPlatform() = default;
-    ~SdlPlatform();
+    ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     /// Opens the window and makes its GLES2 context current; false with the reason in *error.
     bool Open(const SdlPlatformOptions& options, std::string* error = nullptr);
+    /// Pumps events, calls frame, shows the frame and waits as the target frame rate asks
+    /// (Time::TargetFrameRate, -1: no wait), until frame returns false or the window is closed.
+    void Run(FrameFunction frame) override;
+    void Close() override;
+
+    bool IsOpen() const override { return window_ != nullptr; }
+    /// The platform's folder for this game's saves (created when missing), or "" when there is none.
+    static std::string SavesFolder();
+    int DrawableWidth() const override { return drawableWidth_; }
+    int DrawableHeight() const override { return drawableHeight_; }
+
+private:
     /// Feeds pending events to the engine; false once quitting was asked for.
     bool PumpEvents();
-    /// Shows the frame, then waits as the target frame rate asks (Time::TargetFrameRate, -1: no wait).
+    /// Shows the frame, then waits for the frame-rate cap.
     void Present();
     /// Real seconds since the previous call (the first call answers 0).
     float FrameSeconds();
-    void Close();
-
-    bool IsOpen() const { return window_ != nullptr; }
-    /// The platform's folder for this game's saves (created when missing), or "" when there is none.
-    static std::string SavesFolder();
-    /// Drawable size in pixels (larger than the window on high-DPI screens).
-    int DrawableWidth() const { return drawableWidth_; }
-    int DrawableHeight() const { return drawableHeight_; }
-
-private:
     void UpdateDrawableSize();
     void HandleWindowEvent(int event);
 

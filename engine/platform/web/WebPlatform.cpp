@@ -10,9 +10,9 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LateAssets.h"
-#include "engine/scene/Scene.h"
 
-// clang-format off (JavaScript inside)
+// JavaScript inside: clang-format would break its operators.
+// clang-format off
 // The canvas's box on the viewport: left, top, width, height.
 EM_JS(void, ZcElementRect, (const char* selector, float* out), {
     var element = document.querySelector(UTF8ToString(selector));
@@ -257,7 +257,7 @@ void WebPlatform::RegisterEvents() {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, Events::Focus);
 }
 
-void WebPlatform::Run(std::function<void(float)> frame) {
+void WebPlatform::Run(FrameFunction frame) {
     frame_ = std::move(frame);
     lastFrameMs_ = -1;
     emscripten_request_animation_frame_loop(Events::AnimationFrame, this);
@@ -269,8 +269,7 @@ bool WebPlatform::Frame(double timeMs) {
     lastFrameMs_ = timeMs;
     UpdateCanvasSize(); // follows page resizes, rotation and zoom (device pixel ratio)
     FollowLatePackage();
-    frame_(std::max(seconds, 0.0f));
-    return true;
+    return frame_(std::max(seconds, 0.0f));
 }
 
 void WebPlatform::Close() {
@@ -339,7 +338,7 @@ void WebPlatform::UpdateFocus() {
     bool focused = visible_ && windowFocused_;
     if (focused == focused_) return;
     focused_ = focused;
-    if (Scene* scene = Scene::Current()) scene->BroadcastFocus(focused);
+    ReportFocus(focused);
 }
 
 void WebPlatform::FollowLatePackage() {

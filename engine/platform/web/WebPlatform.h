@@ -7,13 +7,16 @@
 //   WebPlatform platform;
 //   if (!platform.Open({}, &error)) { ... }
 //   renderer.AttachGl();
-//   platform.Run([&](float seconds) { app.Frame(seconds); });   // returns at once
+//   platform.OnFocus([&](bool focused) { app.GetScene().BroadcastFocus(focused); });
+//   platform.Run([&](float seconds) { app.Frame(seconds); return true; });   // returns at once
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include <glm/vec2.hpp>
+
+#include "engine/platform/Platform.h"
 
 namespace zc {
 
@@ -29,23 +32,24 @@ struct PageRect {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
-class WebPlatform {
+class WebPlatform final : public Platform {
   public:
     WebPlatform() = default;
-    ~WebPlatform();
+    ~WebPlatform() override;
     WebPlatform(const WebPlatform&) = delete;
     WebPlatform& operator=(const WebPlatform&) = delete;
 
     /// Creates the WebGL 1 context, makes it current and listens to the page; false with the reason in
     /// *error.
     bool Open(const WebPlatformOptions& options, std::string* error = nullptr);
-    /// Calls frame(real seconds since the previous frame) on every animation frame; returns at once.
-    void Run(std::function<void(float)> frame);
-    void Close();
+    /// Calls frame(real seconds since the previous frame) on every animation frame until it returns
+    /// false; returns at once.
+    void Run(FrameFunction frame) override;
+    void Close() override;
 
-    bool IsOpen() const { return context_ != 0; }
-    int DrawableWidth() const { return drawableWidth_; }
-    int DrawableHeight() const { return drawableHeight_; }
+    bool IsOpen() const override { return context_ != 0; }
+    int DrawableWidth() const override { return drawableWidth_; }
+    int DrawableHeight() const override { return drawableHeight_; }
     /// Screen pixels (origin bottom-left) to page pixels.
     glm::vec2 ScreenToPage(glm::vec2 screen) const;
     /// The canvas's box on the page.
@@ -90,7 +94,7 @@ class WebPlatform {
     bool tapped_ = false;
     double maxPixelRatio_ = 2;
     double lastFrameMs_ = -1;
-    std::function<void(float)> frame_;
+    FrameFunction frame_;
 };
 
 } // namespace zc

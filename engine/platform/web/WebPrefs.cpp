@@ -8,7 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SaveFile.h"
 
-// clang-format off (JavaScript inside)
+// JavaScript inside: clang-format would break its operators.
+// clang-format off
 // The item's text in a malloc'd buffer and its length in bytes (*size), or null when absent or storage
 // is off. Every character is kept, NUL too: the length, not a terminator, says where the text ends.
 EM_JS(char*, ZcStorageGet, (const char* item, int* size), {

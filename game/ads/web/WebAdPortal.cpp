@@ -7,7 +7,8 @@
 
 #include "game/ads/AdProvider.h"
 
-// clang-format off (JavaScript inside)
+// JavaScript inside: clang-format would break its operators.
+// clang-format off
 EM_JS(int, ZcPortalPresent, (), {
     return typeof window.zindlecrawlAds == 'object' && window.zindlecrawlAds !== null ? 1 : 0;
 });

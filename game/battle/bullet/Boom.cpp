@@ -1,4 +1,4 @@
-// Explosion.
+// Explosion: a blast around it when the pool hands it out.
 #include "game/battle/feedback/Feedback.h"
 #include "game/battle/bullet/Boom.h"
 
@@ -25,16 +25,6 @@ void Boom::OnEnable() {
     }
     GetSystem<AudioSystem>().OnPlaySoundEffect("Boom");
     feedback::Explosion(GetTransform().Position());
-}
-
-void Boom::AniEnd() {
-    GetGameObject().SetActive(false);
-}
-
-bool Boom::OnAnimationEvent(std::string_view name) {
-    if (!IsEffectEnd(name)) return false;
-    AniEnd();
-    return true;
 }
 
 } // namespace zc

@@ -5,22 +5,19 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/battle/bullet/PooledEffect.h"
 #include "game/frame/BaseController.h"
 
 namespace zc {
 
 class Collider2D;
 
-class Boom : public BaseController {
+class Boom : public PooledEffectEnd<BaseController> {
   public:
     float radius = 5;       ///< world units
     int32_t layerMask = -1; ///< layers it hits
 
-    /// Frees the explosion; called at the end of its animation.
-    void AniEnd();
-
     void OnEnable() override;
-    bool OnAnimationEvent(std::string_view name) override;
 
   private:
     std::vector<Collider2D*> struck_; // kept between blasts so a blast allocates nothing

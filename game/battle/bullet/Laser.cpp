@@ -1,4 +1,4 @@
-// Laser.
+// Laser: a ray along its muzzle when the pool hands it out.
 #include "game/battle/bullet/Laser.h"
 
 #include "engine/physics/PhysicsWorld.h"
@@ -28,16 +28,6 @@ void Laser::OnEnable() {
         hit_.push_back(h.collider);
     }
     StrikeBodies(hit_, MaxStruck, RoundHalfEven(0.7f * GetSystem<PlayerSystem>().Damage()));
-}
-
-void Laser::AniEnd() {
-    GetGameObject().SetActive(false);
-}
-
-bool Laser::OnAnimationEvent(std::string_view name) {
-    if (!IsEffectEnd(name)) return false;
-    AniEnd();
-    return true;
 }
 
 } // namespace zc

@@ -7,20 +7,17 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "game/battle/bullet/BaseBullet.h"
+#include "game/battle/bullet/PooledEffect.h"
 
 namespace zc {
 
 class Collider2D;
 
-class Laser : public BaseBullet {
+class Laser : public PooledEffectEnd<BaseBullet> {
   public:
     int32_t layerMask = -1; ///< layers its ray hits
 
-    /// Frees the laser; called at the end of its animation.
-    void AniEnd();
-
     void OnEnable() override;
-    bool OnAnimationEvent(std::string_view name) override;
 
   private:
     // Kept between shots so a shot allocates nothing.

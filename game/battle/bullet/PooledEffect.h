@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-namespace zc {
+#include "engine/scene/GameObject.h"
 
-class GameObject;
+namespace zc {
 
 /// Restarts the "play" animation of the object's rig from its beginning.
 void ReplayEffect(GameObject& object);
@@ -14,5 +14,19 @@ void ReplayEffect(GameObject& object);
 inline bool IsEffectEnd(std::string_view event) {
     return event == "end";
 }
+
+/// The shared end of a pooled effect's component: its animation's "end" event calls AniEnd, which
+/// frees the effect (inactive, back in its pool). Base: the component class the effect is.
+template <class Base> class PooledEffectEnd : public Base {
+  public:
+    /// Frees the effect; called at the end of its animation.
+    void AniEnd() { this->GetGameObject().SetActive(false); }
+
+    bool OnAnimationEvent(std::string_view name) override {
+        if (!IsEffectEnd(name)) return false;
+        AniEnd();
+        return true;
+    }
+};
 
 } // namespace zc

@@ -5,7 +5,7 @@
 
 #include "AnimTestSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonGraphic.h"
+#include "engine/ui/SkeletonGraphic.h"
 
 namespace zc {
 namespace {

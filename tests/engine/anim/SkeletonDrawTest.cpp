@@ -4,14 +4,14 @@
 
 #include "AnimTestSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/anim/SkeletonGraphic.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace zc {
 namespace {
@@ -23,7 +23,7 @@ struct SkeletonDraw : test::AnimScene {
         SpriteLibrary::Get().Reset();
         Screen::SetSize(W, H);
         renderer = &scene.AddSystem<Renderer>();
-        scene.AddSystem<UiSystem>(renderer);
+        scene.AddSystem<CanvasSystem>(renderer);
         GameObject& eye = scene.CreateGameObject("Main Camera");
         eye.SetTag("MainCamera");
         eye.AddComponent<Camera>().backgroundColor = Colors::Black;

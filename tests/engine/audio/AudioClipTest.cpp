@@ -14,14 +14,14 @@ namespace zc {
 namespace {
 
 using test::MakeWav;
-using test::WavSpec;
+using test::WavFormat;
 
 // Fixtures (tests/engine/audio/fixtures): Blip.ogg is 0.5 s of 440 Hz, mono 44.1 kHz;
 // LongTune.ogg is 12 s of 220 Hz, stereo 22.05 kHz (made with sox and oggenc).
 
 TEST(AudioClip, DecodesPcmWav) {
     struct Case {
-        WavSpec wav;
+        WavFormat wav;
         float length;
     };
     for (const Case& c : {Case{{.channels = 1, .sampleRate = 8000, .frames = 4000}, 0.5f},

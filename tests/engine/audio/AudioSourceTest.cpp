@@ -115,12 +115,20 @@ TEST_F(AudioSourceTest, VolumeIsClampedToTheUnitRange) {
 TEST_F(AudioSourceTest, DestroyedSourceFallsSilentAndLeavesTheDevice) {
     GameObject& speaker = scene.CreateGameObject("Speaker");
     AudioSource& source = speaker.AddComponent<AudioSource>();
+    ComponentRef<AudioSource> gone(&source);
     source.SetClip(HalfSecond());
     source.Play();
     scene.Destroy(&speaker);
     scene.FlushDestroyed();
     Advance(0.1f, 1); // must not touch the gone voice
-    SUCCEED();
+    EXPECT_FALSE(gone);
+    // The device goes on serving the sources that remain.
+    AudioSource& next = NewSource();
+    next.SetClip(HalfSecond());
+    next.Play();
+    Advance(0.1f, 2);
+    EXPECT_TRUE(next.IsPlaying());
+    EXPECT_NEAR(next.Time(), 0.2f, 1e-4f);
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 
 namespace zc::test {
 
-struct WavSpec {
+struct WavFormat {
     int channels = 1;
     int sampleRate = 8000;
     int frames = 800;
@@ -26,7 +26,7 @@ inline void PutLe(std::string& out, uint32_t value, int bytes) {
 }
 
 /// A RIFF/WAVE file of a quiet saw wave with the given layout.
-inline std::string MakeWav(const WavSpec& wav) {
+inline std::string MakeWav(const WavFormat& wav) {
     uint32_t blockAlign = uint32_t(wav.channels * wav.bitsPerSample / 8);
     uint32_t dataBytes = blockAlign * uint32_t(wav.frames);
     std::string out = "RIFF";

@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace zc {
 namespace {
@@ -30,7 +30,7 @@ protected:
         Screen::SetSize(W, H);
         renderer = &scene.AddSystem<Renderer>();
         ASSERT_TRUE(renderer->AttachGl());
-        scene.AddSystem<UiSystem>(renderer);
+        scene.AddSystem<CanvasSystem>(renderer);
         GameObject& eye = scene.CreateGameObject("Main Camera");
         eye.SetTag("MainCamera");
         camera = &eye.AddComponent<Camera>();

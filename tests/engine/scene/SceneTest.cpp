@@ -1,8 +1,10 @@
 // The scene: lifecycle calls, the frame order, deferred destruction, handles and lookups.
 #include "engine/scene/Scene.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
+#include "tests/badfiles/LogCapture.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace zc {
@@ -357,6 +359,39 @@ TEST_F(SceneTest, RootsKeepCreationOrderThroughReparentingAndDestruction) {
     scene.Destroy(&c);
     scene.FlushDestroyed();
     EXPECT_EQ(scene.Roots(), (std::vector<GameObject*>{&a, &b, &twin}));
+}
+
+// A caller's mistake is named in the log and changes nothing; the frame's bookkeeping check stays sound.
+TEST_F(SceneTest, CallerMistakesAreLoggedAndChangeNothing) {
+    GameObject& object = scene.CreateGameObject("Object");
+    object.SetLayer(5);
+    const struct {
+        const char* mistake;
+        std::function<void()> make;
+        const char* logged;
+    } cases[] = {
+        {"destroy no object", [&] { scene.Destroy(static_cast<GameObject*>(nullptr)); }, "Destroy: no object"},
+        {"destroy no component", [&] { scene.Destroy(static_cast<Component*>(nullptr)); }, "Destroy: no component"},
+        {"layer past the mask", [&] { object.SetLayer(32); }, "0..31"},
+        {"negative layer", [&] { object.SetLayer(-1); }, "0..31"},
+    };
+    for (const auto& c : cases) {
+        badfiles::LogCapture log;
+        c.make();
+        EXPECT_NE(log.text.find(c.logged), std::string::npos) << c.mistake << ": " << log.text;
+        EXPECT_EQ(object.Layer(), 5) << c.mistake;
+        RunFrames(1);
+        EXPECT_EQ(scene.ObjectCount(), 1u) << c.mistake;
+        EXPECT_EQ(scene.Validate(), "") << c.mistake;
+    }
+}
+
+TEST(SceneLookups, WithoutASceneFindNothingAndSayWhy) {
+    ASSERT_EQ(Scene::Current(), nullptr);
+    badfiles::LogCapture log;
+    EXPECT_EQ(FindObjectOfType<Transform>(), nullptr);
+    EXPECT_TRUE(FindObjectsOfType<Transform>().empty());
+    EXPECT_NE(log.text.find("no scene is current"), std::string::npos) << log.text;
 }
 
 } // namespace

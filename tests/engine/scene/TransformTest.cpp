@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "tests/badfiles/LogCapture.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace zc {
@@ -52,10 +53,14 @@ TEST_F(TransformTest, SetParentKeepsTheWorldPlacementByDefault) {
 TEST_F(TransformTest, SetParentRefusesCycles) {
     Transform& a = scene.CreateGameObject("A").GetTransform();
     Transform& b = scene.CreateGameObject("B", &a).GetTransform();
+    badfiles::LogCapture log;
     a.SetParent(&b);
+    EXPECT_NE(log.text.find("a cycle"), std::string::npos) << log.text;
     a.SetParent(&a);
+    EXPECT_NE(log.text.find("its own parent"), std::string::npos) << log.text;
     EXPECT_EQ(a.Parent(), nullptr);
     EXPECT_EQ(b.Parent(), &a);
+    RunFrames(1); // the scene's bookkeeping is checked at the frame's end
 }
 
 // World values are cached: every edit above a transform must reach it, also after partial reads.

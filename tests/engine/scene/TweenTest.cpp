@@ -20,6 +20,19 @@ protected:
     }
 };
 
+TEST(TweenHandle, OutlivingItsManagerReadsInactive) {
+    TweenHandle handle;
+    {
+        TweenManager manager;
+        handle = manager.Create(1, [](float) {});
+        ASSERT_TRUE(handle.IsActive());
+    }
+    TweenManager successor; // may reuse the old manager's memory
+    EXPECT_FALSE(handle.IsActive());
+    handle.SetEase(Ease::OutQuad).SetLoops(2).OnComplete([] {}).Kill(true);
+    EXPECT_EQ(successor.ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, EveryEaseLandsOnTheEndValueOnTime) {
     for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
                       Ease::OutQuint, Ease::OutBack, Ease::InOutSine}) {

@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace zc::test {
 
@@ -22,7 +22,7 @@ protected:
         Input::Reset();
         Screen::SetSize(1080, 1920);
         renderer = &scene.AddSystem<Renderer>(); // the null renderer: draw lists, no GL
-        ui = &scene.AddSystem<UiSystem>(renderer);
+        ui = &scene.AddSystem<CanvasSystem>(renderer);
         Canvas::CreateLayers(scene);
         layer0 = scene.FindWithTag("UpCanvas_0");
         layer1 = scene.FindWithTag("UpCanvas_1");
@@ -50,7 +50,7 @@ protected:
 
     Scene scene;
     Renderer* renderer = nullptr;
-    UiSystem* ui = nullptr;
+    CanvasSystem* ui = nullptr;
     GameObject* layer0 = nullptr;
     GameObject* layer1 = nullptr;
 };

@@ -18,7 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/ads/ADControlTamsel.h"
 #include "game/frame/Context.h"
 
@@ -34,7 +34,7 @@ protected:
         Audio::Init(false);
         Context::ResetForTests();
         renderer = &scene.AddSystem<Renderer>();
-        ui = &scene.AddSystem<UiSystem>(renderer);
+        ui = &scene.AddSystem<CanvasSystem>(renderer);
         Canvas::CreateLayers(scene);
         previousSink_ = Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
@@ -85,7 +85,7 @@ protected:
     std::vector<std::string> lines; // declared first: outlives the scene's final calls
     Scene scene;
     Renderer* renderer = nullptr;
-    UiSystem* ui = nullptr;
+    CanvasSystem* ui = nullptr;
 
 private:
     Log::Sink previousSink_;

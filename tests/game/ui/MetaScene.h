@@ -23,7 +23,7 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 #include "game/ads/ADControlTamsel.h"
 #include "game/ads/ScriptedAdProvider.h"
 #include "game/frame/BasicButton.h"
@@ -66,7 +66,7 @@ class MetaScene : public ::testing::Test {
         scene->AddSystem<PhysicsWorld>();
         scene->AddSystem<AnimationSystem>();
         renderer = &scene->AddSystem<Renderer>();
-        scene->AddSystem<UiSystem>(renderer);
+        scene->AddSystem<CanvasSystem>(renderer);
         Canvas::CreateLayers(*scene);
         Context::ResetForTests();
     }

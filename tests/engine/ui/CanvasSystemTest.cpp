@@ -1,5 +1,5 @@
 // What the UI pass draws: canvases in order, and world drawables standing under a canvas.
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -8,7 +8,7 @@
 namespace zc {
 namespace {
 
-using UiSystemTest = test::UiScene;
+using CanvasSystemTest = test::UiScene;
 
 /// Quads of the batch as (first corner x, y).
 std::vector<glm::vec2> Corners(const QuadBatch& batch) {
@@ -17,7 +17,7 @@ std::vector<glm::vec2> Corners(const QuadBatch& batch) {
     return out;
 }
 
-TEST_F(UiSystemTest, CanvasesDrawInSortingOrderAfterTheWorld) {
+TEST_F(CanvasSystemTest, CanvasesDrawInSortingOrderAfterTheWorld) {
     scene.CreateGameObject("Camera").AddComponent<Camera>();
     GameObject& world = scene.CreateGameObject("World");
     world.AddComponent<SpriteRenderer>().SetSprite("Test/red");
@@ -31,7 +31,7 @@ TEST_F(UiSystemTest, CanvasesDrawInSortingOrderAfterTheWorld) {
     EXPECT_FLOAT_EQ(quads[2].x, 540 + 100 - 5);
 }
 
-TEST_F(UiSystemTest, ACanvasInsideAnotherIsDrawnOnceAsPartOfIt) {
+TEST_F(CanvasSystemTest, ACanvasInsideAnotherIsDrawnOnceAsPartOfIt) {
     GameObject& panel = Element("Panel", *layer0, {0, 0}, {10, 10});
     panel.AddComponent<Canvas>();
     Element("Inner", panel, {0, 0}, {5, 5});
@@ -39,7 +39,7 @@ TEST_F(UiSystemTest, ACanvasInsideAnotherIsDrawnOnceAsPartOfIt) {
     EXPECT_EQ(renderer->Batch().QuadCount(), 2u);
 }
 
-TEST_F(UiSystemTest, WorldDrawablesUnderACanvasDrawInItsOrderAtArtSize) {
+TEST_F(CanvasSystemTest, WorldDrawablesUnderACanvasDrawInItsOrderAtArtSize) {
     GameObject& panel = Element("Panel", *layer0, {0, 0}, {400, 400});
     GameObject& hero = scene.CreateGameObject("Hero", &panel.GetTransform());
     hero.AddComponent<SpriteRenderer>().SetSprite("Test/red"); // 16 x 16 px

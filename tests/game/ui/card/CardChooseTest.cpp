@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "OutcomeFixture.h"
+#include "tests/game/ui/OutcomeFixture.h"
 #include "game/system/RewardBonusManager.h"
 
 namespace zc {

@@ -2,7 +2,7 @@
 // three real seconds, the revive with its shield, the failure path and declining.
 #include "game/ui/outcome/Resurgence.h"
 
-#include "OutcomeFixture.h"
+#include "tests/game/ui/OutcomeFixture.h"
 
 namespace zc {
 namespace {

@@ -1,5 +1,5 @@
 // Template registration of the hero, weapons, gates and HUD.
-#include "game/battle/Battle2Components.h"
+#include "game/battle/HeroSideComponents.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -24,7 +24,7 @@
 
 namespace zc {
 
-void RegisterBattle2Components() {
+void RegisterHeroSideComponents() {
     using WeaponType = FightModel::WeaponType;
     RegisterEnumNames<WeaponType>({{"Weapon_1", WeaponType::Weapon_1},
                                    {"Weapon_2", WeaponType::Weapon_2},

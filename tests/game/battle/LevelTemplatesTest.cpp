@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "Battle2Fixture.h"
+#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/physics/SplinePath.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/gates/BulletMultiplier.h"
@@ -16,7 +16,7 @@
 
 namespace zc::test {
 
-class LevelTemplatesTest : public Battle2Fixture {};
+class LevelTemplatesTest : public HeroSideFixture {};
 
 TEST_F(LevelTemplatesTest, EveryLevelHoldsAPlayableBattle) {
     std::set<std::vector<float>> paths;

@@ -2,14 +2,14 @@
 // living segments only.
 #include <gtest/gtest.h>
 
-#include "Battle2Fixture.h"
+#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/weapon/BaseWeapon.h"
 
 namespace zc::test {
 
-class WeaponTest : public Battle2Fixture {
+class WeaponTest : public HeroSideFixture {
   protected:
     /// Level 1 without its chain and without the hero's stream (so no ammunition comes in), only the
     /// given weapon kinds switched on, and one standing target.

@@ -1,4 +1,4 @@
-// Data problems that would repeat every frame are logged once per key.
+// Data problems that would repeat every frame (a missing animation, a bad sprite) are logged once per key.
 #pragma once
 
 #include <string>

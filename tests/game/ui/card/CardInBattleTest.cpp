@@ -2,14 +2,14 @@
 // weapon card sends its weapon to the HUD.
 #include <gtest/gtest.h>
 
-#include "../battle2/Battle2Fixture.h"
+#include "tests/game/battle/HeroSideFixture.h"
 #include "game/battle/Body.h"
 #include "game/system/RewardBonusManager.h"
 #include "game/ui/card/CardChoose.h"
 
 namespace zc::test {
 
-class CardInBattleTest : public Battle2Fixture {
+class CardInBattleTest : public HeroSideFixture {
 protected:
     std::vector<glm::vec3> SegmentPositions() {
         std::vector<glm::vec3> positions;

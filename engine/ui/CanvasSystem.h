@@ -1,4 +1,4 @@
-// The UI system: lays out RectTransforms, routes the primary pointer to UI
+// The canvas system (the engine's UI pass; the game's panel stack is UISystem): lays out RectTransforms, routes the primary pointer to UI
 // objects (OnInput), draws the canvases after the world (a render pass) and runs
 // the immediate-mode debug UI passes (OnGUI: an input pass in OnInput, a draw
 // pass while rendering).
@@ -23,10 +23,10 @@ namespace zc {
 class Canvas;
 class Graphic;
 
-class UiSystem : public SceneSystem, public RenderPass {
+class CanvasSystem : public SceneSystem, public RenderPass {
 public:
     /// Draws through the renderer when given one (it must live as long as this system: add both to one scene).
-    explicit UiSystem(Renderer* renderer = nullptr);
+    explicit CanvasSystem(Renderer* renderer = nullptr);
 
     void OnInput(Scene& scene) override;
     void Emit(Scene& scene, QuadBatch& batch) override;

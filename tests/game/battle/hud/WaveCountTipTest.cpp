@@ -1,14 +1,14 @@
 // The wave banner panel: slides in with the wave number, back out, and closes itself.
 #include <gtest/gtest.h>
 
-#include "Battle2Fixture.h"
+#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hud/WaveCountTip.h"
 
 namespace zc::test {
 
-class WaveCountTipTest : public Battle2Fixture {};
+class WaveCountTipTest : public HeroSideFixture {};
 
 TEST_F(WaveCountTipTest, ShowsTheWaveThenClosesItselfAfterTwoSeconds) {
     UISystem& ui = Context::Interface().GetSystem<UISystem>();

@@ -2,7 +2,7 @@
 // its doubling, and reward texts that no writer produces.
 #include "game/ui/reward/Reward.h"
 
-#include "OutcomeFixture.h"
+#include "tests/game/ui/OutcomeFixture.h"
 #include "game/ui/reward/RewardText.h"
 
 namespace zc {

@@ -2,7 +2,7 @@
 // the shield timer, the random weapon and the weapon flights to their slots.
 #include <gtest/gtest.h>
 
-#include "Battle2Fixture.h"
+#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
@@ -11,7 +11,7 @@
 
 namespace zc::test {
 
-class BulletCountUITest : public Battle2Fixture {
+class BulletCountUITest : public HeroSideFixture {
   protected:
     BulletCountUI& StartHud(int levelIndex = 1) {
         LoadLevel(levelIndex);

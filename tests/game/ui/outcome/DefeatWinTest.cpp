@@ -2,7 +2,7 @@
 // coin amounts, the reward popup, the interstitial, DefeatBol and the level unlock.
 #include "game/ui/outcome/Win.h"
 
-#include "OutcomeFixture.h"
+#include "tests/game/ui/OutcomeFixture.h"
 
 namespace zc {
 namespace {

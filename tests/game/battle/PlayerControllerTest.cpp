@@ -2,13 +2,13 @@
 // its approach rate, with the same reach on every screen, and the water stream's interval under the stream-speed bonus.
 #include <gtest/gtest.h>
 
-#include "Battle2Fixture.h"
+#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/battle/PlayerController.h"
 
 namespace zc::test {
 
-class PlayerControllerTest : public Battle2Fixture {
+class PlayerControllerTest : public HeroSideFixture {
   protected:
     PlayerController& Hero() { return In<PlayerController>("Player/Hero"); }
     float HeroX() { return Hero().GetGameObject().GetTransform().Position().x; }

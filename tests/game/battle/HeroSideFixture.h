@@ -15,7 +15,7 @@
 
 namespace zc::test {
 
-class Battle2Fixture : public BattleFixture {
+class HeroSideFixture : public BattleFixture {
   protected:
     void SetUp() override {
         BattleFixture::SetUp();

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "OutcomeFixture.h"
+#include "tests/game/ui/OutcomeFixture.h"
 #include "game/model/ConfigModel.h"
 
 namespace zc {

@@ -2,7 +2,7 @@
 // the treasure gates' shared sequence and the unlock gate's single reaction.
 #include <gtest/gtest.h>
 
-#include "Battle2Fixture.h"
+#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextRenderer.h"
 #include "game/battle/gates/BulletMultiplier.h"
@@ -14,7 +14,7 @@
 
 namespace zc::test {
 
-class GatesTest : public Battle2Fixture {
+class GatesTest : public HeroSideFixture {
   protected:
     /// A level whose hero is switched off, so that only the drops a test makes reach the gates.
     GameObject& QuietLevel(int index) {

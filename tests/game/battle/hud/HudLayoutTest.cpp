@@ -3,7 +3,7 @@
 // of the pause button with room for four digits, and the health bar's number and lag.
 #include <gtest/gtest.h>
 
-#include "Battle2Fixture.h"
+#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -11,11 +11,11 @@
 
 namespace zc::test {
 
-class HudLayoutTest : public Battle2Fixture {
+class HudLayoutTest : public HeroSideFixture {
   protected:
     void TearDown() override {
         Screen::SetSize(1080, 1920);
-        Battle2Fixture::TearDown();
+        HeroSideFixture::TearDown();
     }
     void StartHud() {
         LoadLevel(1);

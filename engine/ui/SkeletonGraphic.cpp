@@ -1,5 +1,5 @@
 // UI placement of a rig: its RectTransform's local space, unscaled rig pixels.
-#include "engine/anim/SkeletonGraphic.h"
+#include "engine/ui/SkeletonGraphic.h"
 
 namespace zc {
 

@@ -1,5 +1,5 @@
 // UI layout, pointer routing, canvas drawing and the debug UI passes.
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/CanvasSystem.h"
 
 #include "engine/core/Input.h"
 #include "engine/render/Drawable.h"
@@ -76,11 +76,11 @@ void RunGuiPass(Scene& scene, DebugUI::Pass pass, QuadBatch* batch) {
 
 } // namespace
 
-UiSystem::UiSystem(Renderer* renderer) {
+CanvasSystem::CanvasSystem(Renderer* renderer) {
     if (renderer) renderer->AddPass(this);
 }
 
-GameObject* UiSystem::Raycast(glm::vec2 screen) const {
+GameObject* CanvasSystem::Raycast(glm::vec2 screen) const {
     const std::vector<Canvas*> canvases = Canvas::Sorted(); // copied: hit tests run only on presses and releases
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (GameObject* hit = HitTree((*it)->GetTransform(), screen)) return hit;
@@ -88,7 +88,7 @@ GameObject* UiSystem::Raycast(glm::vec2 screen) const {
     return nullptr;
 }
 
-void UiSystem::RoutePointer() {
+void CanvasSystem::RoutePointer() {
     glm::vec2 position = Input::MousePosition();
     if (Input::GetMouseButtonDown(0)) {
         GameObject* target = HandlerObject(Raycast(position));
@@ -106,13 +106,13 @@ void UiSystem::RoutePointer() {
     }
 }
 
-void UiSystem::OnInput(Scene& scene) {
+void CanvasSystem::OnInput(Scene& scene) {
     layout_.Refresh(scene, Canvas::Sorted());
     RoutePointer();
     RunGuiPass(scene, DebugUI::Pass::Input, nullptr);
 }
 
-void UiSystem::Emit(Scene& scene, QuadBatch& batch) {
+void CanvasSystem::Emit(Scene& scene, QuadBatch& batch) {
     layout_.Refresh(scene, Canvas::Sorted());
     for (Canvas* canvas : Canvas::Sorted()) DrawTree(canvas->GetTransform(), canvas->GetTransform(), batch);
     RunGuiPass(scene, DebugUI::Pass::Draw, &batch);

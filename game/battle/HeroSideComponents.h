@@ -4,6 +4,6 @@
 namespace zc {
 
 /// Registers them. Call once at start-up, after the engine's and RegisterBattleComponents().
-void RegisterBattle2Components();
+void RegisterHeroSideComponents();
 
 } // namespace zc

@@ -1,7 +1,7 @@
 // The card, outcome and reward templates load cleanly: every field, reference and sprite.
 #include "game/ui/OutcomeComponents.h"
 
-#include "OutcomeFixture.h"
+#include "tests/game/ui/OutcomeFixture.h"
 
 namespace zc {
 namespace {
