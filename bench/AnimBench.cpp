@@ -6,9 +6,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/platform/Assets.h"
 
 namespace zc {
 namespace {
@@ -70,14 +70,16 @@ void DrawList(benchmark::State& bench) {
     const int n = static_cast<int>(bench.range(0));
     for (int i = 0; i < n; ++i) {
         GameObject& boss = scene.CreateGameObject("Boss");
-        boss.GetTransform().SetPosition({static_cast<float>(i % 10) * 2 - 9, static_cast<float>(i / 10) - 10, 0});
+        boss.GetTransform().SetPosition(
+            {static_cast<float>(i % 10) * 2 - 9, static_cast<float>(i / 10) - 10, 0});
         auto& rig = boss.AddComponent<SkeletonAnimation>();
         rig.skeleton = "Spine/Boss1";
         rig.startAnimation = "move";
         rig.loop = true;
     }
     scene.Frame(1.0f / 60);
-    for (auto _ : bench) renderer.BuildFrame(scene);
+    for (auto _ : bench)
+        renderer.BuildFrame(scene);
     bench.SetItemsProcessed(bench.iterations() * n);
 }
 BENCHMARK(DrawList)->Arg(20)->Arg(200);

@@ -43,7 +43,8 @@ struct Field {
     float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); }
     /// Turns every body round, so the crowd stays on the field however long the run.
     void TurnBack() {
-        for (Rigidbody2D* body : bodies) body->velocity = -body->velocity;
+        for (Rigidbody2D* body : bodies)
+            body->velocity = -body->velocity;
     }
 
     Scene scene;

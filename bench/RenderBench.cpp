@@ -1,6 +1,7 @@
 // Renderer costs through the offscreen GL context (SDL_VIDEODRIVER=offscreen), with
 // the game's atlases and font: the CPU cost of building the draw list for 2,000
-// sprites and 200 labels of one atlas, and whole frames (build, upload, draw, GPU finish) against sprite counts.
+// sprites and 200 labels of one atlas, and whole frames (build, upload, draw, GPU finish) against sprite
+// counts.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,8 +15,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -93,10 +94,16 @@ void BM_FrameWithSprites(benchmark::State& state) {
     }
     state.counters["sprites"] = sprites;
     // Sprites per second over 60: how many sprites one 60 fps frame can hold at this rate.
-    state.counters["spritesAt60fps"] = benchmark::Counter(sprites / 60.0, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["spritesAt60fps"] =
+        benchmark::Counter(sprites / 60.0, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["drawCalls"] = b.renderer->LastDrawCalls();
 }
-BENCHMARK(BM_FrameWithSprites)->Arg(1000)->Arg(4000)->Arg(16000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithSprites)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -26,7 +26,8 @@ void SceneFrame(benchmark::State& state) {
         zc::GameObject& object = scene.CreateGameObject("Object");
         objects.push_back(&object);
     }
-    for (int i = 0; i < components; ++i) objects[static_cast<size_t>(i / ComponentsPerObject)]->AddComponent<Idle>();
+    for (int i = 0; i < components; ++i)
+        objects[static_cast<size_t>(i / ComponentsPerObject)]->AddComponent<Idle>();
     std::vector<float> values(static_cast<size_t>(tweens), 0.0f);
     for (int i = 0; i < tweens; ++i) {
         if (i % 2 == 0) {
@@ -38,7 +39,8 @@ void SceneFrame(benchmark::State& state) {
         }
     }
     scene.Frame(1 / 60.0f); // Start runs once, outside the measured frames
-    for (auto _ : state) scene.Frame(1 / 60.0f);
+    for (auto _ : state)
+        scene.Frame(1 / 60.0f);
     state.counters["components"] = components;
     state.counters["tweens"] = static_cast<double>(scene.Tweens().ActiveCount());
 }

@@ -69,8 +69,9 @@ int main(int argc, char** argv) {
     }
     SdlPlatform platform;
     std::string error;
-    if (!platform.Open({.title = "SpriteBench", .width = WindowWidth, .height = WindowHeight, .resizable = false},
-                       &error)) {
+    if (!platform.Open(
+            {.title = "SpriteBench", .width = WindowWidth, .height = WindowHeight, .resizable = false},
+            &error)) {
         std::fprintf(stderr, "SpriteBench: cannot open a window: %s\n", error.c_str());
         return 1;
     }
@@ -126,10 +127,11 @@ int main(int argc, char** argv) {
     });
     int drawCalls = renderer.LastDrawCalls();
     double mean = 0;
-    for (double ms : frameMs) mean += ms;
+    for (double ms : frameMs)
+        mean += ms;
     mean /= static_cast<double>(frameMs.size());
     std::nth_element(frameMs.begin(), frameMs.begin() + frameMs.size() / 2, frameMs.end());
-    std::printf("zindlecrawl n=%d frames=%zu mean_ms=%.3f median_ms=%.3f draw_calls=%d\n", count, frameMs.size(), mean,
-                frameMs[frameMs.size() / 2], drawCalls);
+    std::printf("zindlecrawl n=%d frames=%zu mean_ms=%.3f median_ms=%.3f draw_calls=%d\n", count,
+                frameMs.size(), mean, frameMs[frameMs.size() / 2], drawCalls);
     return 0;
 }

@@ -109,14 +109,16 @@ std::string UsageText(const std::string& program, bool sim) {
         "  --state NAME        open a panel state of the layout check first (\"check-in signed\")\n"
         "  -h, --help          print this text and exit\n";
     if (sim) {
-        return "usage: " + program + " COMMAND [options]\n"
+        return "usage: " + program +
+               " COMMAND [options]\n"
                "commands:\n"
                "  dump [--frames N]   run N frames headless (default 2) and print the game state as JSON\n"
                "  check               check every template and asset; exit 1 on any problem\n"
                "  check --layout      open every panel state at four window sizes in both languages and\n"
                "                      report text that does not fit and elements drawn over; exit 1 on any\n"
                "  layout [--window WxH] [--lang zh|en] [--state NAME] [--script FILE]\n"
-               "                      every visible UI element after the state and script (or start-up), as JSON\n"
+               "                      every visible UI element after the state and script (or start-up), as "
+               "JSON\n"
                "  script FILE         run a script of taps, drags and checks headless\n"
                "  fields [PANEL]      every panel's reference fields (or one panel's) and the object\n"
                "                      path each points to: the names a script's tap PANEL.FIELD takes\n"
@@ -126,17 +128,22 @@ std::string UsageText(const std::string& program, bool sim) {
                "                      play the bot over a grid; write balance.csv and a chart\n"
                "  bench [--level N] [--frames F]\n"
                "                      frame cost of the heaviest battle\n"
-               "  campaign [--seed S | --seeds K] [--profile free|ads|both] [--levels N] [--jobs J] [--out DIR]\n"
+               "  campaign [--seed S | --seeds K] [--profile free|ads|both] [--levels N] [--jobs J] [--out "
+               "DIR]\n"
                "                      simulated players from a fresh save through the levels\n"
                "  soak [--battles N] [--levels 0-19] [--seed S]\n"
                "                      many battles in one process, memory after each\n"
-               "options:\n" + common;
+               "options:\n" +
+               common;
     }
-    return "usage: " + program + " [options]\n"
+    return "usage: " + program +
+           " [options]\n"
            "  --frames N          quit after N frames\n"
-           "  --screenshot FILE   with --frames: write the last frame as a PNG (1080 x 1920, or the --window size)\n"
+           "  --screenshot FILE   with --frames: write the last frame as a PNG (1080 x 1920, or the --window "
+           "size)\n"
            "  --window WxH        open the window at this size in points\n"
-           "  --script FILE       play a script of taps, drags and checks\n" + common;
+           "  --script FILE       play a script of taps, drags and checks\n" +
+           common;
 }
 
 } // namespace zc

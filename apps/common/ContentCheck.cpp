@@ -23,8 +23,8 @@ std::vector<std::string> TemplatePaths() {
     std::vector<std::string> paths;
     fs::path root = fs::path(Assets::Root()) / "Prefab";
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(root, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         fs::path relative = fs::relative(it->path(), Assets::Root(), ec);
         std::string resource = relative.replace_extension().generic_string();
@@ -58,11 +58,14 @@ std::string EncodeUtf8(uint32_t c) {
 void CollectTexts(const nlohmann::json& node, std::vector<std::string>& texts) {
     if (node.is_object()) {
         for (const auto& [key, value] : node.items()) {
-            if ((key == "text" || key == "China" || key == "Engle") && value.is_string()) texts.push_back(value.get<std::string>());
-            else CollectTexts(value, texts);
+            if ((key == "text" || key == "China" || key == "Engle") && value.is_string())
+                texts.push_back(value.get<std::string>());
+            else
+                CollectTexts(value, texts);
         }
     } else if (node.is_array()) {
-        for (const auto& element : node) CollectTexts(element, texts);
+        for (const auto& element : node)
+            CollectTexts(element, texts);
     }
 }
 
@@ -89,7 +92,8 @@ void CheckGlyphs(const std::vector<std::string>& resources, std::vector<std::str
         }
         if (missing.empty()) continue;
         std::string list;
-        for (uint32_t c : missing) list += EncodeUtf8(c);
+        for (uint32_t c : missing)
+            list += EncodeUtf8(c);
         problems.push_back(resource + ".json: the font has no glyph for \"" + list +
                            "\" (run tools/font/build)");
     }
@@ -100,7 +104,8 @@ void CheckGlyphs(const std::vector<std::string>& resources, std::vector<std::str
 std::vector<std::string> CheckContent() {
     std::vector<std::string> problems;
     for (const std::string& path : TemplatePaths()) {
-        for (std::string& problem : ValidateTemplate(path)) problems.push_back(std::move(problem));
+        for (std::string& problem : ValidateTemplate(path))
+            problems.push_back(std::move(problem));
     }
     std::vector<std::string> textResources = TemplatePaths();
     textResources.push_back("JsonData/Langs");

@@ -10,11 +10,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Assets.h"
 #include "engine/platform/FilePrefs.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Prefs.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
@@ -22,16 +22,16 @@
 #include "engine/ui/CanvasSystem.h"
 #include "game/ads/ADControlTamsel.h"
 #include "game/frame/Clock.h"
-#include "game/frame/DeveloperModelScript.h"
 #include "game/frame/Context.h"
+#include "game/frame/DeveloperModelScript.h"
 #include "game/frame/GameComponents.h"
+#include "game/frame/GameLauncher.h"
+#include "game/frame/UISystem.h"
 #include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 #include "game/system/MonsterSystem.h"
 #include "game/system/PlayerSystem.h"
-#include "game/frame/GameLauncher.h"
-#include "game/frame/UISystem.h"
 
 namespace zc {
 
@@ -68,7 +68,8 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
     Assets::SetRoot(assets);
     // Saves live in a folder when one is given (the desktop always gives its platform's);
     // otherwise, as in headless runs, in memory.
-    if (!options.prefsDir.empty()) Prefs::Install(std::make_unique<FilePrefs>(FilePrefsDef{.folder = options.prefsDir}));
+    if (!options.prefsDir.empty())
+        Prefs::Install(std::make_unique<FilePrefs>(FilePrefsDef{.folder = options.prefsDir}));
     if (options.seed) Random::Seed(*options.seed);
     if (options.now && !Clock::SetNow(*options.now)) {
         error = "--now expects \"yyyy-MM-dd HH:mm:ss\", not '" + *options.now + "'";
@@ -82,7 +83,8 @@ bool GameApp::Start(const AppOptions& options, bool headless, std::string& error
     ADControlTamsel::UseProvider(MakeAdProvider(options.ads, options.prefsDir));
     BuildRoots();
     scene_->CreateGameObject("ADControlTamsel").AddComponent<ADControlTamsel>();
-    if (options.dev || DevBuild) scene_->CreateGameObject("DeveloperModelScript").AddComponent<DeveloperModelScript>();
+    if (options.dev || DevBuild)
+        scene_->CreateGameObject("DeveloperModelScript").AddComponent<DeveloperModelScript>();
     // The first lookup loads progress, configuration and sound before the first frame.
     auto started = std::chrono::steady_clock::now();
     Context& context = Context::Interface();
@@ -123,7 +125,9 @@ void GameApp::FollowFocus(Platform& platform) {
     platform.OnFocus([this](bool focused) { scene_->BroadcastFocus(focused); });
 }
 
-void GameApp::Shutdown() { Prefs::Current().Flush(); }
+void GameApp::Shutdown() {
+    Prefs::Current().Flush();
+}
 
 nlohmann::json GameApp::Dump() const {
     nlohmann::json out;
@@ -137,7 +141,8 @@ nlohmann::json GameApp::Dump() const {
     out["MonsterSystem"] = context.GetSystem<MonsterSystem>().Dump();
     // Only a window draws: the headless dump stays what the battle alone decides.
     if (renderer_ && renderer_->HasGl()) {
-        out["render"] = {{"drawCalls", renderer_->LastDrawCalls()}, {"quads", renderer_->Batch().QuadCount()}};
+        out["render"] = {{"drawCalls", renderer_->LastDrawCalls()},
+                         {"quads", renderer_->Batch().QuadCount()}};
     }
     return out;
 }

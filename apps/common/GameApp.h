@@ -43,7 +43,8 @@ private:
 /// The default assets folder: next to the executable's build tree, else the source tree's.
 std::string DefaultAssetsDir();
 /// The images the first screen (the main menu) draws, decoded at start-up before the others.
-inline constexpr std::string_view FirstScreenImages[] = {"Atlas/menu_bg.png", "Atlas/ui.png", "Atlas/characters.png"};
+inline constexpr std::string_view FirstScreenImages[] = {"Atlas/menu_bg.png", "Atlas/ui.png",
+                                                         "Atlas/characters.png"};
 /// The assets folder a run uses: --assets, else the default.
 std::string AssetsDirOf(const AppOptions& options);
 

@@ -30,9 +30,13 @@ UiRect ToWindow(const UiRect& screen) {
     return {{screen.min.x, height - screen.max.y}, {screen.max.x, height - screen.min.y}};
 }
 
-UiRect Window() { return {{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}}; }
+UiRect Window() {
+    return {{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+}
 
-UiRect Grown(const UiRect& r, float by) { return {r.min - by, r.max + by}; }
+UiRect Grown(const UiRect& r, float by) {
+    return {r.min - by, r.max + by};
+}
 
 bool Inside(const UiRect& inner, const UiRect& outer) {
     return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
@@ -58,8 +62,9 @@ bool PassesThrough(const std::string& path, const std::string& name) {
 /// Whether a mark allows the two to overlap.
 bool Designed(const LayoutElement& a, const LayoutElement& b) {
     auto allows = [](const LayoutElement& marked, const LayoutElement& other) {
-        return marked.designedOverlap || std::any_of(marked.overlaps.begin(), marked.overlaps.end(),
-                                                     [&](const std::string& n) { return PassesThrough(other.path, n); });
+        return marked.designedOverlap ||
+               std::any_of(marked.overlaps.begin(), marked.overlaps.end(),
+                           [&](const std::string& n) { return PassesThrough(other.path, n); });
     };
     return allows(a, b) || allows(b, a);
 }
@@ -137,7 +142,8 @@ std::string KindOf(Graphic& graphic) {
 
 bool Shows(Graphic& graphic) {
     if (!graphic.IsActiveAndEnabled() || graphic.DrawColor().a <= 0) return false;
-    if (auto* image = ComponentCast<Image>(&graphic)) return image->type != ImageType::Filled || image->fillAmount > 0;
+    if (auto* image = ComponentCast<Image>(&graphic))
+        return image->type != ImageType::Filled || image->fillAmount > 0;
     return !static_cast<Text&>(graphic).text.empty();
 }
 
@@ -222,13 +228,16 @@ private:
     /// The text on one line, as it would be written in a template.
     static std::string Quoted(const LayoutElement& e) {
         std::string out = "\"";
-        for (char c : e.text.value_or("")) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+        for (char c : e.text.value_or(""))
+            out += c == '\n' ? std::string("\\n") : std::string(1, c);
         return out + "\"";
     }
 
     void Fit(const LayoutElement& e) {
-        if (e.wordBroken) Report(e.path, "text " + Quoted(e) + " breaks inside a word");
-        else if (!e.fits) Report(e.path, "text " + Quoted(e) + " runs out of its box");
+        if (e.wordBroken)
+            Report(e.path, "text " + Quoted(e) + " breaks inside a word");
+        else if (!e.fits)
+            Report(e.path, "text " + Quoted(e) + " runs out of its box");
     }
 
     void OffWindow(const LayoutElement& e) {
@@ -255,7 +264,9 @@ private:
             if (image.kind == "Text" || Designed(text, image)) continue;
             bool ancestor = IsBelow(*text.object, *image.object) || image.object == text.object;
             if (ancestor && &image != frame) continue;
-            if (!Overlap(text.inkQuad, image.rectQuad, sliver_) || Inside(text.inkQuad, image.rectQuad, sliver_)) continue;
+            if (!Overlap(text.inkQuad, image.rectQuad, sliver_) ||
+                Inside(text.inkQuad, image.rectQuad, sliver_))
+                continue;
             Report(text.path, (ancestor ? "text crosses the edge of " : "text overlaps ") + image.path);
         }
     }
@@ -275,7 +286,9 @@ private:
     std::vector<std::string> problems_;
 };
 
-double Rounded(float v) { return std::round(static_cast<double>(v) * 10) / 10; }
+double Rounded(float v) {
+    return std::round(static_cast<double>(v) * 10) / 10;
+}
 
 } // namespace
 
@@ -292,9 +305,10 @@ nlohmann::ordered_json LayoutJson(const std::vector<LayoutElement>& elements) {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (const LayoutElement& e : elements) {
         glm::vec2 size = e.rect.Size();
-        nlohmann::ordered_json item = {{"path", e.path},
-                               {"kind", e.kind},
-                               {"rect", {Rounded(e.rect.min.x), Rounded(e.rect.min.y), Rounded(size.x), Rounded(size.y)}}};
+        nlohmann::ordered_json item = {
+            {"path", e.path},
+            {"kind", e.kind},
+            {"rect", {Rounded(e.rect.min.x), Rounded(e.rect.min.y), Rounded(size.x), Rounded(size.y)}}};
         if (e.text) item["text"] = *e.text;
         item["fits"] = e.fits;
         out.push_back(std::move(item));
@@ -304,7 +318,8 @@ nlohmann::ordered_json LayoutJson(const std::vector<LayoutElement>& elements) {
 
 std::string LayoutLines(const nlohmann::ordered_json& array) {
     std::string out = "[";
-    for (size_t i = 0; i < array.size(); ++i) out += (i ? ",\n " : "\n ") + array[i].dump();
+    for (size_t i = 0; i < array.size(); ++i)
+        out += (i ? ",\n " : "\n ") + array[i].dump();
     return out + "\n]";
 }
 

@@ -20,17 +20,17 @@ struct LayoutQuad {
 };
 
 struct LayoutElement {
-    std::string path;      // scene path from the canvas root: "UpCanvas_0/GamingSetting/Open"
-    std::string kind;      // "Text", "Image", "Button" or "Toggle"
-    UiRect rect;           // window pixels, origin top-left
-    UiRect ink{};          // a text's glyphs (window pixels); the rect for the others
+    std::string path;                 // scene path from the canvas root: "UpCanvas_0/GamingSetting/Open"
+    std::string kind;                 // "Text", "Image", "Button" or "Toggle"
+    UiRect rect;                      // window pixels, origin top-left
+    UiRect ink{};                     // a text's glyphs (window pixels); the rect for the others
     LayoutQuad rectQuad{}, inkQuad{}; // the same, turned as drawn (the boxes above are around them)
     std::optional<std::string> text{};
-    bool fits = true;      // the text lies inside its rect and breaks no word
+    bool fits = true; // the text lies inside its rect and breaks no word
     bool wordBroken = false;
-    bool pressable = false;     // a button or toggle the pointer can press
-    bool blocksScreen = false;  // a pointer target over the whole window (a pop-up's dim)
-    bool designedOverlap = false; // at or below a LayoutOverlap mark that allows any overlap
+    bool pressable = false;              // a button or toggle the pointer can press
+    bool blocksScreen = false;           // a pointer target over the whole window (a pop-up's dim)
+    bool designedOverlap = false;        // at or below a LayoutOverlap mark that allows any overlap
     std::vector<std::string> overlaps{}; // names the marks above it allow overlapping
     const GameObject* object = nullptr;
 };

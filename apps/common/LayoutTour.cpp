@@ -31,10 +31,13 @@ constexpr float FrameTime = 1.0f / 60.0f;
 /// Long enough for every opening animation (the longest, a card growing in, takes 0.6 s).
 constexpr float SettleSeconds = 1.0f;
 
-UISystem& Ui() { return Context::Interface().GetSystem<UISystem>(); }
+UISystem& Ui() {
+    return Context::Interface().GetSystem<UISystem>();
+}
 
 void Run(GameApp& app, float seconds) {
-    for (float t = 0; t < seconds; t += FrameTime) app.Frame(FrameTime);
+    for (float t = 0; t < seconds; t += FrameTime)
+        app.Frame(FrameTime);
 }
 
 template <class T> T& Panel(const std::string& name) {
@@ -43,7 +46,9 @@ template <class T> T& Panel(const std::string& name) {
     return *panel;
 }
 
-void Push(const std::string& name, int layer) { Ui().PushMe(name, layer); }
+void Push(const std::string& name, int layer) {
+    Ui().PushMe(name, layer);
+}
 
 /// Pushes the panel and lets its opening animation finish.
 template <class T> T& Opened(GameApp& app, const std::string& name, int layer) {
@@ -91,7 +96,8 @@ void SetSwitches(Setting& panel, bool on) {
 std::vector<LayoutState> BuildStates() {
     std::vector<LayoutState> states = {
         {"main menu", [](GameApp&) {}},
-        {"main menu after a defeat", [](GameApp&) { Context::Interface().GetModel<FightModel>().DefeatBol = true; }},
+        {"main menu after a defeat",
+         [](GameApp&) { Context::Interface().GetModel<FightModel>().DefeatBol = true; }},
         {"shop", [](GameApp&) { Push("Shop", 0); }},
         {"stamina shop", [](GameApp&) { Push("EnergyShop", 0); }},
         {"check-in", [](GameApp&) { Push("Checkin", 1); }},
@@ -111,9 +117,7 @@ std::vector<LayoutState> BuildStates() {
          }},
         {"settings", [](GameApp&) { Push("Setting", 1); }},
         {"settings switched off",
-         [](GameApp& app) {
-             SetSwitches(Opened<Setting>(app, "Setting", 1), false);
-         }},
+         [](GameApp& app) { SetSwitches(Opened<Setting>(app, "Setting", 1), false); }},
         {"reward", [](GameApp&) { ShowReward("icon_Coins#100"); }},
         {"reward with double", [](GameApp&) { ShowReward("icon_Coins#100#1"); }},
         {"stamina reward", [](GameApp&) { ShowReward("icon_Energy#25"); }},
@@ -154,7 +158,8 @@ std::vector<LayoutState> BuildStates() {
         states.push_back({"heroes, hero " + std::to_string(hero + 1), [hero](GameApp& app) {
                               auto& roster = Opened<Characters>(app, "Characters", 0);
                               if (hero >= static_cast<int>(roster.CharacterToggles.size()))
-                                  throw std::runtime_error("the roster has no hero " + std::to_string(hero + 1));
+                                  throw std::runtime_error("the roster has no hero " +
+                                                           std::to_string(hero + 1));
                               if (Toggle* toggle = roster.CharacterToggles[hero].Get()) toggle->SetIsOn(true);
                           }});
     }
@@ -175,10 +180,12 @@ const std::vector<LayoutState>& LayoutStates() {
 
 bool OpenLayoutState(GameApp& app, const std::string& name, std::string& error) {
     const auto& states = LayoutStates();
-    auto state = std::find_if(states.begin(), states.end(), [&](const LayoutState& s) { return s.name == name; });
+    auto state =
+        std::find_if(states.begin(), states.end(), [&](const LayoutState& s) { return s.name == name; });
     if (state == states.end()) {
         error = "no layout state '" + name + "'; the states:";
-        for (const LayoutState& s : states) error += "\n  " + s.name;
+        for (const LayoutState& s : states)
+            error += "\n  " + s.name;
         return false;
     }
     Run(app, FrameTime); // the launcher opens the first panels
@@ -214,7 +221,8 @@ std::vector<std::string> CheckLayout(const LayoutTourDef& def) {
                     problems.push_back(where + error);
                     continue;
                 }
-                for (const std::string& p : LayoutProblems(ProbeLayout())) problems.push_back(where + state.name + ": " + p);
+                for (const std::string& p : LayoutProblems(ProbeLayout()))
+                    problems.push_back(where + state.name + ": " + p);
                 app.Shutdown();
             }
         }

@@ -18,8 +18,10 @@ namespace {
 std::vector<std::string> PanelTemplateNames() {
     std::vector<std::string> names;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(Assets::Root()) / "Prefab/UI", ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(Assets::Root()) / "Prefab/UI", ec)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -57,7 +59,8 @@ void AppendFieldLines(const GameObject& holder, const GameObject& root, const Ba
 
 } // namespace
 
-bool PanelFieldLines(Scene& scene, const std::string& only, std::vector<std::string>& lines, std::string& error) {
+bool PanelFieldLines(Scene& scene, const std::string& only, std::vector<std::string>& lines,
+                     std::string& error) {
     GameObject& holder = scene.CreateGameObject("PanelFields");
     holder.SetActive(false);
     std::vector<std::string> panels;
@@ -70,7 +73,8 @@ bool PanelFieldLines(Scene& scene, const std::string& only, std::vector<std::str
     scene.Destroy(&holder);
     if (!only.empty() && std::find(panels.begin(), panels.end(), only) == panels.end()) {
         std::string known;
-        for (const std::string& name : panels) known += (known.empty() ? "" : ", ") + name;
+        for (const std::string& name : panels)
+            known += (known.empty() ? "" : ", ") + name;
         error = "no panel '" + only + "' (the panels: " + known + ")";
         return false;
     }

@@ -14,6 +14,7 @@ class Scene;
 /// list each element ("Characters.CharacterToggles[2]  ..."); an empty one says so.
 /// Only the panel named by `only` when it is not empty; false with a message when there is no such panel.
 /// The templates are built under an inactive object of the scene, so none of their code runs.
-bool PanelFieldLines(Scene& scene, const std::string& only, std::vector<std::string>& lines, std::string& error);
+bool PanelFieldLines(Scene& scene, const std::string& only, std::vector<std::string>& lines,
+                     std::string& error);
 
 } // namespace zc

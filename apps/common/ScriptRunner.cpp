@@ -22,7 +22,8 @@ namespace {
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
+    for (std::string word; in >> word;)
+        words.push_back(word);
     return words;
 }
 
@@ -37,14 +38,15 @@ std::optional<glm::vec2> ParsePoint(const std::string& text) {
     size_t comma = text.find(',');
     if (comma == std::string::npos) return std::nullopt;
     glm::vec2 p;
-    if (!ParseFloat(text.substr(0, comma), p.x) || !ParseFloat(text.substr(comma + 1), p.y)) return std::nullopt;
+    if (!ParseFloat(text.substr(0, comma), p.x) || !ParseFloat(text.substr(comma + 1), p.y))
+        return std::nullopt;
     return p;
 }
 
 std::optional<Key> ParseKey(const std::string& name) {
-    static const std::pair<const char*, Key> keys[] = {{"W", Key::W},         {"Space", Key::Space},
-                                                       {"Q", Key::Q},         {"E", Key::E},
-                                                       {"BackQuote", Key::BackQuote}, {"Escape", Key::Escape}};
+    static const std::pair<const char*, Key> keys[] = {
+        {"W", Key::W}, {"Space", Key::Space},         {"Q", Key::Q},
+        {"E", Key::E}, {"BackQuote", Key::BackQuote}, {"Escape", Key::Escape}};
     for (const auto& [keyName, key] : keys) {
         if (name == keyName) return key;
     }
@@ -54,7 +56,8 @@ std::optional<Key> ParseKey(const std::string& name) {
 /// The screen point at the centre of an object: its UI rect, else its world position.
 std::optional<glm::vec2> CentreOf(GameObject& object) {
     if (auto* rect = object.GetComponent<RectTransform>()) return rect->ScreenRect().Center();
-    if (Camera* camera = Camera::Main()) return glm::vec2(camera->WorldToScreenPoint(object.GetTransform().Position()));
+    if (Camera* camera = Camera::Main())
+        return glm::vec2(camera->WorldToScreenPoint(object.GetTransform().Position()));
     return std::nullopt;
 }
 
@@ -66,7 +69,8 @@ GameObject* ResolveField(const std::string& target, std::string* error) {
     size_t index = 0;
     if (size_t bracket = field.find('['); bracket != std::string::npos) {
         size_t close = field.find(']', bracket);
-        if (close == std::string::npos || std::from_chars(field.data() + bracket + 1, field.data() + close, index).ec != std::errc()) {
+        if (close == std::string::npos ||
+            std::from_chars(field.data() + bracket + 1, field.data() + close, index).ec != std::errc()) {
             *error = "bad index in '" + target + "'";
             return nullptr;
         }
@@ -101,7 +105,8 @@ glm::vec2 ReferenceToScreen(glm::vec2 reference) {
 
 ScriptRunner::ScriptRunner(GameApp& app, float frameTime, std::function<bool(const std::string&)> screenshot,
                            std::function<void()> afterFrame)
-    : app_(app), frameTime_(frameTime), screenshot_(std::move(screenshot)), afterFrame_(std::move(afterFrame)) {}
+    : app_(app), frameTime_(frameTime), screenshot_(std::move(screenshot)),
+      afterFrame_(std::move(afterFrame)) {}
 
 bool ScriptRunner::RunFile(const std::string& path, std::string* error) {
     std::ifstream in(path);
@@ -110,14 +115,16 @@ bool ScriptRunner::RunFile(const std::string& path, std::string* error) {
         return false;
     }
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     // The game's first frame opens the main menu: a script begins after it, so that its first
     // line can already tap the menu.
     if (Time::FrameCount() == 0) Step();
     return RunLines(lines, path, error);
 }
 
-bool ScriptRunner::RunLines(const std::vector<std::string>& lines, const std::string& source, std::string* error) {
+bool ScriptRunner::RunLines(const std::vector<std::string>& lines, const std::string& source,
+                            std::string* error) {
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string message;
         if (!RunLine(lines[i], &message)) {
@@ -181,16 +188,11 @@ struct ScriptRunner::Command {
 
 // Adding a command: a Run… member and a row here.
 const ScriptRunner::Command ScriptRunner::Commands[] = {
-    {"tap", 1, &ScriptRunner::RunTap},
-    {"drag", 3, &ScriptRunner::RunDrag},
-    {"key", 1, &ScriptRunner::RunKey},
-    {"wait", 1, &ScriptRunner::RunWait},
-    {"waitfor", 2, &ScriptRunner::RunWaitFor},
-    {"frames", 1, &ScriptRunner::RunFrames},
-    {"focus", 1, &ScriptRunner::RunFocus},
-    {"screenshot", 1, &ScriptRunner::RunScreenshot},
-    {"dump", 0, &ScriptRunner::RunDump},
-    {"expect", 2, &ScriptRunner::RunExpect},
+    {"tap", 1, &ScriptRunner::RunTap},         {"drag", 3, &ScriptRunner::RunDrag},
+    {"key", 1, &ScriptRunner::RunKey},         {"wait", 1, &ScriptRunner::RunWait},
+    {"waitfor", 2, &ScriptRunner::RunWaitFor}, {"frames", 1, &ScriptRunner::RunFrames},
+    {"focus", 1, &ScriptRunner::RunFocus},     {"screenshot", 1, &ScriptRunner::RunScreenshot},
+    {"dump", 0, &ScriptRunner::RunDump},       {"expect", 2, &ScriptRunner::RunExpect},
 };
 
 bool ScriptRunner::RunLine(const std::string& rawLine, std::string* error) {
@@ -201,7 +203,8 @@ bool ScriptRunner::RunLine(const std::string& rawLine, std::string* error) {
     for (const Command& command : Commands) {
         if (name != command.name) continue;
         if (line.words.size() != command.arguments + 1) {
-            *error = "'" + name + "' takes " + std::to_string(command.arguments) + " argument(s): " + line.text;
+            *error =
+                "'" + name + "' takes " + std::to_string(command.arguments) + " argument(s): " + line.text;
             return false;
         }
         return (this->*command.run)(line, error);
@@ -267,7 +270,8 @@ bool ScriptRunner::RunWaitFor(const Line& line, std::string* error) {
     }
     std::vector<std::string> wanted;
     std::stringstream names(line.words[1]);
-    for (std::string name; std::getline(names, name, '|');) wanted.push_back(name);
+    for (std::string name; std::getline(names, name, '|');)
+        wanted.push_back(name);
     auto& ui = Context::Interface().GetSystem<UISystem>();
     for (float waited = 0;; waited += frameTime_) {
         if (BaseUI* top = ui.Top()) {
@@ -292,7 +296,8 @@ bool ScriptRunner::RunFrames(const Line& line, std::string* error) {
         *error = "frames expects a whole number: " + line.text;
         return false;
     }
-    for (int i = 0; i < frames; ++i) Step();
+    for (int i = 0; i < frames; ++i)
+        Step();
     return true;
 }
 

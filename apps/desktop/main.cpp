@@ -20,7 +20,9 @@ using namespace zc;
 // The GL driver (Mesa) keeps a few blocks until the process is gone, and its frames
 // cannot be symbolised to suppress them by name: leak checks run in the tests and the
 // sim, which open no GL context of the driver's kind at exit.
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "detect_leaks=0";
+}
 
 namespace {
 
@@ -36,7 +38,8 @@ constexpr float FixedFrameTime = 1.0f / 60.0f;
 
 // Screenshots show the window's size when one was asked for, else the reference phone.
 bool Screenshot(GameApp& app, const AppOptions& options, const std::string& path) {
-    if (options.windowWidth > 0) return app.GetRenderer().CaptureToPng(path, options.windowWidth, options.windowHeight);
+    if (options.windowWidth > 0)
+        return app.GetRenderer().CaptureToPng(path, options.windowWidth, options.windowHeight);
     return app.GetRenderer().CaptureToPng(path);
 }
 
@@ -72,7 +75,8 @@ int Run(const AppOptions& options) {
         // A scripted run steps fixed frames, unshown and unpaced; each is finished so that the GL
         // driver does not queue the commands and buffers of frames no swap ever submits.
         ScriptRunner runner(
-            app, FixedFrameTime, [&app, &options](const std::string& path) { return Screenshot(app, options, path); },
+            app, FixedFrameTime,
+            [&app, &options](const std::string& path) { return Screenshot(app, options, path); },
             [&app] { app.GetRenderer().FinishGpu(); });
         std::string scriptError;
         bool ok = runner.RunFile(options.script, &scriptError);
@@ -93,7 +97,8 @@ int Run(const AppOptions& options) {
     });
     if (!options.screenshot.empty()) {
         if (!Screenshot(app, options, options.screenshot)) {
-            std::fprintf(stderr, "zindlecrawl: could not write the screenshot %s\n", options.screenshot.c_str());
+            std::fprintf(stderr, "zindlecrawl: could not write the screenshot %s\n",
+                         options.screenshot.c_str());
             return 1;
         }
     }

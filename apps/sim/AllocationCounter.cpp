@@ -30,8 +30,12 @@ uint64_t allocations = 0; // the game runs on one thread; the sim starts no othe
 
 namespace zc::AllocationCounter {
 
-bool Enabled() { return ZC_COUNT_ALLOCATIONS != 0; }
-uint64_t Count() { return allocations; }
+bool Enabled() {
+    return ZC_COUNT_ALLOCATIONS != 0;
+}
+uint64_t Count() {
+    return allocations;
+}
 
 } // namespace zc::AllocationCounter
 
@@ -66,7 +70,9 @@ void* memalign(size_t alignment, size_t size) noexcept {
     return __libc_memalign(alignment, size);
 }
 
-void* aligned_alloc(size_t alignment, size_t size) noexcept { return memalign(alignment, size); }
+void* aligned_alloc(size_t alignment, size_t size) noexcept {
+    return memalign(alignment, size);
+}
 
 int posix_memalign(void** out, size_t alignment, size_t size) noexcept {
     if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0) return EINVAL;
@@ -76,7 +82,9 @@ int posix_memalign(void** out, size_t alignment, size_t size) noexcept {
     return 0;
 }
 
-void free(void* p) noexcept { __libc_free(p); }
+void free(void* p) noexcept {
+    __libc_free(p);
+}
 
 } // extern "C"
 

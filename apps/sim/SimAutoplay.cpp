@@ -191,7 +191,8 @@ void Autoplay::AnswerCard() {
     if (def_.ads) {
         // Take-all first, while the battle still has it; a weak deal is re-rolled once.
         if (TryOffer(panel->getallBtn.Get())) return;
-        if (CardWorth(ReadCard(*options[pick]), hpShare, ammo) < WeakDealWorth && TryOffer(panel->replaceBtn.Get()))
+        if (CardWorth(ReadCard(*options[pick]), hpShare, ammo) < WeakDealWorth &&
+            TryOffer(panel->replaceBtn.Get()))
             return;
     }
     const std::array<CardItem*, 3> cards{panel->card_1Btn.Get(), panel->card_2Btn.Get(),
@@ -213,7 +214,8 @@ void Autoplay::CloseOutcome(std::string_view top) {
     BasicButton* close = nullptr;
     BasicButton* offer = nullptr; // the video: the wheel's multiplier, or the reward doubled
     if (top == "Reward") {
-        if (auto* panel = OpenPanel<Reward>("Reward")) close = panel->CloseBtn.Get(), offer = panel->DoubleBtn.Get();
+        if (auto* panel = OpenPanel<Reward>("Reward"))
+            close = panel->CloseBtn.Get(), offer = panel->DoubleBtn.Get();
     } else if (auto* panel = OpenPanel<Defeat>(top)) {
         close = panel->CloseBtn.Get(), offer = panel->StartBtn.Get();
     }

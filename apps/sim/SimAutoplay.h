@@ -37,7 +37,7 @@ const AdOverlay* ShownAd();
 
 /// The one primary pointer, moved as a finger: a held drag, or a tap spread over two frames.
 class Finger {
-  public:
+public:
     /// Finishes a tap begun last frame; true when this frame belongs to it.
     bool FinishTap();
     /// Presses, or drags while pressed.
@@ -47,7 +47,7 @@ class Finger {
     /// frame (false: call again next frame).
     bool Tap(glm::vec2 screen);
 
-  private:
+private:
     bool down_ = false;
     glm::vec2 at_{0};
     std::optional<glm::vec2> tapAt_;
@@ -55,7 +55,7 @@ class Finger {
 
 /// One battle from the entered level to the main menu. PlayBattle runs one to its end.
 class Autoplay {
-  public:
+public:
     /// Starts on the level just entered.
     Autoplay(GameApp& app, const PlayDef& def);
 
@@ -67,7 +67,7 @@ class Autoplay {
     /// The battle's outcome so far, in the fields PlayBattle reports.
     nlohmann::json Result() const;
 
-  private:
+private:
     void Act();
     void Steer();
     void AnswerCard();
@@ -90,7 +90,7 @@ class Autoplay {
     float lane_ = 0; ///< world x the stream is held at
     int glance_ = 0; ///< steering frames so far
     float fullHp_ = 1;
-    int reviveTries_ = 0; ///< revive taps on the current offer
+    int reviveTries_ = 0;     ///< revive taps on the current offer
     bool offerTried_ = false; ///< the current panel's advertisement offer has been tapped
     int coinsBefore_ = 0, shots_ = 0, cards_ = 0, enemies_ = 0, lastAmmo_ = 0;
     float revivesBefore_ = 0;

@@ -35,26 +35,31 @@ nlohmann::json Summary(const FrameCosts& costs, int shots, float frameTime) {
     double total = std::accumulate(costs.ms.begin(), costs.ms.end(), 0.0);
     std::vector<double> sorted = costs.ms;
     std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double share) { return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(share * (sorted.size() - 1))]; };
+    auto at = [&](double share) {
+        return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(share * (sorted.size() - 1))];
+    };
     double frames = static_cast<double>(sorted.size());
     uint64_t allocations = std::accumulate(costs.allocations.begin(), costs.allocations.end(), uint64_t{0});
-    auto allocating = std::count_if(costs.allocations.begin(), costs.allocations.end(), [](uint64_t n) { return n > 0; });
+    auto allocating =
+        std::count_if(costs.allocations.begin(), costs.allocations.end(), [](uint64_t n) { return n > 0; });
     // The second half, once pools, panels and caches have grown: the steady state.
     auto half = costs.allocations.begin() + static_cast<std::ptrdiff_t>(costs.allocations.size() / 2);
     uint64_t steady = std::accumulate(half, costs.allocations.end(), uint64_t{0});
     auto steadyAllocating = std::count_if(half, costs.allocations.end(), [](uint64_t n) { return n > 0; });
     double steadyFrames = static_cast<double>(costs.allocations.end() - half);
-    nlohmann::json out = {{"frames", sorted.size()},
-                          {"shots", shots},
-                          {"mean_ms", sorted.empty() ? 0.0 : total / frames},
-                          {"p50_ms", at(0.5)},
-                          {"p99_ms", at(0.99)},
-                          {"max_ms", at(1.0)},
-                          {"sim_seconds_per_wall_second", total > 0 ? frames * frameTime / (total / 1000.0) : 0.0}};
+    nlohmann::json out = {
+        {"frames", sorted.size()},
+        {"shots", shots},
+        {"mean_ms", sorted.empty() ? 0.0 : total / frames},
+        {"p50_ms", at(0.5)},
+        {"p99_ms", at(0.99)},
+        {"max_ms", at(1.0)},
+        {"sim_seconds_per_wall_second", total > 0 ? frames * frameTime / (total / 1000.0) : 0.0}};
     if (AllocationCounter::Enabled() && !sorted.empty()) {
         out["allocations_per_frame"] = static_cast<double>(allocations) / frames;
         out["allocating_frames"] = allocating;
-        out["steady_allocations_per_frame"] = steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0;
+        out["steady_allocations_per_frame"] =
+            steadyFrames > 0 ? static_cast<double>(steady) / steadyFrames : 0.0;
         out["steady_allocating_frames"] = steadyAllocating;
     }
     return out;
@@ -68,7 +73,8 @@ nlohmann::json BenchBattle(GameApp& app, int level, int frames) {
     EnterLevel(app, level, context.GetModel<GameModel>().HeroIndex.Value());
     FightModel& fight = context.GetModel<FightModel>();
     if (auto* hud = app.GetScene().FindObjectOfType<BulletCountUI>())
-        for (int kind = 0; kind < 4; ++kind) hud->ReturnWeapon(kind);
+        for (int kind = 0; kind < 4; ++kind)
+            hud->ReturnWeapon(kind);
     fight.BulletCount = 1000000;
     fight.AddAtkSpeed = 100;
     Input::FeedPointerDown(ReferenceToScreen({540, 1500}));
@@ -84,7 +90,8 @@ nlohmann::json BenchBattle(GameApp& app, int level, int frames) {
         uint64_t allocationsBefore = AllocationCounter::Count();
         auto start = std::chrono::steady_clock::now();
         app.Frame(frameTime);
-        costs.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        costs.ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         costs.allocations.push_back(AllocationCounter::Count() - allocationsBefore);
         shots += std::max(0, lastBullets - fight.BulletCount.Value());
         lastBullets = fight.BulletCount.Value();

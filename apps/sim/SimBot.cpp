@@ -99,7 +99,7 @@ float RobustValue(const std::vector<GateView>& gates, float x, const LaneWorth& 
 /// The plain worth (no investing) of releases at rising x. Flow looks at x only to see which
 /// gates hold it, so a result stands until x reaches the next gate edge.
 class PlainFlowRun {
-  public:
+public:
     float At(const std::vector<GateView>& gates, float x, const LaneWorth& worth, bool& invested) {
         if (!(x >= from_ && x < untilLeft_ && x <= untilRight_)) {
             invested_ = false;
@@ -115,7 +115,7 @@ class PlainFlowRun {
         return value_;
     }
 
-  private:
+private:
     float from_ = std::numeric_limits<float>::infinity();
     float untilLeft_ = 0, untilRight_ = 0; ///< the held gates change at x >= untilLeft_ or x > untilRight_
     float value_ = 0;
@@ -128,12 +128,14 @@ const std::vector<GateView>& GateReader::Read(Scene& scene) {
     if (scene_ != &scene || version_ != scene.ComponentsVersion()) FindGates(scene);
     gates_.clear();
     AddGates<BulletMultiplier>(
-        multipliers_, GateView::Kind::Multiplier, [](const BulletMultiplier& g) { return g.multiple; }, gates_);
+        multipliers_, GateView::Kind::Multiplier, [](const BulletMultiplier& g) { return g.multiple; },
+        gates_);
     AddGates<BulletRecoveryBottom>(
         barriers_, GateView::Kind::Barrier, [](const BulletRecoveryBottom& g) { return g.NeedBulletCount; },
         gates_);
     AddGates<BulletTreasure>(
-        treasures_, GateView::Kind::Treasure, [](const BulletTreasure& g) { return g.NeedBulletCount; }, gates_);
+        treasures_, GateView::Kind::Treasure, [](const BulletTreasure& g) { return g.NeedBulletCount; },
+        gates_);
     AddGates<BulletUnlockWeapon>(
         unlocks_, GateView::Kind::Unlock, [](const BulletUnlockWeapon&) { return 1; }, gates_);
     AddGates<BulletRecovery>(

@@ -32,11 +32,11 @@ struct LaneWorth {
 /// Reads the live gates of a scene. The gate components are looked for again only when
 /// components came or went, and the views go to one reused buffer.
 class GateReader {
-  public:
+public:
     /// Every active gate of the scene, highest first; valid until the next Read.
     const std::vector<GateView>& Read(Scene& scene);
 
-  private:
+private:
     void FindGates(const Scene& scene);
 
     /// Per component class (by type index): 1 a gate, 0 not, UnknownClass not yet asked.
@@ -63,11 +63,11 @@ float ChooseLane(const std::vector<GateView>& gates, float minX, float maxX, flo
 
 /// ChooseLane with its lane scores in a reused buffer, for a bot that chooses every few frames.
 class LaneChooser {
-  public:
+public:
     float Choose(const std::vector<GateView>& gates, float minX, float maxX, float current,
                  const LaneWorth& worth);
 
-  private:
+private:
     struct Lane {
         float value;   ///< worth without investing in barriers
         bool invested; ///< reaches a barrier, so investing changes its worth

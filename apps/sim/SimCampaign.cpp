@@ -39,17 +39,21 @@ constexpr int BrowseTaps = 32;
 /// Tries of the stamina video before the player waits instead.
 constexpr int StaminaVideoTries = 3;
 
-GameModel& Game() { return Context::Interface().GetModel<GameModel>(); }
+GameModel& Game() {
+    return Context::Interface().GetModel<GameModel>();
+}
 
-int Coins() { return Game().Coin.Value(); }
+int Coins() {
+    return Game().Coin.Value();
+}
 
 class CampaignPlayer {
-  public:
+public:
     CampaignPlayer(const CampaignDef& def, const AppOptions& options) : def_(def), options_(options) {}
 
     bool Run(CampaignRun& run, std::string& error);
 
-  private:
+private:
     bool Launch(std::string& error);
     void Leave();
     /// Moves the simulated clock on by one frame.
@@ -247,7 +251,8 @@ bool CampaignPlayer::WaitForStamina(std::string& error) {
     // last stamina change when it starts again.
     const int missing = LevelEntry::StaminaCost - Game().StaminaBar.Value();
     const int64_t since = Game().SecondsSinceStaminaChange().value_or(0);
-    const int64_t away = std::max<int64_t>(1, missing * static_cast<int64_t>(TopMessage::RecoverySeconds) - since + 1);
+    const int64_t away =
+        std::max<int64_t>(1, missing * static_cast<int64_t>(TopMessage::RecoverySeconds) - since + 1);
     Leave();
     Clock::Advance(away);
     return Launch(error);
@@ -292,7 +297,9 @@ bool CampaignPlayer::Run(CampaignRun& run, std::string& error) {
 
 } // namespace
 
-const char* ProfileName(CampaignProfile profile) { return profile == CampaignProfile::Ads ? "ads" : "free"; }
+const char* ProfileName(CampaignProfile profile) {
+    return profile == CampaignProfile::Ads ? "ads" : "free";
+}
 
 bool PlayCampaign(const CampaignDef& def, const AppOptions& options, CampaignRun& run, std::string& error) {
     CampaignPlayer player(def, options);

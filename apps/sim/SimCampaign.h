@@ -19,8 +19,8 @@ enum class CampaignProfile {
 struct CampaignDef {
     CampaignProfile profile = CampaignProfile::Free;
     uint64_t seed = 1;
-    int levels = 20;       ///< the campaign ends once the first this many levels are won
-    int maxAttempts = 40;  ///< battles on one level before the player gives up the campaign
+    int levels = 20;      ///< the campaign ends once the first this many levels are won
+    int maxAttempts = 40; ///< battles on one level before the player gives up the campaign
     std::string start = "2027-01-04 09:00:00"; ///< the simulated clock at the first launch (--now)
 };
 
@@ -29,7 +29,7 @@ struct CampaignLevel {
     int level = 0;
     bool won = false;
     int attempts = 0;
-    float minutes = 0; ///< battle minutes on this level
+    float minutes = 0;    ///< battle minutes on this level
     float winMinutes = 0; ///< minutes of the winning battle; 0 when not won
     int coinsEarned = 0, coinsSpent = 0;
     int hero = 0, heroLevel = 1; ///< in the last battle (the win, when won)

@@ -75,11 +75,11 @@ bool ParseCampaignArgs(const std::vector<std::string>& args, CampaignArgs& parse
             parsed.out = value;
             continue;
         }
-        const std::pair<int, int> bounds = word == "--levels"     ? std::pair{1, LevelCount}
-                                           : word == "--jobs"     ? std::pair{1, MaxJobs}
-                                           : word == "--seeds"    ? std::pair{1, MaxSeeds}
-                                           : word == "--seed"     ? std::pair{0, 1 << 30}
-                                                                  : std::pair{1, 1000};
+        const std::pair<int, int> bounds = word == "--levels"  ? std::pair{1, LevelCount}
+                                           : word == "--jobs"  ? std::pair{1, MaxJobs}
+                                           : word == "--seeds" ? std::pair{1, MaxSeeds}
+                                           : word == "--seed"  ? std::pair{0, 1 << 30}
+                                                               : std::pair{1, 1000};
         if (!(number = ParseBounded(value, bounds.first, bounds.second))) {
             error = word + " wants a whole number from " + std::to_string(bounds.first) + " to " +
                     std::to_string(bounds.second) + ", not '" + value + "'";
@@ -122,9 +122,17 @@ LevelValues Collect(const std::vector<CampaignRun>& runs, float (*field)(const C
 
 /// The command line of one child: one player, as JSON on its standard output.
 std::vector<std::string> ChildArgs(const CampaignArgs& args, CampaignProfile profile, int seed) {
-    std::vector<std::string> line{"zindlecrawl-sim", "campaign", "--json", "--profile", ProfileName(profile),
-                                  "--seed", std::to_string(seed), "--levels", std::to_string(args.def.levels),
-                                  "--max-attempts", std::to_string(args.def.maxAttempts)};
+    std::vector<std::string> line{"zindlecrawl-sim",
+                                  "campaign",
+                                  "--json",
+                                  "--profile",
+                                  ProfileName(profile),
+                                  "--seed",
+                                  std::to_string(seed),
+                                  "--levels",
+                                  std::to_string(args.def.levels),
+                                  "--max-attempts",
+                                  std::to_string(args.def.maxAttempts)};
     line.insert(line.end(), args.passOn.begin(), args.passOn.end());
     return line;
 }
@@ -139,7 +147,8 @@ bool PlayInChildren(const CampaignArgs& args, std::vector<CampaignRun>& runs, st
         for (int seed = 1; seed <= args.seeds; ++seed)
             work.emplace_back(profile, seed);
     auto file = [&](size_t i) {
-        return folder / (std::string(ProfileName(work[i].first)) + "-" + std::to_string(work[i].second) + ".json");
+        return folder /
+               (std::string(ProfileName(work[i].first)) + "-" + std::to_string(work[i].second) + ".json");
     };
     std::map<pid_t, size_t> running;
     size_t next = 0;
@@ -148,8 +157,10 @@ bool PlayInChildren(const CampaignArgs& args, std::vector<CampaignRun>& runs, st
         while (ok && next < work.size() && static_cast<int>(running.size()) < args.jobs) {
             pid_t child = Spawn("/proc/self/exe", ChildArgs(args, work[next].first, work[next].second),
                                 file(next).string());
-            if (child < 0) ok = false;
-            else running[child] = next;
+            if (child < 0)
+                ok = false;
+            else
+                running[child] = next;
             ++next;
         }
         if (running.empty()) break;
@@ -159,13 +170,15 @@ bool PlayInChildren(const CampaignArgs& args, std::vector<CampaignRun>& runs, st
         auto it = running.find(done);
         if (it == running.end()) continue;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
-        std::fprintf(stderr, "campaign: %s seed %d done\n", ProfileName(work[it->second].first), work[it->second].second);
+        std::fprintf(stderr, "campaign: %s seed %d done\n", ProfileName(work[it->second].first),
+                     work[it->second].second);
         running.erase(it);
     }
     for (size_t i = 0; ok && i < work.size(); ++i) {
         std::string text;
         CampaignRun run;
-        nlohmann::json json = ReadFile(file(i), text) ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
+        nlohmann::json json =
+            ReadFile(file(i), text) ? nlohmann::json::parse(text, nullptr, false) : nlohmann::json();
         ok = ReadCampaignJson(json, run);
         runs.push_back(run);
     }
@@ -179,8 +192,8 @@ std::string SingleRunTable(const CampaignRun& run) {
     char line[160];
     for (const CampaignLevel& level : run.levels) {
         std::snprintf(line, sizeof line, "%5d  %3s  %8d  %7.1f  %12d  %11d  %4d  %10d\n", level.level,
-                      level.won ? "yes" : "no", level.attempts, level.minutes, level.coinsEarned, level.coinsSpent,
-                      level.hero, level.heroLevel);
+                      level.won ? "yes" : "no", level.attempts, level.minutes, level.coinsEarned,
+                      level.coinsSpent, level.hero, level.heroLevel);
         text += line;
     }
     std::snprintf(line, sizeof line, "battles %d, play minutes %.1f, calendar days %.2f\n", run.battles,
@@ -253,14 +266,15 @@ bool ReadCampaignJson(const nlohmann::json& json, CampaignRun& run) {
 }
 
 std::string CampaignCsv(const std::vector<CampaignRun>& runs) {
-    std::string text = "profile,seed,level,won,attempts,minutes,win_minutes,coins_earned,coins_spent,hero,hero_level\n";
+    std::string text =
+        "profile,seed,level,won,attempts,minutes,win_minutes,coins_earned,coins_spent,hero,hero_level\n";
     char line[192];
     for (const CampaignRun& run : runs)
         for (const CampaignLevel& level : run.levels) {
-            std::snprintf(line, sizeof line, "%s,%llu,%d,%d,%d,%.2f,%.2f,%d,%d,%d,%d\n", ProfileName(run.profile),
-                          static_cast<unsigned long long>(run.seed), level.level, level.won ? 1 : 0,
-                          level.attempts, level.minutes, level.winMinutes, level.coinsEarned, level.coinsSpent, level.hero,
-                          level.heroLevel);
+            std::snprintf(line, sizeof line, "%s,%llu,%d,%d,%d,%.2f,%.2f,%d,%d,%d,%d\n",
+                          ProfileName(run.profile), static_cast<unsigned long long>(run.seed), level.level,
+                          level.won ? 1 : 0, level.attempts, level.minutes, level.winMinutes,
+                          level.coinsEarned, level.coinsSpent, level.hero, level.heroLevel);
             text += line;
         }
     return text;
@@ -282,7 +296,8 @@ std::string CampaignRunsCsv(const std::vector<CampaignRun>& runs) {
 
 std::string CampaignTable(const std::vector<CampaignRun>& runs) {
     LevelValues attempts = Collect(runs, [](const CampaignLevel& l) { return float(l.attempts); });
-    LevelValues firstTry = Collect(runs, [](const CampaignLevel& l) { return l.won && l.attempts == 1 ? 1.0f : 0.0f; });
+    LevelValues firstTry =
+        Collect(runs, [](const CampaignLevel& l) { return l.won && l.attempts == 1 ? 1.0f : 0.0f; });
     LevelValues minutes = Collect(runs, [](const CampaignLevel& l) { return l.minutes; });
     LevelValues winMinutes = Collect(runs, [](const CampaignLevel& l) { return l.winMinutes; });
     LevelValues heroLevel = Collect(runs, [](const CampaignLevel& l) { return float(l.heroLevel); });
@@ -290,17 +305,19 @@ std::string CampaignTable(const std::vector<CampaignRun>& runs) {
     char line[256];
     for (const auto& [profile, byLevel] : attempts) {
         text += std::string(ProfileName(profile)) +
-                ": level  players  first try  attempts (median, max)  minutes (median)  win minutes (median, max)  hero level (median)\n";
+                ": level  players  first try  attempts (median, max)  minutes (median)  win minutes (median, "
+                "max)  hero level (median)\n";
         for (const auto& [level, values] : byLevel) {
             const std::vector<float>& first = firstTry[profile][level];
             float share = 0;
             for (float v : first)
                 share += v;
             const std::vector<float>& win = winMinutes[profile][level];
-            std::snprintf(line, sizeof line, "%11d  %7zu  %8.0f%%  %14.1f %6.0f  %16.1f  %18.1f %6.1f  %19.0f\n",
-                          level, values.size(), 100 * share / float(first.size()), Median(values),
-                          *std::max_element(values.begin(), values.end()), Median(minutes[profile][level]),
-                          Median(win), *std::max_element(win.begin(), win.end()), Median(heroLevel[profile][level]));
+            std::snprintf(
+                line, sizeof line, "%11d  %7zu  %8.0f%%  %14.1f %6.0f  %16.1f  %18.1f %6.1f  %19.0f\n", level,
+                values.size(), 100 * share / float(first.size()), Median(values),
+                *std::max_element(values.begin(), values.end()), Median(minutes[profile][level]), Median(win),
+                *std::max_element(win.begin(), win.end()), Median(heroLevel[profile][level]));
             text += line;
         }
         std::vector<float> battles, played, days;
@@ -313,9 +330,10 @@ std::string CampaignTable(const std::vector<CampaignRun>& runs) {
             played.push_back(run.minutes);
             days.push_back(float(run.days));
         }
-        std::snprintf(line, sizeof line,
-                      "%s: %d of %d players finished; medians: %.0f battles, %.0f play minutes, %.1f calendar days\n",
-                      ProfileName(profile), finished, players, Median(battles), Median(played), Median(days));
+        std::snprintf(
+            line, sizeof line,
+            "%s: %d of %d players finished; medians: %.0f battles, %.0f play minutes, %.1f calendar days\n",
+            ProfileName(profile), finished, players, Median(battles), Median(played), Median(days));
         text += line;
     }
     return text;
@@ -329,7 +347,8 @@ std::string CampaignSvg(const std::vector<CampaignRun>& runs) {
                     .subtitle = std::to_string(runs.size()) +
                                 " players; each point is the median over the players who reached the level",
                     .legendTitle = "Profile",
-                    .panels = {{"Attempts to the first win", ""}, {"Battle minutes on the level", " min"},
+                    .panels = {{"Attempts to the first win", ""},
+                               {"Battle minutes on the level", " min"},
                                {"Hero level at the win", ""}}};
     for (const auto& [profile, byLevel] : fields[0]) {
         ChartSeries line{.name = ProfileName(profile)};

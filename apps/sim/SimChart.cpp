@@ -82,10 +82,9 @@ std::string DrawLines(const ChartPanel& panel, size_t p, float top, const Axis& 
                       "stroke-linejoin=\"round\"/>\n",
                       points.c_str(), stroke);
         for (const auto& [level, value] : line.values[p])
-            svg +=
-                Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4.5\" fill=\"%s\" stroke=\"white\" "
-                       "stroke-width=\"1.5\"/>\n",
-                       axis.X(level), y(value), stroke);
+            svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4.5\" fill=\"%s\" stroke=\"white\" "
+                          "stroke-width=\"1.5\"/>\n",
+                          axis.X(level), y(value), stroke);
     }
     return svg;
 }
@@ -105,8 +104,8 @@ std::string DrawLegend(const LineChart& chart, float top) {
         svg += Format(
             "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4.5\" fill=\"%s\" stroke=\"white\" stroke-width=\"1.5\"/>\n",
             x + 17, y, stroke);
-        svg += Format("<text x=\"%.1f\" y=\"%.1f\" %s font-size=\"15\" fill=\"#2b2f36\">%s</text>\n",
-                      x + 44, y + 5, Font, line.name.c_str());
+        svg += Format("<text x=\"%.1f\" y=\"%.1f\" %s font-size=\"15\" fill=\"#2b2f36\">%s</text>\n", x + 44,
+                      y + 5, Font, line.name.c_str());
     }
     return svg;
 }
@@ -136,13 +135,15 @@ std::string LineChartSvg(LineChart chart) {
                              "viewBox=\"0 0 %.0f %.0f\">\n",
                              Width, height, Width, height);
     svg += Format("<rect width=\"100%%\" height=\"100%%\" fill=\"white\"/>\n");
-    svg += Format("<text x=\"%.1f\" y=\"40\" %s font-size=\"26\" font-weight=\"bold\" fill=\"#1d2128\">%s</text>\n",
-                  Left, Font, chart.title.c_str());
+    svg += Format(
+        "<text x=\"%.1f\" y=\"40\" %s font-size=\"26\" font-weight=\"bold\" fill=\"#1d2128\">%s</text>\n",
+        Left, Font, chart.title.c_str());
     svg += Format("<text x=\"%.1f\" y=\"66\" %s font-size=\"15\" fill=\"#5b626d\">%s</text>\n", Left, Font,
                   chart.subtitle.c_str());
     for (size_t p = 0; p < chart.panels.size(); ++p) {
         FitPanel(chart.panels[p], chart.series, p);
-        svg += DrawFrame(chart.panels[p], top(p), axis) + DrawLines(chart.panels[p], p, top(p), axis, chart.series);
+        svg += DrawFrame(chart.panels[p], top(p), axis) +
+               DrawLines(chart.panels[p], p, top(p), axis, chart.series);
     }
     svg += Format("<text x=\"%.1f\" y=\"%.1f\" %s font-size=\"16\" fill=\"#2b2f36\" "
                   "text-anchor=\"middle\">Level index (0 is the first level)</text>\n",

@@ -70,7 +70,8 @@ nlohmann::json PlayBattle(GameApp& app, const PlayDef& def, double* wallSeconds)
         if (!end && bot.BattleOver()) end = std::chrono::steady_clock::now();
     }
     if (wallSeconds)
-        *wallSeconds = std::chrono::duration<double>(end.value_or(std::chrono::steady_clock::now()) - start).count();
+        *wallSeconds =
+            std::chrono::duration<double>(end.value_or(std::chrono::steady_clock::now()) - start).count();
     return bot.Result();
 }
 

@@ -16,8 +16,8 @@ inline constexpr float PlayFrameTime = 1.0f / 60.0f;
 struct PlayDef {
     int level = 0;
     int hero = 0;
-    bool revives = false;          ///< watch the video for every revive offer instead of declining
-    bool ads = false;              ///< also watch the videos of the wheel, the doubled reward, take-all and re-rolls
+    bool revives = false; ///< watch the video for every revive offer instead of declining
+    bool ads = false;     ///< also watch the videos of the wheel, the doubled reward, take-all and re-rolls
     int frameLimit = 30 * 60 * 60; ///< frames of 1/60 s before giving up: 30 simulated minutes
     int heroLevel = 1;             ///< the hero's level in the saves (Characters_Level{hero})
     uint64_t seed = 1;             ///< the random generator is seeded with it before the level is entered

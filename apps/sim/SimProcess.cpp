@@ -16,7 +16,8 @@ extern char** environ;
 
 namespace zc {
 
-bool ParsePassedOn(const char* program, std::vector<std::string>& passOn, AppOptions& options, std::string& error) {
+bool ParsePassedOn(const char* program, std::vector<std::string>& passOn, AppOptions& options,
+                   std::string& error) {
     std::vector<char*> argv{const_cast<char*>(program)};
     for (std::string& word : passOn)
         argv.push_back(word.data());
@@ -33,8 +34,8 @@ pid_t Spawn(const char* program, const std::vector<std::string>& args, const std
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!stdoutPath.empty())
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdoutPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
     int failed = posix_spawnp(&pid, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -71,7 +72,8 @@ bool ReadFile(const std::filesystem::path& path, std::string& text) {
 void WritePng(const std::filesystem::path& svg, const std::filesystem::path& png, const char* command) {
     std::string name = png.filename().string();
     if (!OnPath("rsvg-convert")) {
-        std::fprintf(stderr, "%s: rsvg-convert not found (Debian librsvg2-bin); no %s\n", command, name.c_str());
+        std::fprintf(stderr, "%s: rsvg-convert not found (Debian librsvg2-bin); no %s\n", command,
+                     name.c_str());
         return;
     }
     if (!Succeeded(Spawn("rsvg-convert", {"rsvg-convert", "-o", png.string(), svg.string()})))

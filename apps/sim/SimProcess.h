@@ -13,7 +13,8 @@ struct AppOptions;
 
 /// Reads the options a sim command passed on to the common parser (after its own); false with a
 /// message on a bad option or a stray word.
-bool ParsePassedOn(const char* program, std::vector<std::string>& passOn, AppOptions& options, std::string& error);
+bool ParsePassedOn(const char* program, std::vector<std::string>& passOn, AppOptions& options,
+                   std::string& error);
 
 /// Starts program (a path, or a name looked up on PATH) with args (args[0] its name); -1 on failure.
 /// With stdoutPath, the child's standard output goes to that file.

@@ -30,13 +30,18 @@ namespace {
 /// Battles that warm the caches (panels built on first use, clips, atlases) before growth counts.
 constexpr int WarmBattles = 5;
 
-double Mb(double kb) { return kb / 1024.0; }
+double Mb(double kb) {
+    return kb / 1024.0;
+}
 
-std::vector<std::string> PanelStack() { return Context::Interface().GetSystem<UISystem>().StackNames(); }
+std::vector<std::string> PanelStack() {
+    return Context::Interface().GetSystem<UISystem>().StackNames();
+}
 
 std::string Joined(const std::vector<std::string>& names) {
     std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
     return "[" + text + "]";
 }
 
@@ -57,9 +62,10 @@ MemorySample PrintGrowth(const MemorySample& start, const MemorySample& end, int
     MemorySample growth{long(perBattle(double(start.rssKb), double(end.rssKb))),
                         size_t(perBattle(double(start.heapBytes), double(end.heapBytes))),
                         size_t(perBattle(double(start.objects), double(end.objects)))};
-    std::printf("after battle %d, per battle: rss %+.1f kB, live heap %+.1f kB, scene objects %zu -> %zu\n", from,
-                (double(end.rssKb) - double(start.rssKb)) / (to - from),
-                (double(end.heapBytes) - double(start.heapBytes)) / 1024.0 / (to - from), start.objects, end.objects);
+    std::printf("after battle %d, per battle: rss %+.1f kB, live heap %+.1f kB, scene objects %zu -> %zu\n",
+                from, (double(end.rssKb) - double(start.rssKb)) / (to - from),
+                (double(end.heapBytes) - double(start.heapBytes)) / 1024.0 / (to - from), start.objects,
+                end.objects);
     return growth;
 }
 
@@ -107,22 +113,24 @@ int RunSoak(GameApp& app, const SoakDef& def) {
     for (int i = 0; i < def.battles && failure.empty(); ++i) {
         int level = def.levels[static_cast<size_t>(i) % def.levels.size()];
         auto start = std::chrono::steady_clock::now();
-        PlayDef play{.level = level, .frameLimit = def.frameLimit, .seed = def.seed + static_cast<uint64_t>(i)};
+        PlayDef play{
+            .level = level, .frameLimit = def.frameLimit, .seed = def.seed + static_cast<uint64_t>(i)};
         nlohmann::json outcome = PlayBattle(app, play);
         std::string why;
         if (!BackAtMainMenu(menuStack, &why)) failure = "battle " + std::to_string(i + 1) + ": " + why;
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         MemorySample now = Sample(app);
         ++played;
-        std::printf("battle %d level %d %s %.1f s (%.0f battle s) rss %.1f MB heap %.1f MB objects %zu\n", played,
-                    level, outcome["result"].get<std::string>().c_str(), wall, outcome["seconds"].get<double>(),
-                    Mb(now.rssKb), Mb(now.heapBytes / 1024.0), now.objects);
+        std::printf("battle %d level %d %s %.1f s (%.0f battle s) rss %.1f MB heap %.1f MB objects %zu\n",
+                    played, level, outcome["result"].get<std::string>().c_str(), wall,
+                    outcome["seconds"].get<double>(), Mb(now.rssKb), Mb(now.heapBytes / 1024.0), now.objects);
         std::fflush(stdout);
         if (played == WarmBattles) afterWarm = now;
         if (played == cycle) afterCycle = now;
     }
     MemorySample end = Sample(app);
-    if (played >= WarmBattles) std::printf("rss after battle %d: %.1f MB\n", WarmBattles, Mb(afterWarm.rssKb));
+    if (played >= WarmBattles)
+        std::printf("rss after battle %d: %.1f MB\n", WarmBattles, Mb(afterWarm.rssKb));
     std::printf("rss after battle %d: %.1f MB\npeak rss (VmHWM): %.1f MB\n", played, Mb(end.rssKb),
                 Mb(ReadProcessMemory().peakKb));
     if (played > WarmBattles && cycle > WarmBattles) PrintGrowth(afterWarm, end, WarmBattles, played);
@@ -131,9 +139,11 @@ int RunSoak(GameApp& app, const SoakDef& def) {
         // Under AddressSanitizer the bound holds the live heap: resident memory there is mostly quarantine.
         const char* bounded = AddressSanitized ? "live heap" : "resident memory";
         long grownKb = AddressSanitized ? long(growth.heapBytes / 1024) : growth.rssKb;
-        std::printf("bound: %s growth per battle after battle %d at most %ld kB\n", bounded, cycle, def.maxGrowthKb);
+        std::printf("bound: %s growth per battle after battle %d at most %ld kB\n", bounded, cycle,
+                    def.maxGrowthKb);
         if (failure.empty() && grownKb > def.maxGrowthKb)
-            failure = std::string(bounded) + " grew by more than " + std::to_string(def.maxGrowthKb) + " kB per battle";
+            failure = std::string(bounded) + " grew by more than " + std::to_string(def.maxGrowthKb) +
+                      " kB per battle";
     }
     app.Shutdown();
     std::printf("soak: %s\n", failure.empty() ? "ok" : ("FAILED: " + failure).c_str());
@@ -148,16 +158,19 @@ int RunSoakCommand(int argc, char** argv) {
         std::string word = argv[i];
         bool hasValue = i + 1 < argc;
         bool ok = true;
-        if (word == "--battles" && hasValue) ok = (def.battles = std::atoi(argv[++i])) > 0;
+        if (word == "--battles" && hasValue)
+            ok = (def.battles = std::atoi(argv[++i])) > 0;
         else if (word == "--levels" && hasValue) {
             std::string error;
             std::optional<std::vector<int>> levels = ParseIntList(argv[++i], 0, 19, error);
             if (levels) def.levels = *levels;
             ok = levels.has_value();
-        }
-        else if (word == "--frames" && hasValue) ok = (def.frameLimit = std::atoi(argv[++i])) > 0;
-        else if (word == "--max-growth-kb" && hasValue) ok = (def.maxGrowthKb = std::atol(argv[++i])) >= 0;
-        else rest.push_back(argv[i]);
+        } else if (word == "--frames" && hasValue)
+            ok = (def.frameLimit = std::atoi(argv[++i])) > 0;
+        else if (word == "--max-growth-kb" && hasValue)
+            ok = (def.maxGrowthKb = std::atol(argv[++i])) >= 0;
+        else
+            rest.push_back(argv[i]);
         if (!ok) {
             std::fprintf(stderr, "zindlecrawl-sim: bad value for %s: %s\n", word.c_str(), argv[i]);
             return 2;

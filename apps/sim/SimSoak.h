@@ -33,8 +33,9 @@ bool BackAtMainMenu(const std::vector<std::string>& menuStack, std::string* erro
 
 struct SoakDef {
     int battles = 100;
-    std::vector<int> levels = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}; ///< played in turn
-    uint64_t seed = 1;          ///< battle i plays with seed + i
+    std::vector<int> levels = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
+                               10, 11, 12, 13, 14, 15, 16, 17, 18, 19}; ///< played in turn
+    uint64_t seed = 1;                                                  ///< battle i plays with seed + i
     int frameLimit = 30 * 60 * 60; ///< frames of 1/60 s a battle may take
     /// The largest mean growth per battle once every level of the cycle has been played (and at least
     /// five battles), in kB: of resident memory, or under AddressSanitizer of the live heap, since its

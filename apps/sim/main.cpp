@@ -22,7 +22,8 @@ constexpr float SimFrameTime = 1.0f / 60.0f;
 
 int RunDump(GameApp& app, const AppOptions& options) {
     int frames = options.frames.value_or(2);
-    for (int i = 0; i < frames; ++i) app.Frame(SimFrameTime);
+    for (int i = 0; i < frames; ++i)
+        app.Frame(SimFrameTime);
     std::cout << app.Dump().dump(2) << "\n";
     app.Shutdown();
     return 0;
@@ -55,7 +56,8 @@ int RunLayout(GameApp& app, const AppOptions& options) {
         }
     }
     int frames = options.frames.value_or(60);
-    for (int i = 0; i < frames; ++i) app.Frame(SimFrameTime);
+    for (int i = 0; i < frames; ++i)
+        app.Frame(SimFrameTime);
     std::cout << LayoutLines(LayoutJson(ProbeLayout())) << "\n";
     app.Shutdown();
     return 0;
@@ -65,7 +67,8 @@ int RunLayoutCheck(const AppOptions& options) {
     LayoutTourDef def;
     def.options = options;
     std::vector<std::string> problems = CheckLayout(def);
-    for (const std::string& problem : problems) std::cout << problem << "\n";
+    for (const std::string& problem : problems)
+        std::cout << problem << "\n";
     std::cerr << (problems.empty() ? "check --layout: no problems\n"
                                    : "check --layout: " + std::to_string(problems.size()) + " problem(s)\n");
     return problems.empty() ? 0 : 1;
@@ -78,14 +81,17 @@ int RunFields(GameApp& app, const std::string& panel) {
         std::fprintf(stderr, "zindlecrawl-sim: %s\n", error.c_str());
         return 1;
     }
-    for (const std::string& line : lines) std::cout << line << "\n";
+    for (const std::string& line : lines)
+        std::cout << line << "\n";
     return 0;
 }
 
 int RunCheck() {
     std::vector<std::string> problems = CheckContent();
-    for (const std::string& problem : problems) std::cout << problem << "\n";
-    std::cerr << (problems.empty() ? "check: no problems\n" : "check: " + std::to_string(problems.size()) + " problem(s)\n");
+    for (const std::string& problem : problems)
+        std::cout << problem << "\n";
+    std::cerr << (problems.empty() ? "check: no problems\n"
+                                   : "check: " + std::to_string(problems.size()) + " problem(s)\n");
     return problems.empty() ? 0 : 1;
 }
 
@@ -102,7 +108,8 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "soak") return RunSoakCommand(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "balance") return RunBalance(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "campaign") return RunCampaign(argc, argv);
-    if (argc > 1 && (std::string(argv[1]) == "play" || std::string(argv[1]) == "bench")) return RunSimCommand(argc, argv);
+    if (argc > 1 && (std::string(argv[1]) == "play" || std::string(argv[1]) == "bench"))
+        return RunSimCommand(argc, argv);
     AppOptions options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error) || options.positional.empty()) {
@@ -119,7 +126,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zindlecrawl-sim: fields takes at most one panel name\n");
         return 2;
     }
-    if (command != "dump" && command != "check" && command != "script" && command != "layout" && command != "fields") {
+    if (command != "dump" && command != "check" && command != "script" && command != "layout" &&
+        command != "fields") {
         std::fprintf(stderr, "zindlecrawl-sim: unknown command '%s'\n%s", command.c_str(),
                      UsageText("zindlecrawl-sim", true).c_str());
         return 2;
@@ -133,6 +141,7 @@ int main(int argc, char** argv) {
     if (command == "check") return RunCheck();
     if (command == "script") return RunScript(app, options.positional[1]);
     if (command == "layout") return RunLayout(app, options);
-    if (command == "fields") return RunFields(app, options.positional.size() > 1 ? options.positional[1] : "");
+    if (command == "fields")
+        return RunFields(app, options.positional.size() > 1 ? options.positional[1] : "");
     return RunDump(app, options);
 }

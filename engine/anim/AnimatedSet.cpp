@@ -38,12 +38,24 @@ template <class T> void Erase(Entries<T>& entries, uint64_t serial, T* item) {
 
 } // namespace
 
-void Add(Animator& animator) { Insert(Get().animators, animator.Serial(), &animator); }
-void Remove(Animator& animator) { Erase(Get().animators, animator.Serial(), &animator); }
-void Add(SkeletonInstance& skeleton) { Insert(Get().skeletons, skeleton.Owner().Serial(), &skeleton); }
-void Remove(SkeletonInstance& skeleton) { Erase(Get().skeletons, skeleton.Owner().Serial(), &skeleton); }
+void Add(Animator& animator) {
+    Insert(Get().animators, animator.Serial(), &animator);
+}
+void Remove(Animator& animator) {
+    Erase(Get().animators, animator.Serial(), &animator);
+}
+void Add(SkeletonInstance& skeleton) {
+    Insert(Get().skeletons, skeleton.Owner().Serial(), &skeleton);
+}
+void Remove(SkeletonInstance& skeleton) {
+    Erase(Get().skeletons, skeleton.Owner().Serial(), &skeleton);
+}
 
-const Entries<Animator>& Animators() { return Get().animators; }
-const Entries<SkeletonInstance>& Skeletons() { return Get().skeletons; }
+const Entries<Animator>& Animators() {
+    return Get().animators;
+}
+const Entries<SkeletonInstance>& Skeletons() {
+    return Get().skeletons;
+}
 
 } // namespace zc::AnimatedSet

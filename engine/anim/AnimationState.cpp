@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/core/ReportOnce.h"
 #include "engine/anim/SkeletonPose.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReportOnce.h"
 
 namespace zc {
 

@@ -93,7 +93,8 @@ public:
 
 private:
     static bool Loops(const TrackEntry& entry);
-    /// Moves the entry's clocks when nothing fires on the way (no event, end or wrap); false, untouched, otherwise.
+    /// Moves the entry's clocks when nothing fires on the way (no event, end or wrap); false, untouched,
+    /// otherwise.
     static bool AdvanceQuietly(TrackEntry& entry, float delta);
     /// Whether an event with from <= t < to would fire.
     static bool FiresEvent(const TrackEntry& entry, float from, float to);

@@ -15,7 +15,8 @@ void AnimationSystem::OnAnimate(Scene& scene) {
     skeletons_.clear();
     for (auto [serial, skeleton] : AnimatedSet::Skeletons()) {
         const Component& owner = skeleton->Owner();
-        if (&owner.GetGameObject().GetScene() == &scene && owner.IsActiveAndEnabled()) skeletons_.push_back(skeleton);
+        if (&owner.GetGameObject().GetScene() == &scene && owner.IsActiveAndEnabled())
+            skeletons_.push_back(skeleton);
     }
     // Callbacks may deactivate or destroy objects; those are skipped from then on.
     for (Animator* animator : animators_) {

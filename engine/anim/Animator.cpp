@@ -4,16 +4,20 @@
 #include <algorithm>
 
 #include "engine/anim/AnimatedSet.h"
-#include "engine/core/ReportOnce.h"
 #include "engine/anim/SkeletonInstance.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReportOnce.h"
 #include "engine/scene/GameObject.h"
 
 namespace zc {
 
-Animator::~Animator() { AnimatedSet::Remove(*this); }
+Animator::~Animator() {
+    AnimatedSet::Remove(*this);
+}
 
-void Animator::Awake() { AnimatedSet::Add(*this); }
+void Animator::Awake() {
+    AnimatedSet::Add(*this);
+}
 
 void Animator::SetTrigger(std::string_view name) {
     if (!IsTriggerSet(name)) set_.emplace_back(name);

@@ -51,8 +51,10 @@ AnimationState& SkeletonInstance::State() {
 
 const SkeletonPose& SkeletonInstance::Pose() const {
     if (poseStale_) {
-        if (captured_) pose_.PoseTracks(capturedTracks_);
-        else state_.Apply(pose_);
+        if (captured_)
+            pose_.PoseTracks(capturedTracks_);
+        else
+            state_.Apply(pose_);
         poseStale_ = false;
         captured_ = false;
     }

@@ -60,7 +60,8 @@ private:
     AnimationState state_;
     mutable SkeletonPose pose_;
     mutable bool poseStale_ = false; // stepped since the pose was last worked out
-    mutable bool captured_ = false;  // capturedTracks_ hold the last step's tracks, kept as State() was handed out
+    mutable bool captured_ =
+        false; // capturedTracks_ hold the last step's tracks, kept as State() was handed out
     std::vector<TrackPose> capturedTracks_;
     mutable std::vector<std::pair<const std::string*, const Sprite*>> sprites_; // per slot: path, frame
 };

@@ -21,7 +21,8 @@ void SkeletonPose::Reset(std::shared_ptr<const SkeletonData> rig) {
 
 void SkeletonPose::PoseTracks(const std::vector<TrackPose>& tracks) {
     SetToSetupPose();
-    for (const TrackPose& track : tracks) Apply(*track.animation, track.time);
+    for (const TrackPose& track : tracks)
+        Apply(*track.animation, track.time);
     UpdateWorld();
 }
 

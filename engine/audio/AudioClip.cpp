@@ -86,7 +86,8 @@ const std::vector<int16_t>& AudioClip::Samples() const {
 void AudioClip::DecodeEncoded() const {
     if (streamed_ || encoded_.empty()) return;
     std::unique_ptr<VorbisStream> stream = VorbisStream::Open(encoded_, nullptr);
-    if (!stream || !DecodeAll(*stream, samples_)) Log::Warning("audio: clip %s decodes to no sound", name_.c_str());
+    if (!stream || !DecodeAll(*stream, samples_))
+        Log::Warning("audio: clip %s decodes to no sound", name_.c_str());
     stream.reset();
     std::string().swap(encoded_); // the samples replace the bytes
 }

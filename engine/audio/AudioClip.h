@@ -14,7 +14,7 @@
 namespace zc {
 
 class AudioClip {
-  public:
+public:
     /// Clips longer than this are kept encoded and decoded while they play.
     static constexpr float StreamingThresholdSeconds = 10.0f;
 
@@ -40,7 +40,7 @@ class AudioClip {
     /// this clip's bytes, so keep the clip alive.
     std::unique_ptr<VorbisStream> OpenStream() const;
 
-  private:
+private:
     AudioClip() = default;
     /// The samples of a short .ogg clip from its bytes, which are let go afterwards.
     void DecodeEncoded() const;

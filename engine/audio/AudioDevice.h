@@ -10,7 +10,7 @@
 namespace zc {
 
 class AudioDevice {
-  public:
+public:
     virtual ~AudioDevice() = default;
 
     /// "null" or "OpenAL".

@@ -11,7 +11,7 @@ namespace zc {
 /// Starts stopped, at volume 1, not looping, not muted, without a clip.
 /// The sound ends with the component.
 class AudioSource : public Component {
-  public:
+public:
     AudioSource();
 
     void SetClip(AudioClipPtr clip) { voice_->SetClip(std::move(clip)); }
@@ -35,7 +35,7 @@ class AudioSource : public Component {
 
     void OnDestroy() override { voice_->Stop(); }
 
-  private:
+private:
     std::shared_ptr<AudioVoice> voice_;
 };
 

@@ -9,7 +9,7 @@ namespace zc {
 /// A voice starts stopped, at volume 1, not looping, not muted, without a clip.
 /// The base keeps the settings; each device applies them through the hooks.
 class AudioVoice {
-  public:
+public:
     virtual ~AudioVoice() = default;
 
     /// Replaces the clip; a playing voice stops first.
@@ -36,14 +36,14 @@ class AudioVoice {
     /// Seconds into the clip.
     virtual float Time() const = 0;
 
-  protected:
+protected:
     /// What the device should hear: 0 when muted.
     float Gain() const { return mute_ ? 0.0f : volume_; }
     virtual void OnClipChanged() {}
     virtual void OnGainChanged() {}
     virtual void OnLoopChanged() {}
 
-  private:
+private:
     AudioClipPtr clip_;
     float volume_ = 1.0f;
     bool loop_ = false;

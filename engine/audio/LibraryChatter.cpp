@@ -22,7 +22,9 @@ LibraryChatter::LibraryChatter() {
 #endif
 }
 
-LibraryChatter::~LibraryChatter() { Finish(); }
+LibraryChatter::~LibraryChatter() {
+    Finish();
+}
 
 std::vector<std::string> LibraryChatter::Finish() {
     std::vector<std::string> lines;

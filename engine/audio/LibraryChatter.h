@@ -10,7 +10,7 @@
 namespace zc {
 
 class LibraryChatter {
-  public:
+public:
     /// Starts catching what is written to standard error (where the platform allows it).
     LibraryChatter();
     ~LibraryChatter();
@@ -20,7 +20,7 @@ class LibraryChatter {
     /// Gives standard error back and returns the non-empty lines caught meanwhile.
     std::vector<std::string> Finish();
 
-  private:
+private:
     [[maybe_unused]] int savedStderr_ = -1; // unused where nothing is caught
     [[maybe_unused]] std::FILE* caught_ = nullptr;
 };

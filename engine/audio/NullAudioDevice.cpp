@@ -7,7 +7,7 @@
 namespace zc {
 
 class NullAudioDevice::Voice final : public AudioVoice {
-  public:
+public:
     void Play() override {
         if (!Clip()) return;
         state_ = State::Playing;
@@ -38,7 +38,7 @@ class NullAudioDevice::Voice final : public AudioVoice {
         }
     }
 
-  private:
+private:
     enum class State { Stopped, Playing, Paused };
     State state_ = State::Stopped;
     float time_ = 0.0f;

@@ -9,12 +9,12 @@
 namespace zc {
 
 class NullAudioDevice final : public AudioDevice {
-  public:
+public:
     std::string_view Name() const override { return "null"; }
     std::shared_ptr<AudioVoice> CreateVoice() override;
     void Update(float realDelta) override;
 
-  private:
+private:
     class Voice;
     std::vector<std::weak_ptr<Voice>> voices_;
 };

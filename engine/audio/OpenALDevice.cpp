@@ -25,7 +25,7 @@ ALenum FormatOf(int channels) {
 
 /// The device and context, kept alive by every voice, with one buffer per decoded clip.
 class Context {
-  public:
+public:
     Context(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
     ~Context() {
         for (auto& [key, entry] : buffers_)
@@ -51,7 +51,7 @@ class Context {
         return buffer;
     }
 
-  private:
+private:
     // A clip no voice holds any more is attached to no source, so its buffer can go.
     void DropBuffersOfGoneClips() {
         std::erase_if(buffers_, [](auto& item) {
@@ -82,7 +82,7 @@ struct Stream {
 };
 
 class Voice final : public AudioVoice {
-  public:
+public:
     explicit Voice(std::shared_ptr<Context> context) : context_(std::move(context)) {
         alGetError();
         alGenSources(1, &source_);
@@ -162,7 +162,7 @@ class Voice final : public AudioVoice {
         }
     }
 
-  protected:
+protected:
     void OnClipChanged() override {
         if (!source_) return;
         alSourcei(source_, AL_BUFFER, 0);
@@ -184,7 +184,7 @@ class Voice final : public AudioVoice {
         if (source_ && !IsStreaming()) alSourcei(source_, AL_LOOPING, Loop() ? AL_TRUE : AL_FALSE);
     }
 
-  private:
+private:
     bool IsStreaming() const { return stream_.decoder != nullptr; }
 
     ALint SourceState() const {
@@ -236,7 +236,7 @@ class Voice final : public AudioVoice {
 };
 
 class OpenALDevice final : public AudioDevice {
-  public:
+public:
     explicit OpenALDevice(std::shared_ptr<Context> context) : context_(std::move(context)) {}
 
     std::string_view Name() const override { return "OpenAL"; }
@@ -251,7 +251,7 @@ class OpenALDevice final : public AudioDevice {
             weak.lock()->Refill();
     }
 
-  private:
+private:
     std::shared_ptr<Context> context_;
     std::vector<std::weak_ptr<Voice>> voices_;
 };
@@ -289,7 +289,8 @@ std::unique_ptr<AudioDevice> OpenOpenALDevice(std::string* error) {
         if (error) *error = "no OpenAL context could be created" + Reason(said);
         return nullptr;
     }
-    for (const std::string& line : chatter.Finish()) Log::Info("audio: %s", line.c_str());
+    for (const std::string& line : chatter.Finish())
+        Log::Info("audio: %s", line.c_str());
     return std::make_unique<OpenALDevice>(std::make_shared<Context>(device, context));
 }
 

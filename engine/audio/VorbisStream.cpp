@@ -96,7 +96,8 @@ private:
 
 int BitsOf(uint32_t value) {
     int bits = 0;
-    for (; value; value >>= 1) ++bits;
+    for (; value; value >>= 1)
+        ++bits;
     return bits;
 }
 
@@ -106,7 +107,8 @@ uint64_t LookupValues(uint64_t entries, uint32_t dimensions) {
     uint64_t r = 0;
     for (;; ++r) {
         uint64_t power = 1;
-        for (uint32_t d = 0; d < dimensions && power <= entries; ++d) power *= r + 1;
+        for (uint32_t d = 0; d < dimensions && power <= entries; ++d)
+            power *= r + 1;
         if (power > entries) return r;
     }
 }
@@ -139,7 +141,8 @@ std::string CheckCodebooks(std::string_view packet) {
         bits.Read(32); // delta value
         const uint32_t valueBits = bits.Read(4) + 1;
         bits.Read(1); // sequence flag
-        const uint64_t values = lookup == 1 ? LookupValues(entries, dimensions) : uint64_t(entries) * dimensions;
+        const uint64_t values =
+            lookup == 1 ? LookupValues(entries, dimensions) : uint64_t(entries) * dimensions;
         bits.Skip(values * valueBits);
     }
     return bits.Overrun() ? "the setup header is cut" : "";
@@ -191,7 +194,8 @@ struct Page {
 /// The first whole page with a right checksum at or after `from`, as the decoder looks for pages.
 std::optional<Page> NextPage(std::string_view bytes, size_t from) {
     constexpr size_t HeaderSize = 27;
-    for (size_t at = bytes.find("OggS", from); at != std::string_view::npos; at = bytes.find("OggS", at + 1)) {
+    for (size_t at = bytes.find("OggS", from); at != std::string_view::npos;
+         at = bytes.find("OggS", at + 1)) {
         if (at + HeaderSize > bytes.size()) return std::nullopt;
         if (bytes[at + 4] != 0) continue; // only version 0 exists
         const size_t segments = static_cast<unsigned char>(bytes[at + 26]);
@@ -213,8 +217,8 @@ int64_t LengthFromLastPage(std::string_view bytes) {
     if (!page) return 0;
     for (std::optional<Page> next = page; !page->last && (next = NextPage(bytes, page->end));)
         page = next;
-    const uint64_t position = uint64_t(ReadLe32(bytes, page->start + 6)) |
-                              (uint64_t(ReadLe32(bytes, page->start + 10)) << 32);
+    const uint64_t position =
+        uint64_t(ReadLe32(bytes, page->start + 6)) | (uint64_t(ReadLe32(bytes, page->start + 10)) << 32);
     // The decoder counts in 32 bits: larger positions saturate, and all ones means unknown.
     if (position == ~uint64_t{0} || position == 0xffffffffu) return 0;
     return int64_t(std::min<uint64_t>(position, 0xfffffffeu));
@@ -276,8 +280,8 @@ int VorbisStream::Read(int16_t* out, int maxFrames) {
     // The decoder's own 16-bit conversion overflows on the wild values a damaged stream decodes to,
     // so it hands over floats and they are clamped here, rounded the same way.
     floats_.resize(size_t(maxFrames) * size_t(channels_));
-    const int frames = stb_vorbis_get_samples_float_interleaved(decoder_, channels_, floats_.data(),
-                                                                maxFrames * channels_);
+    const int frames =
+        stb_vorbis_get_samples_float_interleaved(decoder_, channels_, floats_.data(), maxFrames * channels_);
     for (size_t i = 0; i < size_t(frames) * size_t(channels_); ++i) {
         const float sample = std::isnan(floats_[i]) ? 0.0f : std::clamp(floats_[i], -1.0f, 1.0f);
         out[i] = int16_t(std::clamp(std::lrint(sample * 32768.0f), -32768L, 32767L));

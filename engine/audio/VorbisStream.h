@@ -20,7 +20,7 @@ struct VorbisInfo {
 };
 
 class VorbisStream {
-  public:
+public:
     /// Opens a decoder over bytes that must outlive the stream; none (with *error) when not Vorbis.
     static std::unique_ptr<VorbisStream> Open(std::string_view bytes, std::string* error);
     /// Checks the headers as Open does and reads the length as the decoder would, without
@@ -44,7 +44,7 @@ class VorbisStream {
     /// cannot ask for more, and nothing it allocates outlives the stream (or a refused open).
     static constexpr int ArenaBytes = 512 * 1024;
 
-  private:
+private:
     VorbisStream(std::unique_ptr<char[]> arena, stb_vorbis* decoder);
 
     std::unique_ptr<char[]> arena_;

@@ -76,8 +76,12 @@ class IArchitecture {
 public:
     virtual ~IArchitecture() = default;
 
-    template <class T> void RegisterModel(std::unique_ptr<T> model) { RegisterMember(std::move(model), models_); }
-    template <class T> void RegisterSystem(std::unique_ptr<T> system) { RegisterMember(std::move(system), systems_); }
+    template <class T> void RegisterModel(std::unique_ptr<T> model) {
+        RegisterMember(std::move(model), models_);
+    }
+    template <class T> void RegisterSystem(std::unique_ptr<T> system) {
+        RegisterMember(std::move(system), systems_);
+    }
     template <class T> void RegisterUtility(std::unique_ptr<T> utility) {
         utility->SetArchitecture(this);
         SlotFor<T>() = std::move(utility);
@@ -144,8 +148,7 @@ private:
 };
 
 /// A concrete container, created lazily on the first Interface() call.
-template <class Self>
-class Architecture : public IArchitecture {
+template <class Self> class Architecture : public IArchitecture {
 public:
     static Self& Interface() {
         std::unique_ptr<Self>& instance = Instance();
@@ -171,9 +174,17 @@ private:
     }
 };
 
-template <class T> T& ICanGetArchitecture::GetModel() const { return architecture_->GetModel<T>(); }
-template <class T> T& ICanGetArchitecture::GetSystem() const { return architecture_->GetSystem<T>(); }
-template <class T> T& ICanGetArchitecture::GetUtility() const { return architecture_->GetUtility<T>(); }
-template <class T> void ICanGetArchitecture::SendCommand() const { architecture_->SendCommand<T>(); }
+template <class T> T& ICanGetArchitecture::GetModel() const {
+    return architecture_->GetModel<T>();
+}
+template <class T> T& ICanGetArchitecture::GetSystem() const {
+    return architecture_->GetSystem<T>();
+}
+template <class T> T& ICanGetArchitecture::GetUtility() const {
+    return architecture_->GetUtility<T>();
+}
+template <class T> void ICanGetArchitecture::SendCommand() const {
+    architecture_->SendCommand<T>();
+}
 
 } // namespace zc

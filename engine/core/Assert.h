@@ -18,7 +18,8 @@ namespace zc::detail {
 #ifdef NDEBUG
 #define ZC_ASSERT(cond, cause) ((void)0)
 #else
-#define ZC_ASSERT(cond, cause) ((cond) ? (void)0 : ::zc::detail::AssertFailed(#cond, cause, __FILE__, __LINE__))
+#define ZC_ASSERT(cond, cause)                                                                               \
+    ((cond) ? (void)0 : ::zc::detail::AssertFailed(#cond, cause, __FILE__, __LINE__))
 #endif
 
 #define ZC_CHECK_OR_RETURN(cond, cause, ...)                                                                 \

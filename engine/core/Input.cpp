@@ -31,16 +31,30 @@ ScreenState& ScreenSize() {
     return state;
 }
 
-size_t Index(Key key) { return static_cast<size_t>(key); }
+size_t Index(Key key) {
+    return static_cast<size_t>(key);
+}
 
 } // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && State().pointerDown; }
-bool Input::GetMouseButton(int button) { return button == 0 && State().pointerHeld; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && State().pointerUp; }
-glm::vec2 Input::MousePosition() { return State().pointer; }
-bool Input::GetKeyDown(Key key) { return key != Key::Count && State().down[Index(key)]; }
-bool Input::GetKey(Key key) { return key != Key::Count && State().held[Index(key)]; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && State().pointerDown;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && State().pointerHeld;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && State().pointerUp;
+}
+glm::vec2 Input::MousePosition() {
+    return State().pointer;
+}
+bool Input::GetKeyDown(Key key) {
+    return key != Key::Count && State().down[Index(key)];
+}
+bool Input::GetKey(Key key) {
+    return key != Key::Count && State().held[Index(key)];
+}
 
 void Input::FeedPointerDown(glm::vec2 position) {
     InputState& s = State();
@@ -49,7 +63,9 @@ void Input::FeedPointerDown(glm::vec2 position) {
     s.pointerHeld = true;
 }
 
-void Input::FeedPointerMove(glm::vec2 position) { State().pointer = position; }
+void Input::FeedPointerMove(glm::vec2 position) {
+    State().pointer = position;
+}
 
 void Input::FeedPointerUp(glm::vec2 position) {
     InputState& s = State();
@@ -77,10 +93,16 @@ void Input::EndFrame() {
     s.down.fill(false);
 }
 
-void Input::Reset() { State() = InputState{}; }
+void Input::Reset() {
+    State() = InputState{};
+}
 
-int Screen::Width() { return ScreenSize().width; }
-int Screen::Height() { return ScreenSize().height; }
+int Screen::Width() {
+    return ScreenSize().width;
+}
+int Screen::Height() {
+    return ScreenSize().height;
+}
 void Screen::SetSize(int width, int height) {
     ScreenSize().width = width;
     ScreenSize().height = height;

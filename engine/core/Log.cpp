@@ -26,9 +26,12 @@ std::string VFormat(const char* fmt, va_list args) {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
     }
     return "";
 }
@@ -56,9 +59,15 @@ void Log::Write(LogLevel level, std::string_view line) {
     va_end(args);                                                                                            \
     Write(level, line)
 
-void Log::Info(const char* fmt, ...) { ZC_LOG_BODY(LogLevel::Info); }
-void Log::Warning(const char* fmt, ...) { ZC_LOG_BODY(LogLevel::Warning); }
-void Log::Error(const char* fmt, ...) { ZC_LOG_BODY(LogLevel::Error); }
+void Log::Info(const char* fmt, ...) {
+    ZC_LOG_BODY(LogLevel::Info);
+}
+void Log::Warning(const char* fmt, ...) {
+    ZC_LOG_BODY(LogLevel::Warning);
+}
+void Log::Error(const char* fmt, ...) {
+    ZC_LOG_BODY(LogLevel::Error);
+}
 
 #undef ZC_LOG_BODY
 

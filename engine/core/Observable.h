@@ -35,8 +35,7 @@ private:
     std::function<void()> release_;
 };
 
-template <class T>
-class Observable {
+template <class T> class Observable {
 public:
     using Listener = std::function<void(const T&)>;
 
@@ -79,7 +78,8 @@ public:
 
     size_t ListenerCount() const {
         size_t count = 0;
-        for (const auto& entry : state_->listeners) count += entry.alive ? 1 : 0;
+        for (const auto& entry : state_->listeners)
+            count += entry.alive ? 1 : 0;
         return count;
     }
 

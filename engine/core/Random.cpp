@@ -34,7 +34,9 @@ State& Current() {
     return state;
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 uint32_t Next(uint32_t* s) {
     uint32_t result = Rotl(s[1] * 5, 7) * 9;
@@ -75,24 +77,40 @@ template <class Bits> float RangeOf(Bits next, float a, float b) {
     return v >= 1.0f ? b : a + (b - a) * v;
 }
 
-
 } // namespace
 
-void Seed(uint64_t seed) { Current() = MakeState(seed); }
-uint64_t CurrentSeed() { return Current().seed; }
+void Seed(uint64_t seed) {
+    Current() = MakeState(seed);
+}
+uint64_t CurrentSeed() {
+    return Current().seed;
+}
 
-uint32_t NextU32() { return Next(Current().s); }
+uint32_t NextU32() {
+    return Next(Current().s);
+}
 
-int Range(int a, int b) { return RangeOf([] { return NextU32(); }, a, b); }
-float Value() { return ValueOf([] { return NextU32(); }); }
-float Range(float a, float b) { return RangeOf([] { return NextU32(); }, a, b); }
+int Range(int a, int b) {
+    return RangeOf([] { return NextU32(); }, a, b);
+}
+float Value() {
+    return ValueOf([] { return NextU32(); });
+}
+float Range(float a, float b) {
+    return RangeOf([] { return NextU32(); }, a, b);
+}
 
 Stream::Stream(uint64_t seed) {
     State state = MakeState(seed);
-    for (int i = 0; i < 4; ++i) s_[i] = state.s[i];
+    for (int i = 0; i < 4; ++i)
+        s_[i] = state.s[i];
 }
 
-int Stream::Range(int a, int b) { return RangeOf([this] { return Next(s_); }, a, b); }
-float Stream::Range(float a, float b) { return RangeOf([this] { return Next(s_); }, a, b); }
+int Stream::Range(int a, int b) {
+    return RangeOf([this] { return Next(s_); }, a, b);
+}
+float Stream::Range(float a, float b) {
+    return RangeOf([this] { return Next(s_); }, a, b);
+}
 
 } // namespace zc::Random

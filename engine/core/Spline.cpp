@@ -12,7 +12,9 @@ constexpr int SamplesPerPiece = 64;
 constexpr float MergeDistance = 1e-6f;
 
 /// Centripetal knot spacing: the square root of the chord length.
-float Knot(glm::vec3 from, glm::vec3 to) { return std::sqrt(glm::length(to - from)); }
+float Knot(glm::vec3 from, glm::vec3 to) {
+    return std::sqrt(glm::length(to - from));
+}
 
 } // namespace
 

@@ -5,9 +5,15 @@
 
 namespace zc::Time {
 
-void SetTimeScale(float scale) { detail::state.timeScale = std::max(0.0f, scale); }
-int TargetFrameRate() { return detail::state.targetFrameRate; }
-void SetTargetFrameRate(int fps) { detail::state.targetFrameRate = fps; }
+void SetTimeScale(float scale) {
+    detail::state.timeScale = std::max(0.0f, scale);
+}
+int TargetFrameRate() {
+    return detail::state.targetFrameRate;
+}
+void SetTargetFrameRate(int fps) {
+    detail::state.targetFrameRate = fps;
+}
 
 void BeginFrame(float realDelta) {
     detail::State& s = detail::state;
@@ -18,6 +24,8 @@ void BeginFrame(float realDelta) {
     ++s.frameCount;
 }
 
-void Reset() { detail::state = detail::State{}; }
+void Reset() {
+    detail::state = detail::State{};
+}
 
 } // namespace zc::Time

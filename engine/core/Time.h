@@ -19,17 +19,31 @@ inline State state;
 } // namespace detail
 
 /// Scaled frame time in seconds (capped at MaximumDeltaTime before scaling).
-inline float DeltaTime() { return detail::state.deltaTime; }
+inline float DeltaTime() {
+    return detail::state.deltaTime;
+}
 /// Real frame time in seconds, not scaled (still capped).
-inline float UnscaledDeltaTime() { return detail::state.unscaledDeltaTime; }
+inline float UnscaledDeltaTime() {
+    return detail::state.unscaledDeltaTime;
+}
 /// Scaled and unscaled time since start.
-inline float TimeSinceStart() { return detail::state.time; }
-inline float UnscaledTimeSinceStart() { return detail::state.unscaledTime; }
+inline float TimeSinceStart() {
+    return detail::state.time;
+}
+inline float UnscaledTimeSinceStart() {
+    return detail::state.unscaledTime;
+}
 /// The fixed step of physics, seconds of scaled time (1/50).
-inline float FixedDeltaTime() { return 0.02f; }
-inline int FrameCount() { return detail::state.frameCount; }
+inline float FixedDeltaTime() {
+    return 0.02f;
+}
+inline int FrameCount() {
+    return detail::state.frameCount;
+}
 
-inline float TimeScale() { return detail::state.timeScale; }
+inline float TimeScale() {
+    return detail::state.timeScale;
+}
 /// Negative values are treated as 0.
 void SetTimeScale(float scale);
 

@@ -32,7 +32,9 @@ bool ClipRay(const Aabb2D& box, glm::vec2 origin, glm::vec2 direction, float& en
 
 BroadPhase::BroadPhase(float cellSize) : cellSize_(cellSize > 0 ? cellSize : 1.0f) {}
 
-uint64_t BroadPhase::Key(int32_t x, int32_t y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
+uint64_t BroadPhase::Key(int32_t x, int32_t y) {
+    return (uint64_t(uint32_t(x)) << 32) | uint32_t(y);
+}
 
 void BroadPhase::Build(std::vector<Aabb2D>& bounds) {
     bounds_.swap(bounds);
@@ -133,7 +135,8 @@ void BroadPhase::Query(const Aabb2D& box, std::vector<uint32_t>& out) {
     CellRange cells = CellsOf(box);
     if (cells.Count() > static_cast<int64_t>(entries_.size())) return CollectAll(box, out);
     for (int32_t x = cells.x0; x <= cells.x1; ++x) {
-        for (int32_t y = cells.y0; y <= cells.y1; ++y) CollectCell(x, y, box, out);
+        for (int32_t y = cells.y0; y <= cells.y1; ++y)
+            CollectCell(x, y, box, out);
     }
     CollectOversized(box, out);
 }
@@ -165,7 +168,8 @@ void BroadPhase::QueryRay(glm::vec2 origin, glm::vec2 direction, float maxDistan
             y1 = std::min(span.max.y, std::max(ya, yb));
         }
         Aabb2D piece{{left - margin, y0 - margin}, {right + margin, y1 + margin}};
-        for (int32_t y = Cell(piece.min.y); y <= Cell(piece.max.y); ++y) CollectCell(x, y, piece, out);
+        for (int32_t y = Cell(piece.min.y); y <= Cell(piece.max.y); ++y)
+            CollectCell(x, y, piece, out);
     }
     CollectOversized(span, out);
 }

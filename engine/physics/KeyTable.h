@@ -11,7 +11,9 @@
 namespace zc {
 
 /// The hash of a plain 64-bit key; other key types give theirs by a KeyHash found beside them.
-inline uint64_t KeyHash(uint64_t key) { return key; }
+inline uint64_t KeyHash(uint64_t key) {
+    return key;
+}
 
 /// Key: equality-comparable and trivially copyable, with a KeyHash(key).
 template <class Key> class KeyTable {
@@ -27,7 +29,8 @@ public:
             stamp_ = 0;
         }
         if (++stamp_ == 0) { // wrapped: old stamps could match again
-            for (Slot& slot : slots_) slot.stamp = 0;
+            for (Slot& slot : slots_)
+                slot.stamp = 0;
             stamp_ = 1;
         }
         size_ = 0;

@@ -10,8 +10,9 @@
 namespace zc {
 
 void RegisterPhysicsComponents() {
-    RegisterEnumNames<RigidbodyType2D>(
-        {{"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}});
+    RegisterEnumNames<RigidbodyType2D>({{"Dynamic", RigidbodyType2D::Dynamic},
+                                        {"Kinematic", RigidbodyType2D::Kinematic},
+                                        {"Static", RigidbodyType2D::Static}});
     Reflect<CircleCollider2D>("CircleCollider2D")
         .Field("radius", &CircleCollider2D::radius)
         .Field("offset", &Collider2D::offset)

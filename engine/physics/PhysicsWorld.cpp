@@ -21,7 +21,9 @@ bool OnLayers(const Collider2D& collider, int32_t layerMask) {
 }
 
 /// Active, enabled and not marked for destruction (an ancestor's mark covers its descendants).
-bool InPlay(const Component& component) { return component.IsActiveAndEnabled(); }
+bool InPlay(const Component& component) {
+    return component.IsActiveAndEnabled();
+}
 
 /// OnTriggerEnter2D on every active component of the object (not on ones added by these calls).
 void SendTriggerEnter(GameObject& object, Collider2D& other) {
@@ -52,8 +54,8 @@ void PhysicsWorld::Add(Collider2D& collider) {
     }
     collider.slot_ = freeSlots_.back();
     freeSlots_.pop_back();
-    proxies_[collider.slot_] = {&collider, collider.activation_, {}, nullptr,
-                                typeid(collider) == typeid(CircleCollider2D)};
+    proxies_[collider.slot_] = {
+        &collider, collider.activation_, {}, nullptr, typeid(collider) == typeid(CircleCollider2D)};
     swept_.push_back({SweepBox::Idle(), collider.slot_, false, false}); // sorts in at the next read
     stale_ = true;
 }
@@ -62,7 +64,7 @@ void PhysicsWorld::Remove(Collider2D& collider) {
     if (collider.activation_ == 0) return;
     proxies_[collider.slot_].collider = nullptr;
     releasedSlots_.push_back(collider.slot_); // reused once the next read has dropped its sweep entry
-    collider.activation_ = 0; // its pairs no longer match anything
+    collider.activation_ = 0;                 // its pairs no longer match anything
     stale_ = true;
 }
 
@@ -113,7 +115,8 @@ void PhysicsWorld::ForgetBodiesUnder(const Transform& transform) {
     for (const auto& component : transform.GetGameObject().Components()) {
         if (auto* collider = ComponentCast<Collider2D>(component.get())) collider->ForgetBody();
     }
-    for (const Transform* child : transform.Children()) ForgetBodiesUnder(*child);
+    for (const Transform* child : transform.Children())
+        ForgetBodiesUnder(*child);
 }
 
 const Rigidbody2D* PhysicsWorld::BodyOf(Collider2D& collider) const {
@@ -140,13 +143,16 @@ const Rigidbody2D* PhysicsWorld::NearestBody(const Transform& from) const {
 
 void PhysicsWorld::MoveBodies(float dt) {
     for (Rigidbody2D* body : bodies_) {
-        if (body->velocity == glm::vec2(0) || body->IsStatic() || !InPlay(*body)) continue; // most stand still
+        if (body->velocity == glm::vec2(0) || body->IsStatic() || !InPlay(*body))
+            continue; // most stand still
         Transform& transform = body->GetTransform();
         transform.SetPosition(transform.Position() + glm::vec3(body->velocity * dt, 0));
     }
 }
 
-void PhysicsWorld::SyncTransforms() { ReadColliders(); }
+void PhysicsWorld::SyncTransforms() {
+    ReadColliders();
+}
 
 void PhysicsWorld::ReadColliders() {
     size_t kept = 0, placed = 0;
@@ -186,7 +192,8 @@ void PhysicsWorld::ChooseSweepAxis() {
     if (++reads_ % 8 != 0 || placed_ == 0) return;
     // The field the placed boxes cover, along the sweep (sorted: the first low edge is the lowest)
     // and across it.
-    float alongHigh = swept_[0].box.max, crossLow = swept_[0].box.crossMin, crossHigh = swept_[0].box.crossMax;
+    float alongHigh = swept_[0].box.max, crossLow = swept_[0].box.crossMin,
+          crossHigh = swept_[0].box.crossMax;
     for (size_t i = 1; i < placed_; ++i) {
         const SweepBox& box = swept_[i].box;
         alongHigh = std::max(alongHigh, box.max);
@@ -204,7 +211,8 @@ void PhysicsWorld::PrepareQuery() {
     // Bounds again rather than kept from the read: most steps have no query. The grid's ids are
     // places in the sweep.
     bounds_.clear();
-    for (size_t i = 0; i < placed_; ++i) bounds_.push_back(proxies_[swept_[i].proxy].shape.Bounds());
+    for (size_t i = 0; i < placed_; ++i)
+        bounds_.push_back(proxies_[swept_[i].proxy].shape.Bounds());
     grid_.Build(bounds_);
     gridBuilt_ = true;
 }
@@ -234,7 +242,8 @@ void PhysicsWorld::UpdateContacts() {
     if (contactStep_ >= StepLimit || contacts_.Size() + current.size() > contacts_.Room()) {
         contacts_.Reset(2 * (lastTouching_.size() + current.size()) + 64);
         contactStep_ = 0;
-        for (const Touching& pair : lastTouching_) contacts_.Exchange(pair.key, contactStep_);
+        for (const Touching& pair : lastTouching_)
+            contacts_.Exchange(pair.key, contactStep_);
     }
     const uint32_t step = ++contactStep_;
     std::vector<Touching>& begun = scratch_.begun;
@@ -304,7 +313,8 @@ void PhysicsWorld::OverlapCircleAll(glm::vec2 center, float radius, int32_t laye
         return x.distanceSq != y.distanceSq ? x.distanceSq < y.distanceSq
                                             : x.proxy->activation < y.proxy->activation;
     });
-    for (const Found& f : found) out.push_back(f.proxy->collider);
+    for (const Found& f : found)
+        out.push_back(f.proxy->collider);
 }
 
 std::vector<RaycastHit2D> PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,

@@ -26,7 +26,9 @@ class Rigidbody2D;
 
 /// Bit n selects layer n.
 constexpr int32_t AllLayers = -1;
-constexpr int32_t LayerBit(int layer) { return static_cast<int32_t>(1u << layer); }
+constexpr int32_t LayerBit(int layer) {
+    return static_cast<int32_t>(1u << layer);
+}
 
 struct RaycastHit2D {
     Collider2D* collider;
@@ -75,7 +77,7 @@ private:
         uint64_t activation;
         Shape2D shape;
         const Rigidbody2D* body; // attached body, null for static colliders
-        bool plainCircle;         // a CircleCollider2D itself, not a class derived from it
+        bool plainCircle;        // a CircleCollider2D itself, not a class derived from it
     };
     /// A pair by its colliders' activations, lower first; a re-enabled collider makes new pairs.
     struct PairKey {

@@ -11,13 +11,18 @@ namespace {
 
 constexpr float Tiny = 1e-12f;
 
-glm::vec2 Perp(glm::vec2 v) { return {-v.y, v.x}; }
-float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+glm::vec2 Perp(glm::vec2 v) {
+    return {-v.y, v.x};
+}
+float Cross(glm::vec2 a, glm::vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 /// +1 for counter-clockwise corners, -1 for clockwise, so edge normals can point outward.
 float Winding(const std::array<glm::vec2, 4>& c) {
     float area = 0;
-    for (size_t i = 0; i < 4; ++i) area += Cross(c[i], c[(i + 1) % 4]);
+    for (size_t i = 0; i < 4; ++i)
+        area += Cross(c[i], c[(i + 1) % 4]);
     return area < 0 ? -1.0f : 1.0f;
 }
 

@@ -12,7 +12,8 @@ const Spline& SplinePath::WorldSpline() const {
     if (!built_ || localToWorld != builtFor_ || points != builtFrom_) {
         std::vector<glm::vec3> world;
         world.reserve(points.size());
-        for (glm::vec3 p : points) world.push_back(glm::vec3(localToWorld * glm::vec4(p, 1)));
+        for (glm::vec3 p : points)
+            world.push_back(glm::vec3(localToWorld * glm::vec4(p, 1)));
         world_ = Spline(world);
         builtFrom_ = points;
         builtFor_ = localToWorld;
@@ -21,8 +22,14 @@ const Spline& SplinePath::WorldSpline() const {
     return world_;
 }
 
-glm::vec3 SplinePath::Position(float t) const { return WorldSpline().Position(t); }
-glm::vec3 SplinePath::Tangent(float t) const { return WorldSpline().Tangent(t); }
-float SplinePath::Length() const { return WorldSpline().Length(); }
+glm::vec3 SplinePath::Position(float t) const {
+    return WorldSpline().Position(t);
+}
+glm::vec3 SplinePath::Tangent(float t) const {
+    return WorldSpline().Tangent(t);
+}
+float SplinePath::Length() const {
+    return WorldSpline().Length();
+}
 
 } // namespace zc

@@ -26,7 +26,6 @@ public:
     const Spline& WorldSpline() const;
 
 private:
-
     mutable Spline world_;
     mutable std::vector<glm::vec3> builtFrom_;
     mutable glm::mat4 builtFor_{0};

@@ -21,14 +21,21 @@ std::string& RootSlot() {
     return root;
 }
 
-fs::path FullPath(std::string_view relativePath) { return fs::path(RootSlot()) / fs::path(std::string(relativePath)); }
+fs::path FullPath(std::string_view relativePath) {
+    return fs::path(RootSlot()) / fs::path(std::string(relativePath));
+}
 
 } // namespace
 
-void SetRoot(std::string root) { RootSlot() = std::move(root); }
-const std::string& Root() { return RootSlot(); }
+void SetRoot(std::string root) {
+    RootSlot() = std::move(root);
+}
+const std::string& Root() {
+    return RootSlot();
+}
 
-std::optional<std::string> Resolve(std::string_view resourcePath, std::initializer_list<std::string_view> extensions) {
+std::optional<std::string> Resolve(std::string_view resourcePath,
+                                   std::initializer_list<std::string_view> extensions) {
     for (std::string_view ext : extensions) {
         std::string relative = std::string(resourcePath) + std::string(ext);
         std::error_code ec;

@@ -16,7 +16,8 @@ void SetRoot(std::string root);
 const std::string& Root();
 
 /// Full file path of a resource with one of the extensions (".json", ".png", ...), or none.
-std::optional<std::string> Resolve(std::string_view resourcePath, std::initializer_list<std::string_view> extensions);
+std::optional<std::string> Resolve(std::string_view resourcePath,
+                                   std::initializer_list<std::string_view> extensions);
 
 /// Reads a whole file below the root (path relative to the root, with extension).
 /// None when missing, unreadable or a directory; the reason is in *error when given.

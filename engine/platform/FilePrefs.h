@@ -27,7 +27,7 @@ struct FilePrefsDef {
 };
 
 class FilePrefs : public MemoryPrefs {
-  public:
+public:
     /// Where the values came from when the store was opened.
     enum class Source { Main, Backup, Defaults };
 
@@ -56,7 +56,7 @@ class FilePrefs : public MemoryPrefs {
     bool Dirty() const { return dirty_; }
     const std::string& Folder() const { return def_.folder; }
 
-  private:
+private:
     enum class Read { Absent, Loaded, Damaged, Unreadable };
 
     std::string PathOf(const std::string& name) const;
@@ -75,8 +75,8 @@ class FilePrefs : public MemoryPrefs {
     bool dirty_ = false;
     bool failing_ = false;
     bool unreadable_ = false;
-    int failures_ = 0;        // failed saves in a row
-    double nextAttempt_ = 0;  // on the clock: no save is tried before it
+    int failures_ = 0;                 // failed saves in a row
+    double nextAttempt_ = 0;           // on the clock: no save is tried before it
     std::vector<std::string> damaged_; // files that failed to load and still have to be set aside
     std::string failure_;              // the first failed step of the current save, for the log
 };

@@ -12,9 +12,12 @@ size_t Depth(std::string_view text) {
     bool escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -26,6 +29,8 @@ size_t Depth(std::string_view text) {
     return deepest;
 }
 
-std::string TooDeepReason() { return "nested deeper than " + std::to_string(Limit) + " levels"; }
+std::string TooDeepReason() {
+    return "nested deeper than " + std::to_string(Limit) + " levels";
+}
 
 } // namespace zc::JsonNesting

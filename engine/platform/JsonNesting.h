@@ -17,7 +17,9 @@ inline constexpr size_t Limit = 256;
 size_t Depth(std::string_view text);
 
 /// True when the text nests no deeper than the limit.
-inline bool Within(std::string_view text) { return Depth(text) <= Limit; }
+inline bool Within(std::string_view text) {
+    return Depth(text) <= Limit;
+}
 
 /// The reason given for a text nested deeper than the limit.
 std::string TooDeepReason();

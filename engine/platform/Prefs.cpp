@@ -36,7 +36,9 @@ std::unique_ptr<IPrefs>& Slot() {
 
 } // namespace
 
-IPrefs& Prefs::Current() { return *Slot(); }
+IPrefs& Prefs::Current() {
+    return *Slot();
+}
 
 std::unique_ptr<IPrefs> Prefs::Install(std::unique_ptr<IPrefs> prefs) {
     std::unique_ptr<IPrefs> previous = std::move(Slot());

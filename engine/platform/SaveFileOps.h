@@ -11,7 +11,7 @@ namespace zc {
 /// Each call is one step of a save, or the read of a saved copy; false means it failed (errno tells
 /// why where it applies).
 class IFileOps {
-  public:
+public:
     virtual ~IFileOps() = default;
 
     /// Reads a whole file into *text; false when it cannot be opened or read to its end.
@@ -35,7 +35,7 @@ class IFileOps {
 
 /// The real file system through stdio and POSIX calls.
 class PosixFileOps : public IFileOps {
-  public:
+public:
     bool ReadAll(const std::string& path, std::string* text) override;
     std::FILE* Open(const std::string& path) override;
     bool Write(std::FILE* file, std::string_view chunk) override;

@@ -20,9 +20,13 @@ std::vector<Camera*>& EnabledCameras() {
 
 } // namespace
 
-void Camera::OnEnable() { EnabledCameras().push_back(this); }
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
 
-void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
 
 Camera* Camera::Main() {
     for (Camera* c : EnabledCameras()) {
@@ -50,10 +54,13 @@ glm::vec2 Camera::HalfExtents() const {
 
 glm::vec2 Camera::DrawnHalfExtents() const {
     float ppu = PixelsPerUnit();
-    return {static_cast<float>(Screen::Width()) * 0.5f / ppu, static_cast<float>(Screen::Height()) * 0.5f / ppu};
+    return {static_cast<float>(Screen::Width()) * 0.5f / ppu,
+            static_cast<float>(Screen::Height()) * 0.5f / ppu};
 }
 
-glm::vec2 Camera::DrawnEye() const { return glm::vec2(GetTransform().Position()) + viewOffset; }
+glm::vec2 Camera::DrawnEye() const {
+    return glm::vec2(GetTransform().Position()) + viewOffset;
+}
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
     glm::vec4 view = ViewportPixels();

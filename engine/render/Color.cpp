@@ -17,7 +17,8 @@ int HexDigit(char c) {
 void PremultiplyRgba(const uint8_t* from, uint8_t* to, size_t pixelCount) {
     for (size_t i = 0; i < pixelCount * 4; i += 4) {
         uint32_t a = from[i + 3];
-        for (int c = 0; c < 3; ++c) to[i + c] = static_cast<uint8_t>((from[i + c] * a + 127) / 255);
+        for (int c = 0; c < 3; ++c)
+            to[i + c] = static_cast<uint8_t>((from[i + c] * a + 127) / 255);
         to[i + 3] = static_cast<uint8_t>(a);
     }
 }

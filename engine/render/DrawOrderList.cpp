@@ -9,7 +9,9 @@ namespace zc {
 
 namespace {
 
-bool DrawOrder(const Drawable* a, const Drawable* b) { return Drawable::DrawsBefore(*a, *b); }
+bool DrawOrder(const Drawable* a, const Drawable* b) {
+    return Drawable::DrawsBefore(*a, *b);
+}
 
 uint64_t NextBuildStamp() {
     static uint64_t stamp = 0;
@@ -24,7 +26,8 @@ void DrawOrderList::Sync(const std::vector<Drawable*>& registry, uint64_t versio
         version_ = version;
     }
     // A sorting order changed since the last build: sorted again.
-    if (!std::is_sorted(items_.begin(), items_.end(), DrawOrder)) std::sort(items_.begin(), items_.end(), DrawOrder);
+    if (!std::is_sorted(items_.begin(), items_.end(), DrawOrder))
+        std::sort(items_.begin(), items_.end(), DrawOrder);
 }
 
 void DrawOrderList::Rebuild(const std::vector<Drawable*>& registry) {
@@ -33,8 +36,10 @@ void DrawOrderList::Rebuild(const std::vector<Drawable*>& registry) {
     incoming_.clear();
     for (Drawable* d : registry) {
         bool rankedHere = d->rankStamp_ == build_ && d->rank_ < scratch_.size() && !scratch_[d->rank_];
-        if (rankedHere) scratch_[d->rank_] = d;
-        else incoming_.push_back(d);
+        if (rankedHere)
+            scratch_[d->rank_] = d;
+        else
+            incoming_.push_back(d);
     }
     items_.clear();
     for (Drawable* d : scratch_) {

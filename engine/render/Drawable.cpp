@@ -25,7 +25,8 @@ struct DrawableRegistry {
         d->*place = Drawable::NotListed;
     }
     void RemoveAll() {
-        for (Drawable* d : items) d->*place = Drawable::NotListed;
+        for (Drawable* d : items)
+            d->*place = Drawable::NotListed;
         items.clear();
     }
 
@@ -48,11 +49,17 @@ uint64_t& Version() {
 
 } // namespace
 
-const std::vector<Drawable*>& Drawable::AllEnabled() { return DrawableRegistry::Enabled().items; }
+const std::vector<Drawable*>& Drawable::AllEnabled() {
+    return DrawableRegistry::Enabled().items;
+}
 
-const std::vector<Drawable*>& Drawable::AllListening() { return DrawableRegistry::Listening().items; }
+const std::vector<Drawable*>& Drawable::AllListening() {
+    return DrawableRegistry::Listening().items;
+}
 
-uint64_t Drawable::RegistryVersion() { return Version(); }
+uint64_t Drawable::RegistryVersion() {
+    return Version();
+}
 
 void Drawable::RecheckListening() {
     DrawableRegistry& listening = DrawableRegistry::Listening();
@@ -75,8 +82,12 @@ void Drawable::OnDisable() {
     ++Version();
 }
 
-Affine2 Drawable::LocalToWorld2D() const { return Affine2::FromMatrix(GetTransform().LocalToWorld()); }
+Affine2 Drawable::LocalToWorld2D() const {
+    return Affine2::FromMatrix(GetTransform().LocalToWorld());
+}
 
-bool Drawable::WorldBounds(glm::vec2& min, glm::vec2& max) const { return Bounds(LocalToWorld2D(), min, max); }
+bool Drawable::WorldBounds(glm::vec2& min, glm::vec2& max) const {
+    return Bounds(LocalToWorld2D(), min, max);
+}
 
 } // namespace zc

@@ -22,7 +22,8 @@ struct WorldView {
     glm::vec2 ToScreen(glm::vec2 world) const { return screenCentre + (world - eye) * pixelsPerUnit; }
     /// A local-to-world map as a local-to-screen map.
     Affine2 Map(const Affine2& localToWorld) const {
-        return {ToScreen(localToWorld.origin), localToWorld.xAxis * pixelsPerUnit, localToWorld.yAxis * pixelsPerUnit};
+        return {ToScreen(localToWorld.origin), localToWorld.xAxis * pixelsPerUnit,
+                localToWorld.yAxis * pixelsPerUnit};
     }
 };
 
@@ -76,10 +77,10 @@ private:
 
     static inline uint64_t currentCanvasMark_ = 1; // the layout pass whose marks count
     uint64_t canvasMark_ = 0;
-    uint64_t seenInFrame_ = 0; // the renderer's frame number when it was last in view
+    uint64_t seenInFrame_ = 0;            // the renderer's frame number when it was last in view
     uint32_t enabledIndex_ = NotListed;   // place in AllEnabled
     uint32_t listeningIndex_ = NotListed; // place in AllListening
-    uint32_t rank_ = 0;       // place in the DrawOrderList that built rankStamp_
+    uint32_t rank_ = 0;                   // place in the DrawOrderList that built rankStamp_
     uint64_t rankStamp_ = 0;
 };
 

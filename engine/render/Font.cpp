@@ -95,7 +95,9 @@ Font* Font::Get(std::string_view resourcePath) {
     return result;
 }
 
-void Font::ResetAll() { Fonts().clear(); }
+void Font::ResetAll() {
+    Fonts().clear();
+}
 
 bool Font::Load(std::string bytes) {
     bytes_ = std::move(bytes);
@@ -108,7 +110,9 @@ bool Font::Load(std::string bytes) {
     return true;
 }
 
-float Font::Scale(float pixelSize) const { return stbtt_ScaleForMappingEmToPixels(info_.get(), pixelSize); }
+float Font::Scale(float pixelSize) const {
+    return stbtt_ScaleForMappingEmToPixels(info_.get(), pixelSize);
+}
 
 const Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize, int dilate) {
     pixelSize = std::clamp(pixelSize, 1, MaxRasterSize);
@@ -165,7 +169,8 @@ Texture* Font::Allocate(int w, int h, int& x, int& y) {
     if (pages_.empty() || packer_.y + h + Padding > PageSize) {
         // White with zero alpha, so filtering at glyph edges never pulls in black.
         std::vector<uint8_t> blank(PageSize * PageSize * 4, 255);
-        for (size_t i = 3; i < blank.size(); i += 4) blank[i] = 0;
+        for (size_t i = 3; i < blank.size(); i += 4)
+            blank[i] = 0;
         pages_.push_back(Texture::FromPixels(PageSize, PageSize, std::move(blank)));
         packer_ = {Padding, Padding, 0};
     }

@@ -118,7 +118,9 @@ GLuint LinkProgram(const char* fragmentSource, int textureSlots) {
     return program;
 }
 
-GLint FilterOf(Sampling sampling) { return sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR; }
+GLint FilterOf(Sampling sampling) {
+    return sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
+}
 
 } // namespace
 
@@ -136,8 +138,12 @@ std::unique_ptr<GlDevice> GlDevice::Create() {
     for (uint32_t q = 0; q < MaxQuadsPerDraw; ++q) {
         uint16_t base = static_cast<uint16_t>(q * 4);
         uint16_t* i = &indices[q * 6];
-        i[0] = base; i[1] = base + 1; i[2] = base + 2;
-        i[3] = base; i[4] = base + 2; i[5] = base + 3;
+        i[0] = base;
+        i[1] = base + 1;
+        i[2] = base + 2;
+        i[3] = base;
+        i[4] = base + 2;
+        i[5] = base + 3;
     }
     glGenBuffers(1, &device->indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, device->indexBuffer_);
@@ -226,7 +232,9 @@ void GlDevice::Bind(Texture& texture) {
     std::vector<uint8_t>().swap(premultiplied_); // a whole texture's worth: not kept
 }
 
-void GlDevice::Finish() { glFinish(); }
+void GlDevice::Finish() {
+    glFinish();
+}
 
 void GlDevice::Release(Texture& texture) {
     if (!texture.deviceId) return;
@@ -250,8 +258,8 @@ void GlDevice::ClearTo(const BackgroundFill& background, int width, int height, 
     // The colour as if blended over the clear colour (a translucent background lets it through).
     const Color& c = background.color;
     float a = std::clamp(c.a, 0.0f, 1.0f), keep = 1.0f - a;
-    glClearColor(c.r * a + clearColor[0] * keep, c.g * a + clearColor[1] * keep, c.b * a + clearColor[2] * keep,
-                 a + clearColor[3] * keep);
+    glClearColor(c.r * a + clearColor[0] * keep, c.g * a + clearColor[1] * keep,
+                 c.b * a + clearColor[2] * keep, a + clearColor[3] * keep);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 }
@@ -274,7 +282,8 @@ void GlDevice::Draw(const QuadBatch& batch, int width, int height, const float c
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    for (GLuint attribute = 0; attribute < 4; ++attribute) glEnableVertexAttribArray(attribute);
+    for (GLuint attribute = 0; attribute < 4; ++attribute)
+        glEnableVertexAttribArray(attribute);
 
     const Program* current = nullptr;
     for (const DrawCommand& command : batch.Commands()) {
@@ -291,7 +300,8 @@ void GlDevice::Draw(const QuadBatch& batch, int width, int height, const float c
             Texture& texture = *command.textures[slot];
             BindToUnit(slot, texture);
             uvScales[slot * 2] = 1.0f;
-            uvScales[slot * 2 + 1] = static_cast<float>(texture.Height()) / static_cast<float>(texture.StoredHeight());
+            uvScales[slot * 2 + 1] =
+                static_cast<float>(texture.Height()) / static_cast<float>(texture.StoredHeight());
         }
         glUniform2fv(program.uvScaleLocation, command.textureCount, uvScales);
         if (command.clip.z > 0) {
@@ -303,11 +313,14 @@ void GlDevice::Draw(const QuadBatch& batch, int width, int height, const float c
         for (uint32_t done = 0; done < command.quadCount; done += MaxQuadsPerDraw) {
             uint32_t count = std::min(MaxQuadsPerDraw, command.quadCount - done);
             // Attribute pointers start at the chunk's first vertex so indices stay 16-bit.
-            const char* base = reinterpret_cast<const char*>(static_cast<uintptr_t>(command.firstQuad + done) * 4 * sizeof(Vertex));
+            const char* base = reinterpret_cast<const char*>(
+                static_cast<uintptr_t>(command.firstQuad + done) * 4 * sizeof(Vertex));
             glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
             glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
-            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, rgba));
-            glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, slot));
+            glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                  base + offsetof(Vertex, rgba));
+            glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
+                                  base + offsetof(Vertex, slot));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
             ++drawCalls_;
         }
@@ -324,7 +337,8 @@ bool GlDevice::BeginOffscreen(int width, int height) {
         glBindTexture(GL_TEXTURE_2D, colorBuffer_);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE); // NPOT sizes need clamping in GLES2
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
+                        GL_CLAMP_TO_EDGE); // NPOT sizes need clamping in GLES2
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         offscreenWidth_ = width;

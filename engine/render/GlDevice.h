@@ -1,6 +1,7 @@
 // The GLES2 / WebGL 1 drawing backend: a shader for one texture and one for up
 // to eight, one streamed vertex buffer, a fixed 16-bit quad index buffer, lazy
-// texture upload and an offscreen target for captures. Needs a current GL context; the Renderer keeps none without one.
+// texture upload and an offscreen target for captures. Needs a current GL context; the Renderer keeps none
+// without one.
 #pragma once
 
 #include <array>

@@ -17,9 +17,12 @@ void ParticleSystem::SetSprite(std::string path) {
     sprite_ = SpriteLibrary::Get().Find(spritePath_);
 }
 
-void ParticleSystem::Awake() { seed_ ^= static_cast<uint32_t>(Serial() * 2654435761u); }
+void ParticleSystem::Awake() {
+    seed_ ^= static_cast<uint32_t>(Serial() * 2654435761u);
+}
 
-// Every activation plays, not just the first: pooled effects are switched off when they stop and on again for reuse.
+// Every activation plays, not just the first: pooled effects are switched off when they stop and on again for
+// reuse.
 void ParticleSystem::OnEnable() {
     Drawable::OnEnable(); // into the draw list, as every drawable
     if (playOnAwake) Play();
@@ -30,10 +33,13 @@ void ParticleSystem::Play() {
     time_ = 0;
     emitCarry_ = 0;
     nextBurst_ = 0;
-    std::sort(bursts.begin(), bursts.end(), [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+    std::sort(bursts.begin(), bursts.end(),
+              [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
 }
 
-void ParticleSystem::Stop() { emitting_ = false; }
+void ParticleSystem::Stop() {
+    emitting_ = false;
+}
 
 float ParticleSystem::RandomUnit() {
     // A private xorshift: visual noise never draws from the game's seeded generator.
@@ -73,7 +79,8 @@ void ParticleSystem::Update() {
         int count = static_cast<int>(emitCarry_);
         emitCarry_ -= static_cast<float>(count);
         Spawn(count);
-        while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= end) Spawn(bursts[nextBurst_++].count);
+        while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= end)
+            Spawn(bursts[nextBurst_++].count);
         if (looping && duration > 0 && time_ >= duration) {
             time_ -= duration;
             nextBurst_ = 0;

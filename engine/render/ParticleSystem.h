@@ -24,21 +24,21 @@ struct ParticleBurst {
 
 class ParticleSystem : public Drawable {
 public:
-    float duration = 1;       // seconds
+    float duration = 1; // seconds
     bool looping = false;
     bool playOnAwake = true; // plays whenever the object becomes active
-    float emissionRate = 10;  // particles per second
+    float emissionRate = 10; // particles per second
     std::vector<ParticleBurst> bursts;
-    float startLifetime = 1;  // seconds
-    float startSpeed = 5;     // world units per second
-    float startSize = 0.5f;   // world units
-    float direction = 90;     // degrees, counter-clockwise from +x
-    float coneAngle = 30;     // full spread, degrees
-    glm::vec2 gravity{0, 0};  // world units per second squared
+    float startLifetime = 1; // seconds
+    float startSpeed = 5;    // world units per second
+    float startSize = 0.5f;  // world units
+    float direction = 90;    // degrees, counter-clockwise from +x
+    float coneAngle = 30;    // full spread, degrees
+    glm::vec2 gravity{0, 0}; // world units per second squared
     Color startColor = Colors::White;
     Color endColor = Colors::White; // colour over life: from start to end
-    float endSizeFactor = 1;  // size over life: from 1 to this factor
-    bool worldSpace = true;   // particles stay where they were emitted when the object moves
+    float endSizeFactor = 1;        // size over life: from 1 to this factor
+    bool worldSpace = true;         // particles stay where they were emitted when the object moves
     int maxParticles = 500;
     /// Runs once when the system has stopped and its last particle has died.
     std::function<void()> onStopped;

@@ -33,11 +33,13 @@ Vertex* QuadBatch::Next(Texture* texture) {
     ++commands_.back().quadCount;
     vertices_.resize(vertices_.size() + 4);
     Vertex* v = &vertices_[vertices_.size() - 4];
-    for (int i = 0; i < 4; ++i) v[i].slot = static_cast<uint8_t>(slot);
+    for (int i = 0; i < 4; ++i)
+        v[i].slot = static_cast<uint8_t>(slot);
     return v;
 }
 
-void QuadBatch::Add(Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4], uint32_t rgba) {
+void QuadBatch::Add(Texture* texture, const glm::vec2 (&corners)[4], const glm::vec2 (&uvs)[4],
+                    uint32_t rgba) {
     Vertex* v = Next(texture);
     for (int i = 0; i < 4; ++i) {
         v[i].x = corners[i].x;
@@ -49,8 +51,8 @@ void QuadBatch::Add(Texture* texture, const glm::vec2 (&corners)[4], const glm::
 }
 
 void QuadBatch::AddRect(Texture* texture, glm::vec2 min, glm::vec2 max, glm::vec4 uv, uint32_t rgba) {
-    Add(texture, {min, {max.x, min.y}, max, {min.x, max.y}}, {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}},
-        rgba);
+    Add(texture, {min, {max.x, min.y}, max, {min.x, max.y}},
+        {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}}, rgba);
 }
 
 void QuadBatch::Clear() {

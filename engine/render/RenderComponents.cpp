@@ -39,7 +39,8 @@ template <class V> auto StyleField(V TextStyle::*member) {
 } // namespace
 
 void RegisterRenderComponents() {
-    RegisterEnumNames<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});
+    RegisterEnumNames<SpriteDrawMode>(
+        {{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});
     RegisterEnumNames<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
                                    {"UpperCenter", TextAnchor::UpperCenter},
                                    {"UpperRight", TextAnchor::UpperRight},
@@ -50,10 +51,13 @@ void RegisterRenderComponents() {
                                    {"LowerCenter", TextAnchor::LowerCenter},
                                    {"LowerRight", TextAnchor::LowerRight}});
 
-    Reflect<Camera>("Camera").Field("orthographicSize", &Camera::orthographicSize).Field("backgroundColor", &Camera::backgroundColor);
+    Reflect<Camera>("Camera")
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("backgroundColor", &Camera::backgroundColor);
 
     Reflect<SpriteRenderer>("SpriteRenderer")
-        .Setter("sprite", ReadSprite<SpriteRenderer>).Asset("sprite")
+        .Setter("sprite", ReadSprite<SpriteRenderer>)
+        .Asset("sprite")
         .Field("color", &SpriteRenderer::color)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
@@ -70,7 +74,8 @@ void RegisterRenderComponents() {
         .Setter("outlineColor", StyleField(&TextStyle::outlineColor))
         .Setter("outlineWidth", StyleField(&TextStyle::outlineWidth))
         .Setter("richText", StyleField(&TextStyle::richText))
-        .Setter("font", StyleField(&TextStyle::fontPath)).Asset("font")
+        .Setter("font", StyleField(&TextStyle::fontPath))
+        .Asset("font")
         .Field("sortingOrder", &Drawable::sortingOrder);
 
     Reflect<ParticleSystem>("ParticleSystem")
@@ -91,7 +96,8 @@ void RegisterRenderComponents() {
         .Field("worldSpace", &ParticleSystem::worldSpace)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("sortingOrder", &Drawable::sortingOrder)
-        .Setter("sprite", ReadSprite<ParticleSystem>).Asset("sprite");
+        .Setter("sprite", ReadSprite<ParticleSystem>)
+        .Asset("sprite");
 
     TemplateLoader::RegisterAssetChecker("sprite", [](std::string_view path) -> std::optional<std::string> {
         if (path.empty() || SpriteLibrary::Get().Contains(path)) return std::nullopt;

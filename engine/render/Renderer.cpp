@@ -2,8 +2,8 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
-#include <utility>
 #include <stb/stb_image_write.h>
+#include <utility>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -21,11 +21,17 @@ bool Renderer::AttachGl() {
     return device_ != nullptr;
 }
 
-void Renderer::AddPass(RenderPass* pass) { passes_.push_back(pass); }
+void Renderer::AddPass(RenderPass* pass) {
+    passes_.push_back(pass);
+}
 
-void Renderer::RemovePass(RenderPass* pass) { std::erase(passes_, pass); }
+void Renderer::RemovePass(RenderPass* pass) {
+    std::erase(passes_, pass);
+}
 
-int Renderer::LastDrawCalls() const { return device_ ? device_->LastDrawCalls() : 0; }
+int Renderer::LastDrawCalls() const {
+    return device_ ? device_->LastDrawCalls() : 0;
+}
 
 void Renderer::CollectListeners(const Scene& scene) {
     // An object starts listening only when a component is added to it: only then can one
@@ -47,13 +53,15 @@ void Renderer::BeginFrame(Scene& scene) {
 namespace {
 
 bool BoxInView(glm::vec2 min, glm::vec2 max, glm::vec2 eye, glm::vec2 half) {
-    return max.x >= eye.x - half.x && min.x <= eye.x + half.x && max.y >= eye.y - half.y && min.y <= eye.y + half.y;
+    return max.x >= eye.x - half.x && min.x <= eye.x + half.x && max.y >= eye.y - half.y &&
+           min.y <= eye.y + half.y;
 }
 
 } // namespace
 
 template <class Fn>
-void Renderer::VisitWorldInView(const Camera& camera, const std::vector<Drawable*>& list, bool onlyListening, Fn&& fn) {
+void Renderer::VisitWorldInView(const Camera& camera, const std::vector<Drawable*>& list, bool onlyListening,
+                                Fn&& fn) {
     glm::vec2 eye(camera.GetTransform().Position());
     // Visibility keeps to the playfield; drawing reaches the screen's edges on wide screens.
     glm::vec2 half = camera.HalfExtents();
@@ -82,14 +90,17 @@ void Renderer::BuildFrame(Scene& scene) {
         WorldView view{camera->DrawnEye(), camera->PixelsPerUnit(),
                        glm::vec2(viewport.x + viewport.z * 0.5f, viewport.y + viewport.w * 0.5f)};
         batch_.SetBackground({0, 0, Screen::Width(), Screen::Height()}, camera->backgroundColor);
-        VisitWorldInView(*camera, drawables_.Items(), false, [&](const Drawable& d, const Affine2& localToWorld) {
-            d.Emit(batch_, view, localToWorld);
-        });
+        VisitWorldInView(
+            *camera, drawables_.Items(), false,
+            [&](const Drawable& d, const Affine2& localToWorld) { d.Emit(batch_, view, localToWorld); });
     }
-    for (RenderPass* pass : passes_) pass->Emit(scene, batch_);
+    for (RenderPass* pass : passes_)
+        pass->Emit(scene, batch_);
 }
 
-void Renderer::Draw(int width, int height) { device_->Draw(batch_, width, height, clearColor_); }
+void Renderer::Draw(int width, int height) {
+    device_->Draw(batch_, width, height, clearColor_);
+}
 
 void Renderer::OnRender(Scene& scene) {
     if (device_ || drawListWithoutGl_) {
@@ -114,7 +125,8 @@ void Renderer::OnAfterRender(Scene& scene) {
         GameObject& object = d->GetGameObject();
         // Collected first: a callback may add or remove components.
         invisibleTargets_.clear();
-        for (const auto& c : object.Components()) invisibleTargets_.push_back(c.get());
+        for (const auto& c : object.Components())
+            invisibleTargets_.push_back(c.get());
         for (Component* c : invisibleTargets_) {
             if (!c->IsDestroyed()) c->OnBecameInvisible();
         }

@@ -71,18 +71,19 @@ private:
     /// fn(d, localToWorld). With onlyListening, drawables of objects that do not hear
     /// OnBecameInvisible are skipped.
     template <class Fn>
-    void VisitWorldInView(const class Camera& camera, const std::vector<Drawable*>& list, bool onlyListening, Fn&& fn);
+    void VisitWorldInView(const class Camera& camera, const std::vector<Drawable*>& list, bool onlyListening,
+                          Fn&& fn);
     void Draw(int width, int height);
 
     std::unique_ptr<GlDevice> device_;
     std::vector<RenderPass*> passes_;
     QuadBatch batch_;
-    DrawOrderList drawables_; // enabled drawables
-    DrawOrderList listeners_; // headless: the enabled drawables that may listen
-    uint64_t listenersComponentsVersion_ = 0; // the scene's components when listeners were last rechecked
-    std::vector<ComponentRef<Drawable>> visible_;    // seen this frame
+    DrawOrderList drawables_;                     // enabled drawables
+    DrawOrderList listeners_;                     // headless: the enabled drawables that may listen
+    uint64_t listenersComponentsVersion_ = 0;     // the scene's components when listeners were last rechecked
+    std::vector<ComponentRef<Drawable>> visible_; // seen this frame
     std::vector<ComponentRef<Drawable>> wasVisible_; // seen last frame
-    std::vector<Component*> invisibleTargets_;        // OnAfterRender's snapshot of one object's components
+    std::vector<Component*> invisibleTargets_;       // OnAfterRender's snapshot of one object's components
     float clearColor_[4] = {0, 0, 0, 1};
     Scene* lastScene_ = nullptr;
     uint64_t frameNumber_ = 0;

@@ -29,8 +29,8 @@ bool ParseColorValue(std::string_view value, Color& out) {
         Color color;
     };
     static constexpr Named names[] = {
-        {"white", {1, 1, 1, 1}},    {"black", {0, 0, 0, 1}},       {"red", {1, 0, 0, 1}},
-        {"green", {0, 0.5f, 0, 1}}, {"blue", {0, 0, 1, 1}},        {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},         {"red", {1, 0, 0, 1}},
+        {"green", {0, 0.5f, 0, 1}},   {"blue", {0, 0, 1, 1}},          {"yellow", {1, 0.92f, 0.016f, 1}},
         {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const Named& n : names) {
@@ -91,7 +91,10 @@ private:
     }
 
     bool Close(std::string_view name) {
-        std::vector<Style>* stack = name == "b" ? &bold_ : name == "size" ? &sizes_ : name == "color" ? &colors_ : nullptr;
+        std::vector<Style>* stack = name == "b"       ? &bold_
+                                    : name == "size"  ? &sizes_
+                                    : name == "color" ? &colors_
+                                                      : nullptr;
         if (!stack || stack->empty()) return false;
         Style saved = stack->back();
         stack->pop_back();

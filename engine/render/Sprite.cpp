@@ -10,8 +10,8 @@
 #include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/Color.h"
 #include "engine/platform/Assets.h"
+#include "engine/render/Color.h"
 
 namespace zc {
 
@@ -36,8 +36,7 @@ bool ReadFloat(const nlohmann::json& j, const char* key, float& out) {
 }
 
 /// Reads an optional array of N floats into out; false when it is present but malformed.
-template <int N>
-bool ReadFloats(const nlohmann::json& j, const char* key, glm::vec<N, float>& out) {
+template <int N> bool ReadFloats(const nlohmann::json& j, const char* key, glm::vec<N, float>& out) {
     auto it = j.find(key);
     if (it == j.end()) return true;
     if (!it->is_array() || it->size() != N) return false;
@@ -57,13 +56,15 @@ std::string ReadFrame(const nlohmann::json& frame, int imageWidth, int imageHeig
     s.pivot = {0.5f, 0.5f};
     s.border = glm::vec4(0);
     s.ppu = 40.0f;
-    if (!ReadFloat(frame, "x", s.rect.x) || !ReadFloat(frame, "y", s.rect.y) || !ReadFloat(frame, "w", s.rect.z) ||
-        !ReadFloat(frame, "h", s.rect.w) || !ReadFloats(frame, "pivot", s.pivot) ||
-        !ReadFloats(frame, "border", s.border) || !ReadFloat(frame, "ppu", s.ppu))
+    if (!ReadFloat(frame, "x", s.rect.x) || !ReadFloat(frame, "y", s.rect.y) ||
+        !ReadFloat(frame, "w", s.rect.z) || !ReadFloat(frame, "h", s.rect.w) ||
+        !ReadFloats(frame, "pivot", s.pivot) || !ReadFloats(frame, "border", s.border) ||
+        !ReadFloat(frame, "ppu", s.ppu))
         return "a member is not a number of the float range";
     const glm::vec4& r = s.rect;
     if (!(r.z > 0 && r.w > 0 && r.z <= MaxTextureSide && r.w <= MaxTextureSide)) return "size out of range";
-    if (!(r.x >= 0 && r.y >= 0 && r.x + r.z <= imageWidth && r.y + r.w <= imageHeight)) return "outside the image";
+    if (!(r.x >= 0 && r.y >= 0 && r.x + r.z <= imageWidth && r.y + r.w <= imageHeight))
+        return "outside the image";
     if (!(s.ppu > 0)) return "\"ppu\" must be positive";
     s.tone = glm::vec4(1);
     if (auto tone = frame.find("tone"); tone != frame.end()) {
@@ -108,10 +109,13 @@ SpriteLibrary& SpriteLibrary::Get() {
     return library;
 }
 
-SpriteLibrary::~SpriteLibrary() { JoinDecoders(); }
+SpriteLibrary::~SpriteLibrary() {
+    JoinDecoders();
+}
 
 void SpriteLibrary::JoinDecoders() {
-    for (std::thread& decoder : decoders_) decoder.join();
+    for (std::thread& decoder : decoders_)
+        decoder.join();
     decoders_.clear();
 }
 
@@ -130,7 +134,8 @@ void SpriteLibrary::DecodeInBackground(std::span<const std::string_view> only) {
     auto next = std::make_shared<std::atomic<size_t>>(0);
     for (size_t i = 0; i < threads; ++i) {
         decoders_.emplace_back([jobs, next] {
-            for (size_t j = (*next)++; j < jobs->size(); j = (*next)++) (*jobs)[j]->Run();
+            for (size_t j = (*next)++; j < jobs->size(); j = (*next)++)
+                (*jobs)[j]->Run();
         });
     }
 }
@@ -161,7 +166,8 @@ bool SpriteLibrary::LoadAtlas(const std::string& jsonPath) {
     nlohmann::json table = nlohmann::json::parse(*text, nullptr, false);
     if (table.is_discarded() || !table.is_object() || !table.contains("image") || !table.contains("frames") ||
         !table["image"].is_string() || !table["frames"].is_array()) {
-        Log::Error("atlas %s: not an atlas table (needs an \"image\" text and a \"frames\" array)", jsonPath.c_str());
+        Log::Error("atlas %s: not an atlas table (needs an \"image\" text and a \"frames\" array)",
+                   jsonPath.c_str());
         return false;
     }
     std::string imagePath = FolderOf(jsonPath) + table["image"].get<std::string>();
@@ -173,7 +179,8 @@ bool SpriteLibrary::LoadAtlas(const std::string& jsonPath) {
         return false;
     }
     if (w <= 0 || h <= 0 || w > MaxTextureSide || h > MaxTextureSide) {
-        Log::Error("atlas %s: image %s is %d x %d, beyond the largest texture", jsonPath.c_str(), imagePath.c_str(), w, h);
+        Log::Error("atlas %s: image %s is %d x %d, beyond the largest texture", jsonPath.c_str(),
+                   imagePath.c_str(), w, h);
         return false;
     }
     Texture& texture = textures_.emplace_back(Texture::FromFile(imagePath, w, h));
@@ -202,7 +209,8 @@ const Sprite* SpriteLibrary::Find(std::string_view name) {
     if (it != sprites_.end()) return &it->second;
     if (!reportedMissing_[std::string(name)]) {
         reportedMissing_[std::string(name)] = true;
-        Log::Warning("sprite %.*s: not in any atlas under Atlas/", static_cast<int>(name.size()), name.data());
+        Log::Warning("sprite %.*s: not in any atlas under Atlas/", static_cast<int>(name.size()),
+                     name.data());
     }
     return nullptr;
 }
@@ -220,7 +228,8 @@ const Sprite& SpriteLibrary::AddWholeTexture(std::string name, Texture texture, 
     s.rect = {0, 0, s.texture->Width(), s.texture->Height()};
     s.ppu = ppu;
     s.uv = {0, 1, 1, 0};
-    s.visiblePart = VisiblePartOf(s.texture->Pixels(), s.texture->Width(), s.texture->Height(), s.texture->sampling);
+    s.visiblePart =
+        VisiblePartOf(s.texture->Pixels(), s.texture->Width(), s.texture->Height(), s.texture->sampling);
     return sprites_[std::move(name)] = std::move(s);
 }
 

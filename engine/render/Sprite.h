@@ -20,12 +20,12 @@ namespace zc {
 struct Sprite {
     std::string name;
     Texture* texture = nullptr;
-    glm::vec4 rect{0};            // x, y, w, h in image pixels, origin top-left
-    glm::vec2 pivot{0.5f, 0.5f};  // fraction of the size, origin bottom-left
-    glm::vec4 border{0};          // 9-slice: left, bottom, right, top, pixels
-    float ppu = 40;               // pixels per world unit for world sprites
-    glm::vec4 uv{0, 0, 1, 1};     // u0, v0 (bottom-left), u1, v1 (top-right)
-    glm::vec4 tone{1, 1, 1, 1};   // the art's main colour (a creature's body), for effects that match it
+    glm::vec4 rect{0};           // x, y, w, h in image pixels, origin top-left
+    glm::vec2 pivot{0.5f, 0.5f}; // fraction of the size, origin bottom-left
+    glm::vec4 border{0};         // 9-slice: left, bottom, right, top, pixels
+    float ppu = 40;              // pixels per world unit for world sprites
+    glm::vec4 uv{0, 0, 1, 1};    // u0, v0 (bottom-left), u1, v1 (top-right)
+    glm::vec4 tone{1, 1, 1, 1};  // the art's main colour (a creature's body), for effects that match it
     /// The part holding every visible texel, as fractions of the size (left, bottom, right, top):
     /// a simple quad covers only it, the rest would draw nothing.
     glm::vec4 visiblePart{0, 0, 1, 1};

@@ -27,14 +27,19 @@ Texture* TextureOf(const Sprite* sprite) {
     return sprite ? sprite->texture : &SpriteLibrary::Get().WhiteTexture();
 }
 
-glm::vec4 UvOf(const Sprite* sprite) { return sprite ? sprite->uv : glm::vec4(0, 0, 1, 1); }
+glm::vec4 UvOf(const Sprite* sprite) {
+    return sprite ? sprite->uv : glm::vec4(0, 0, 1, 1);
+}
 
 /// The uv at a fraction f (0..1 per axis) of the sprite.
-glm::vec2 UvAt(glm::vec4 uv, glm::vec2 f) { return {uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y}; }
+glm::vec2 UvAt(glm::vec4 uv, glm::vec2 f) {
+    return {uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y};
+}
 
 void Quad(QuadBatch& batch, Texture* texture, const Affine2& map, glm::vec2 min, glm::vec2 max, glm::vec4 uv,
           uint32_t rgba) {
-    glm::vec2 corners[4] = {map.Apply(min), map.Apply({max.x, min.y}), map.Apply(max), map.Apply({min.x, max.y})};
+    glm::vec2 corners[4] = {map.Apply(min), map.Apply({max.x, min.y}), map.Apply(max),
+                            map.Apply({min.x, max.y})};
     glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
     batch.Add(texture, corners, uvs, rgba);
 }
@@ -76,14 +81,14 @@ void Sliced(QuadBatch& batch, const Sprite* sprite, const Affine2& map, glm::vec
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
             glm::vec2 uv0 = UvAt(sprite->uv, {fx[i], fy[j]}), uv1 = UvAt(sprite->uv, {fx[i + 1], fy[j + 1]});
-            Quad(batch, sprite->texture, map, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {uv0.x, uv0.y, uv1.x, uv1.y},
-                 rgba);
+            Quad(batch, sprite->texture, map, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]},
+                 {uv0.x, uv0.y, uv1.x, uv1.y}, rgba);
         }
     }
 }
 
-void FilledHorizontal(QuadBatch& batch, const Sprite* sprite, const Affine2& map, glm::vec2 min, glm::vec2 max,
-                      float amount, bool fromRight, uint32_t rgba) {
+void FilledHorizontal(QuadBatch& batch, const Sprite* sprite, const Affine2& map, glm::vec2 min,
+                      glm::vec2 max, float amount, bool fromRight, uint32_t rgba) {
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0) return;
     glm::vec4 uv = UvOf(sprite);

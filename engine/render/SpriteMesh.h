@@ -46,8 +46,8 @@ void Simple(QuadBatch& batch, const Sprite* sprite, const Affine2& map, glm::vec
 void Sliced(QuadBatch& batch, const Sprite* sprite, const Affine2& map, glm::vec2 min, glm::vec2 max,
             float unitsPerPixel, uint32_t rgba);
 /// The left (or right, fromRight) fraction amount of the sprite.
-void FilledHorizontal(QuadBatch& batch, const Sprite* sprite, const Affine2& map, glm::vec2 min, glm::vec2 max,
-                      float amount, bool fromRight, uint32_t rgba);
+void FilledHorizontal(QuadBatch& batch, const Sprite* sprite, const Affine2& map, glm::vec2 min,
+                      glm::vec2 max, float amount, bool fromRight, uint32_t rgba);
 /// A pie of the fraction amount, starting at the top, clockwise unless counterClockwise.
 void FilledRadial(QuadBatch& batch, const Sprite* sprite, const Affine2& map, glm::vec2 min, glm::vec2 max,
                   float amount, bool counterClockwise, uint32_t rgba);

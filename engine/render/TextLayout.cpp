@@ -28,12 +28,15 @@ bool IsCjk(uint32_t c) {
            (c >= 0x3000 && c <= 0x303F);
 }
 
-bool IsSpace(uint32_t c) { return c == ' ' || c == '\t'; }
+bool IsSpace(uint32_t c) {
+    return c == ' ' || c == '\t';
+}
 
 /// Punctuation that must not begin a line (it belongs to the text before it).
 bool ClosesLine(uint32_t c) {
-    static constexpr uint32_t closing[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F, 0xFF1A, 0xFF1B, 0xFF09,
-                                           0x300D, 0x300F, 0x3011, 0x2026, 0xFF05, 0x201D, 0x2019, 0x30FC};
+    static constexpr uint32_t closing[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F,
+                                           0xFF1A, 0xFF1B, 0xFF09, 0x300D, 0x300F, 0x3011,
+                                           0x2026, 0xFF05, 0x201D, 0x2019, 0x30FC};
     for (uint32_t k : closing) {
         if (c == k) return true;
     }
@@ -41,14 +44,18 @@ bool ClosesLine(uint32_t c) {
 }
 
 /// Brackets that must not end a line (they belong to the text after them).
-bool OpensLine(uint32_t c) { return c == 0xFF08 || c == 0x300C || c == 0x300E || c == 0x3010 || c == 0x201C; }
+bool OpensLine(uint32_t c) {
+    return c == 0xFF08 || c == 0x300C || c == 0x300E || c == 0x3010 || c == 0x201C;
+}
 
 /// Whether a line may break between chars[i - 1] and chars[i] without a space.
 bool BreaksBetween(uint32_t before, uint32_t after) {
     return (IsCjk(after) || IsCjk(before)) && !ClosesLine(after) && !OpensLine(before);
 }
 
-int PixelSize(float size, float pixelsPerUnit) { return std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit))); }
+int PixelSize(float size, float pixelsPerUnit) {
+    return std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+}
 
 /// The raster size serving a pixel size and the factor its bitmap is drawn at.
 int RasterSize(int pixelSize, float& magnify) {
@@ -57,7 +64,9 @@ int RasterSize(int pixelSize, float& magnify) {
     return raster;
 }
 
-int BoldPixels(int pixelSize) { return std::max(1, pixelSize / 24); }
+int BoldPixels(int pixelSize) {
+    return std::max(1, pixelSize / 24);
+}
 
 float AdvanceOf(Font& font, uint32_t c, const TextRun& run, float ppu) {
     float magnify;
@@ -98,8 +107,8 @@ void FinishLine(Font& font, const std::vector<Char>& chars, Line& line, float pp
     }
 }
 
-void BreakLines(Font& font, const std::vector<Char>& chars, const TextLayoutInput& in, std::vector<Line>& lines,
-                bool& brokeWord) {
+void BreakLines(Font& font, const std::vector<Char>& chars, const TextLayoutInput& in,
+                std::vector<Line>& lines, bool& brokeWord) {
     lines.clear();
     brokeWord = false;
     float maxWidth = in.rectMax.x - in.rectMin.x;
@@ -124,7 +133,8 @@ void BreakLines(Font& font, const std::vector<Char>& chars, const TextLayoutInpu
             if (lastBreak <= begin) brokeWord = true; // no place to break since the line began
             size_t at = lastBreak > begin ? lastBreak : i;
             push(at, at);
-            for (size_t k = at; k < i; ++k) width += chars[k].advance; // carried to the new line
+            for (size_t k = at; k < i; ++k)
+                width += chars[k].advance; // carried to the new line
         }
         width += chars[i].advance;
         if (IsSpace(c)) lastBreak = i + 1;
@@ -190,16 +200,16 @@ void LayoutText(Font& font, const TextLayoutInput& in, TextLayoutResult& result)
     result.size.y = total;
     result.lineCount = static_cast<int>(lines.size());
     int column = static_cast<int>(in.alignment) % 3, row = static_cast<int>(in.alignment) / 3;
-    float top = row == 0 ? in.rectMax.y
-              : row == 1 ? (in.rectMin.y + in.rectMax.y + total) * 0.5f
-                         : in.rectMin.y + total;
+    float top = row == 0   ? in.rectMax.y
+                : row == 1 ? (in.rectMin.y + in.rectMax.y + total) * 0.5f
+                           : in.rectMin.y + total;
     for (bool outlineLayer : {true, false}) {
         if (outlineLayer && !in.outline) continue;
         float lineTop = top;
         for (const Line& line : lines) {
-            float x = column == 0 ? in.rectMin.x
-                    : column == 1 ? (in.rectMin.x + in.rectMax.x - line.width) * 0.5f
-                                  : in.rectMax.x - line.width;
+            float x = column == 0   ? in.rectMin.x
+                      : column == 1 ? (in.rectMin.x + in.rectMax.x - line.width) * 0.5f
+                                    : in.rectMax.x - line.width;
             glm::vec2 pen(x, lineTop - line.ascent);
             for (size_t i = line.begin; i < line.end; ++i) {
                 PlaceGlyph(font, chars[i], pen, in, outlineLayer, result.glyphs);

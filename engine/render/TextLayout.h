@@ -15,7 +15,17 @@ namespace zc {
 class Font;
 struct Glyph;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextLayoutInput {
     std::vector<TextRun> runs;
@@ -35,8 +45,8 @@ struct LaidGlyph {
 };
 
 struct TextLayoutResult {
-    std::vector<LaidGlyph> glyphs; // outline glyphs first, then the fill, in reading order
-    glm::vec2 size{0};             // extent of the laid-out lines, local units
+    std::vector<LaidGlyph> glyphs;      // outline glyphs first, then the fill, in reading order
+    glm::vec2 size{0};                  // extent of the laid-out lines, local units
     glm::vec2 glyphMin{0}, glyphMax{0}; // the box around every glyph rectangle, local units
     int lineCount = 0;
     bool brokeWord = false; // wrapping had to split a word that is wider than the line

@@ -25,7 +25,8 @@ bool TextRenderer::Bounds(const Affine2& map, glm::vec2& min, glm::vec2& max) co
         extend(layout->glyphMin, layout->glyphMax);
         return true;
     }
-    for (const LaidGlyph& g : layout->glyphs) extend(g.min, g.max);
+    for (const LaidGlyph& g : layout->glyphs)
+        extend(g.min, g.max);
     return true;
 }
 

@@ -30,7 +30,8 @@ const TextLayoutResult* TextLayoutCache::Get(const TextStyle& style, glm::vec2 r
                                              float pixelsPerUnit) {
     Font* font = Font::Get(style.fontPath);
     if (!font) return nullptr;
-    if (valid_ && style == style_ && rectMin == rectMin_ && rectMax == rectMax_ && pixelsPerUnit == pixelsPerUnit_)
+    if (valid_ && style == style_ && rectMin == rectMin_ && rectMax == rectMax_ &&
+        pixelsPerUnit == pixelsPerUnit_)
         return &layout_;
     TextLayoutInput& in = input_;
     FillRuns(style, in.runs);
@@ -60,7 +61,8 @@ void EmitGlyphs(QuadBatch& batch, const TextLayoutResult& layout, const Affine2&
                                 map.Apply({g.min.x, g.max.y})};
         if (upright) {
             glm::vec2 shift = glm::round(corners[0]) - corners[0];
-            for (glm::vec2& c : corners) c += shift;
+            for (glm::vec2& c : corners)
+                c += shift;
         }
         glm::vec4 uv = g.glyph->uv;
         glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};

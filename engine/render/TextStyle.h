@@ -31,7 +31,8 @@ struct TextStyle {
 class TextLayoutCache {
 public:
     /// The layout of the style in [rectMin, rectMax] at pixelsPerUnit; null when the font is missing.
-    const TextLayoutResult* Get(const TextStyle& style, glm::vec2 rectMin, glm::vec2 rectMax, float pixelsPerUnit);
+    const TextLayoutResult* Get(const TextStyle& style, glm::vec2 rectMin, glm::vec2 rectMax,
+                                float pixelsPerUnit);
 
 private:
     TextStyle style_;

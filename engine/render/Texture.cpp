@@ -5,8 +5,8 @@
 #include <stb/stb_image.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/Color.h"
 #include "engine/platform/Assets.h"
+#include "engine/render/Color.h"
 
 namespace zc {
 
@@ -17,13 +17,15 @@ int RowsBeforeRepeatedTail(const std::vector<uint8_t>& rgba, int width, int heig
     size_t stride = static_cast<size_t>(width) * 4;
     const uint8_t* last = &rgba[(height - 1) * stride];
     int rows = height;
-    while (rows > 1 && std::equal(last, last + stride, &rgba[(rows - 2) * stride])) --rows;
+    while (rows > 1 && std::equal(last, last + stride, &rgba[(rows - 2) * stride]))
+        --rows;
     return rows;
 }
 
 /// The file's pixels (RGBA rows top first), or the reason they cannot be had. Touches no shared
 /// state: safe on any thread.
-bool DecodeFile(const std::string& file, std::vector<uint8_t>& pixels, int& width, int& height, std::string& error) {
+bool DecodeFile(const std::string& file, std::vector<uint8_t>& pixels, int& width, int& height,
+                std::string& error) {
     auto bytes = Assets::ReadFile(file, &error);
     if (!bytes) return false;
     int n = 0;

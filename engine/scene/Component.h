@@ -75,7 +75,13 @@ private:
     friend class Scene;
 
     /// Hooks a class may override, as bits of overrides_.
-    enum Hook : uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, OnGUIHook = 8, BecameInvisibleHook = 16 };
+    enum Hook : uint8_t {
+        FixedUpdateHook = 1,
+        UpdateHook = 2,
+        LateUpdateHook = 4,
+        OnGUIHook = 8,
+        BecameInvisibleHook = 16
+    };
 
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr; // its object's, held here so that the hot accessor needs no GameObject
@@ -86,7 +92,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
-    bool removed_ = false; // taken out of the scene, freed at the next compaction
+    bool removed_ = false;  // taken out of the scene, freed at the next compaction
     uint8_t overrides_ = 0; // Hook bits: the hooks the concrete class overrides
 };
 

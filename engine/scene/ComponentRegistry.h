@@ -63,7 +63,8 @@ template <class E> struct EnumNames {
 template <class E> void RegisterEnumNames(std::initializer_list<std::pair<const char*, E>> names) {
     auto& list = EnumNames<E>::List();
     list.clear();
-    for (const auto& [name, value] : names) list.emplace_back(name, value);
+    for (const auto& [name, value] : names)
+        list.emplace_back(name, value);
 }
 
 // Readers of one JSON value into a field type. Add a specialisation for a new field type,
@@ -71,24 +72,36 @@ template <class E> void RegisterEnumNames(std::initializer_list<std::pair<const 
 template <class V> struct FieldCodec {
     static_assert(sizeof(V) == 0, "no template reader for this field type: add a FieldCodec or use Setter()");
 };
-template <> struct FieldCodec<int> { static bool Read(const nlohmann::json& j, int& out, FieldContext& ctx); };
-template <> struct FieldCodec<float> { static bool Read(const nlohmann::json& j, float& out, FieldContext& ctx); };
-template <> struct FieldCodec<bool> { static bool Read(const nlohmann::json& j, bool& out, FieldContext& ctx); };
+template <> struct FieldCodec<int> {
+    static bool Read(const nlohmann::json& j, int& out, FieldContext& ctx);
+};
+template <> struct FieldCodec<float> {
+    static bool Read(const nlohmann::json& j, float& out, FieldContext& ctx);
+};
+template <> struct FieldCodec<bool> {
+    static bool Read(const nlohmann::json& j, bool& out, FieldContext& ctx);
+};
 template <> struct FieldCodec<std::string> {
     static bool Read(const nlohmann::json& j, std::string& out, FieldContext& ctx);
 };
 /// [x, y]
-template <> struct FieldCodec<glm::vec2> { static bool Read(const nlohmann::json& j, glm::vec2& out, FieldContext& ctx); };
+template <> struct FieldCodec<glm::vec2> {
+    static bool Read(const nlohmann::json& j, glm::vec2& out, FieldContext& ctx);
+};
 /// [x, y, z]; [x, y] gives z = 0
-template <> struct FieldCodec<glm::vec3> { static bool Read(const nlohmann::json& j, glm::vec3& out, FieldContext& ctx); };
+template <> struct FieldCodec<glm::vec3> {
+    static bool Read(const nlohmann::json& j, glm::vec3& out, FieldContext& ctx);
+};
 /// [r, g, b, a], "#RRGGBB" or "#RRGGBBAA" (colours, 0..1 per channel)
-template <> struct FieldCodec<glm::vec4> { static bool Read(const nlohmann::json& j, glm::vec4& out, FieldContext& ctx); };
+template <> struct FieldCodec<glm::vec4> {
+    static bool Read(const nlohmann::json& j, glm::vec4& out, FieldContext& ctx);
+};
 template <> struct FieldCodec<GameObjectRef> {
     static bool Read(const nlohmann::json& j, GameObjectRef& out, FieldContext& ctx);
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static bool Read(const nlohmann::json& j, E& out, FieldContext& ctx) {
         const auto& names = EnumNames<E>::List();
@@ -105,7 +118,8 @@ struct FieldCodec<E> {
             }
         }
         std::string expected = "expects a whole number";
-        for (size_t i = 0; i < names.size(); ++i) expected += (i == 0 ? " or one of " : ", ") + names[i].first;
+        for (size_t i = 0; i < names.size(); ++i)
+            expected += (i == 0 ? " or one of " : ", ") + names[i].first;
         return ctx.Fail(expected);
     }
 };
@@ -115,7 +129,8 @@ template <class E> struct FieldCodec<std::vector<E>> {
         if (!j.is_array()) return ctx.Fail("expects an array");
         out.assign(j.size(), E{}); // sized once: references bind into the elements later
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!FieldCodec<E>::Read(j[i], out[i], ctx)) return ctx.Fail("element " + std::to_string(i) + " " + ctx.Error());
+            if (!FieldCodec<E>::Read(j[i], out[i], ctx))
+                return ctx.Fail("element " + std::to_string(i) + " " + ctx.Error());
         }
         return true;
     }
@@ -135,13 +150,15 @@ std::string NameOf(std::type_index type);
 } // namespace ComponentRegistry
 
 template <class T>
-    requires std::derived_from<T, Component>
+requires std::derived_from<T, Component>
 struct FieldCodec<ComponentRef<T>> {
     static bool Read(const nlohmann::json& j, ComponentRef<T>& out, FieldContext& ctx) {
         std::string shown = j.is_string() ? j.get<std::string>() : std::string();
         return ctx.Reference(j, [&out, shown](GameObject& object, FieldContext& c) {
             T* component = object.GetComponent<T>();
-            if (!component) return c.Fail("refers to '" + shown + "', which has no " + ComponentRegistry::NameOf(typeid(T)));
+            if (!component)
+                return c.Fail("refers to '" + shown + "', which has no " +
+                              ComponentRegistry::NameOf(typeid(T)));
             out = ComponentRef<T>(component);
             return true;
         });
@@ -161,21 +178,22 @@ struct FieldInfo {
 };
 
 /// Reads the objects a field value refers to, for the field types that are references.
-template <class V> struct ReferenceReader {
-    static constexpr bool IsReference = false;
-};
+template <class V> struct ReferenceReader { static constexpr bool IsReference = false; };
 template <> struct ReferenceReader<GameObjectRef> {
     static constexpr bool IsReference = true;
     static void Append(const GameObjectRef& value, std::vector<GameObjectRef>& out) { out.push_back(value); }
 };
 template <class T> struct ReferenceReader<ComponentRef<T>> {
     static constexpr bool IsReference = true;
-    static void Append(const ComponentRef<T>& value, std::vector<GameObjectRef>& out) { out.push_back(value.Owner()); }
+    static void Append(const ComponentRef<T>& value, std::vector<GameObjectRef>& out) {
+        out.push_back(value.Owner());
+    }
 };
 template <class E> struct ReferenceReader<std::vector<E>> {
     static constexpr bool IsReference = ReferenceReader<E>::IsReference;
     static void Append(const std::vector<E>& value, std::vector<GameObjectRef>& out) {
-        for (const E& element : value) ReferenceReader<E>::Append(element, out);
+        for (const E& element : value)
+            ReferenceReader<E>::Append(element, out);
     }
 };
 
@@ -188,7 +206,8 @@ public:
 
     const FieldInfo* FindField(std::string_view fieldName) const;
     /// Binds one field by name; a problem is left in ctx as "field 'x' expects ...".
-    bool ApplyField(Component& component, const std::string& key, const nlohmann::json& value, FieldContext& ctx) const;
+    bool ApplyField(Component& component, const std::string& key, const nlohmann::json& value,
+                    FieldContext& ctx) const;
     /// Binds every key of a JSON object, stopping at the first problem.
     bool ApplyFields(Component& component, const nlohmann::json& object, FieldContext& ctx) const;
 };
@@ -200,10 +219,12 @@ public:
 
     /// A data member of T or of one of its bases.
     template <class C, class V> ReflectBuilder& Field(std::string name, V C::*member) {
-        static_assert(std::is_base_of_v<C, T>, "the member belongs to a class that is not a base of the component");
-        type_->fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
-                                     return FieldCodec<V>::Read(j, static_cast<T&>(c).*member, ctx);
-                                 }});
+        static_assert(std::is_base_of_v<C, T>,
+                      "the member belongs to a class that is not a base of the component");
+        type_->fields.push_back(
+            {std::move(name), [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+                 return FieldCodec<V>::Read(j, static_cast<T&>(c).*member, ctx);
+             }});
         if constexpr (ReferenceReader<V>::IsReference) {
             type_->fields.back().references = [member](const Component& c) {
                 std::vector<GameObjectRef> out;
@@ -219,16 +240,20 @@ public:
         FieldInfo info{std::move(name), [](Component&, const nlohmann::json&, FieldContext& ctx) {
                            return ctx.Fail("is filled at run time and cannot be set in a template");
                        }};
-        info.references = [get = std::move(get)](const Component& c) { return get(static_cast<const T&>(c)); };
+        info.references = [get = std::move(get)](const Component& c) {
+            return get(static_cast<const T&>(c));
+        };
         type_->fields.push_back(std::move(info));
         return *this;
     }
     /// A custom reader for a field no codec fits; it reports problems through ctx.Fail.
-    ReflectBuilder& Setter(std::string name, std::function<bool(T&, const nlohmann::json&, FieldContext&)> set) {
-        type_->fields.push_back({std::move(name), [set = std::move(set)](Component& c, const nlohmann::json& j,
-                                                                         FieldContext& ctx) {
-                                     return set(static_cast<T&>(c), j, ctx);
-                                 }});
+    ReflectBuilder& Setter(std::string name,
+                           std::function<bool(T&, const nlohmann::json&, FieldContext&)> set) {
+        type_->fields.push_back(
+            {std::move(name),
+             [set = std::move(set)](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+                 return set(static_cast<T&>(c), j, ctx);
+             }});
         return *this;
     }
     /// Marks the field registered last as naming assets of a kind ("sprite", "clip", "template").
@@ -243,10 +268,11 @@ private:
 
 /// Registers (or re-registers) T under name; chain Field() calls on the result.
 template <class T>
-    requires std::derived_from<T, Component>
-ReflectBuilder<T> Reflect(std::string name) {
-    ComponentType& type = ComponentRegistry::Register(std::move(name), typeid(T),
-                                                      [](GameObject& object) -> Component& { return object.AddComponent<T>(); });
+requires std::derived_from<T, Component> ReflectBuilder<T> Reflect(std::string name) {
+    ComponentType& type =
+        ComponentRegistry::Register(std::move(name), typeid(T), [](GameObject& object) -> Component& {
+            return object.AddComponent<T>();
+        });
     return ReflectBuilder<T>(type);
 }
 

@@ -35,7 +35,9 @@ public:
         WaitCondition wait;
         int suspendedFrame = -1;
 
-        Coroutine get_return_object() { return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Coroutine get_return_object() {
+            return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -80,11 +82,17 @@ struct WaitAwaiter {
 
 namespace Wait {
 
-inline WaitAwaiter NextFrame() { return {{WaitCondition::Kind::NextFrame, 0, {}}}; }
+inline WaitAwaiter NextFrame() {
+    return {{WaitCondition::Kind::NextFrame, 0, {}}};
+}
 /// Scaled time: halts while the time scale is 0.
-inline WaitAwaiter Seconds(float seconds) { return {{WaitCondition::Kind::Seconds, seconds, {}}}; }
+inline WaitAwaiter Seconds(float seconds) {
+    return {{WaitCondition::Kind::Seconds, seconds, {}}};
+}
 /// Real time, not scaled.
-inline WaitAwaiter SecondsRealtime(float seconds) { return {{WaitCondition::Kind::SecondsRealtime, seconds, {}}}; }
+inline WaitAwaiter SecondsRealtime(float seconds) {
+    return {{WaitCondition::Kind::SecondsRealtime, seconds, {}}};
+}
 /// Evaluated once per frame from the next frame on; resumes in the frame it holds.
 inline WaitAwaiter Until(std::function<bool()> predicate) {
     return {{WaitCondition::Kind::Until, 0, std::move(predicate)}};

@@ -26,7 +26,8 @@ uint32_t detail::ConcreteTypeIndex(const std::type_info& type) {
 
 GameObjectRef::GameObjectRef(const GameObject* object) : id_(object ? object->Id() : ObjectId{}) {}
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -56,8 +57,12 @@ CoroutineId Component::StartCoroutine(Coroutine routine) {
     return gameObject_->GetScene().StartCoroutine(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(CoroutineId id) { gameObject_->GetScene().StopCoroutine(id); }
+void Component::StopCoroutine(CoroutineId id) {
+    gameObject_->GetScene().StopCoroutine(id);
+}
 
-void Component::StopAllCoroutines() { gameObject_->GetScene().StopCoroutinesOf(*this); }
+void Component::StopAllCoroutines() {
+    gameObject_->GetScene().StopCoroutinesOf(*this);
+}
 
 } // namespace zc

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Assert.h"
@@ -125,7 +125,8 @@ private:
     }
     template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* c : GetComponents<T>()) out.push_back(c);
+        for (T* c : GetComponents<T>())
+            out.push_back(c);
         for (Transform* child : transform_.Children()) {
             child->GetGameObject().CollectInChildren<T>(out, includeInactive);
         }
@@ -158,21 +159,21 @@ inline bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->ActiveInHierarchy() && !gameObject_->IsDestroyed();
 }
 
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
 
-template <class T>
-ComponentRef<T>::ComponentRef(T* component) {
+template <class T> ComponentRef<T>::ComponentRef(T* component) {
     if (!component) return;
     owner_ = GameObjectRef(&component->GetGameObject());
     serial_ = component->Serial();
     pointer_ = component;
 }
 
-template <class T>
-T* ComponentRef<T>::Get() const {
+template <class T> T* ComponentRef<T>::Get() const {
     GameObject* owner = owner_.Get();
     if (!owner) return nullptr;
     for (const auto& c : owner->Components()) {

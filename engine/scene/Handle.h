@@ -46,8 +46,7 @@ private:
 };
 
 /// Handle to a component of type T (T derives from Component).
-template <class T>
-class ComponentRef {
+template <class T> class ComponentRef {
 public:
     ComponentRef() = default;
     ComponentRef(std::nullptr_t) {}
@@ -56,7 +55,9 @@ public:
     T* Get() const;
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const ComponentRef& other) const { return owner_ == other.owner_ && serial_ == other.serial_; }
+    bool operator==(const ComponentRef& other) const {
+        return owner_ == other.owner_ && serial_ == other.serial_;
+    }
     GameObjectRef Owner() const { return owner_; }
 
 private:
@@ -87,8 +88,7 @@ inline GameObject* GameObjectRef::Get() const {
 
 } // namespace zc
 
-template <>
-struct std::hash<zc::GameObjectRef> {
+template <> struct std::hash<zc::GameObjectRef> {
     size_t operator()(const zc::GameObjectRef& ref) const noexcept {
         return static_cast<size_t>((static_cast<uint64_t>(ref.Id().index) << 32) ^ ref.Id().generation);
     }

@@ -25,14 +25,17 @@ void Scene::MakeCurrent(Scene* scene) {
     detail::currentObjects = scene ? &scene->slots_ : nullptr;
 }
 
-Scene::Scene() : previous_(current_) { MakeCurrent(this); }
+Scene::Scene() : previous_(current_) {
+    MakeCurrent(this);
+}
 
 Scene::~Scene() {
     for (Routine& routine : routines_) {
         if (routine.handle) routine.handle.destroy();
     }
     routines_.clear();
-    for (GameObject* root : Roots()) Destroy(root);
+    for (GameObject* root : Roots())
+        Destroy(root);
     FlushDestroyed();
     MakeCurrent(previous_);
 }
@@ -59,17 +62,19 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     } else {
         roots_.push_back(&object); // the newest: creation order holds
     }
-    object.activeInHierarchy_ = object.activeSelf_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
+    object.activeInHierarchy_ =
+        object.activeSelf_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
     return object;
 }
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
     // Each per-frame call goes only to the classes that override it.
-    const std::pair<std::vector<Component*>*, uint8_t> lists[] = {{&fixedUpdates_, Component::FixedUpdateHook},
-                                                                   {&updates_, Component::UpdateHook},
-                                                                   {&lateUpdates_, Component::LateUpdateHook},
-                                                                   {&guis_, Component::OnGUIHook}};
+    const std::pair<std::vector<Component*>*, uint8_t> lists[] = {
+        {&fixedUpdates_, Component::FixedUpdateHook},
+        {&updates_, Component::UpdateHook},
+        {&lateUpdates_, Component::LateUpdateHook},
+        {&guis_, Component::OnGUIHook}};
     for (auto [list, hook] : lists) {
         if (component.overrides_ & hook) list->push_back(&component);
     }
@@ -93,7 +98,9 @@ void Scene::AwakeComponent(Component& component) {
     }
 }
 
-void Scene::BeginBuild() { ++buildDepth_; }
+void Scene::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Scene::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
@@ -112,11 +119,13 @@ void Scene::EndBuild() {
 
 void Scene::RefreshActivity(GameObject& object) {
     Transform* parent = object.transform_.Parent();
-    bool active = object.activeSelf_ && !object.destroyed_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
+    bool active =
+        object.activeSelf_ && !object.destroyed_ && (!parent || parent->GetGameObject().ActiveInHierarchy());
     bool changed = active != object.activeInHierarchy_;
     object.activeInHierarchy_ = active;
     if (changed && active) {
-        for (const auto& c : object.components_) startsReady_ = startsReady_ || (c->awoken_ && !c->started_);
+        for (const auto& c : object.components_)
+            startsReady_ = startsReady_ || (c->awoken_ && !c->started_);
     }
     if (changed && buildDepth_ == 0) {
         // Components of this object first, then the children (the order of a depth-first walk).
@@ -143,9 +152,11 @@ void Scene::RefreshActivity(GameObject& object) {
     // A listener above may have re-parented or destroyed children: walk a snapshot. The
     // snapshots share one stack; nested calls push above this one and pop before returning.
     const size_t begin = activityStack_.size();
-    activityStack_.insert(activityStack_.end(), object.transform_.children_.begin(), object.transform_.children_.end());
+    activityStack_.insert(activityStack_.end(), object.transform_.children_.begin(),
+                          object.transform_.children_.end());
     const size_t end = activityStack_.size();
-    for (size_t i = begin; i < end; ++i) RefreshActivity(activityStack_[i]->GetGameObject());
+    for (size_t i = begin; i < end; ++i)
+        RefreshActivity(activityStack_[i]->GetGameObject());
     activityStack_.resize(begin);
 }
 
@@ -162,7 +173,8 @@ void Scene::ComponentEnabledChanged(Component& component) {
 }
 
 void Scene::Destroy(GameObject* object) {
-    ZC_CHECK_OR_RETURN(object, "Destroy: no object given; a GameObjectRef reads null once its object is gone");
+    ZC_CHECK_OR_RETURN(object,
+                       "Destroy: no object given; a GameObjectRef reads null once its object is gone");
     if (object->destroyed_) return;
     MarkDestroyed(*object);
     destroyQueue_.push_back(object->Ref());
@@ -170,11 +182,13 @@ void Scene::Destroy(GameObject* object) {
 
 void Scene::MarkDestroyed(GameObject& object) {
     object.destroyed_ = true;
-    for (Transform* child : object.transform_.children_) MarkDestroyed(child->GetGameObject());
+    for (Transform* child : object.transform_.children_)
+        MarkDestroyed(child->GetGameObject());
 }
 
 void Scene::Destroy(Component* component) {
-    ZC_CHECK_OR_RETURN(component, "Destroy: no component given; a ComponentRef reads null once its component is gone");
+    ZC_CHECK_OR_RETURN(component,
+                       "Destroy: no component given; a ComponentRef reads null once its component is gone");
     if (component->destroyed_) return;
     componentDestroyQueue_.push_back(component);
     component->destroyed_ = true;
@@ -193,19 +207,26 @@ void Scene::DestroyNow(GameObject& object) {
     // Children first, so that a parent's OnDestroy sees no half-removed subtree. They are
     // walked from a snapshot on the shared stack, as in RefreshActivity.
     const size_t begin = activityStack_.size();
-    activityStack_.insert(activityStack_.end(), object.transform_.children_.begin(), object.transform_.children_.end());
+    activityStack_.insert(activityStack_.end(), object.transform_.children_.begin(),
+                          object.transform_.children_.end());
     const size_t end = activityStack_.size();
-    for (size_t i = begin; i < end; ++i) DestroyNow(activityStack_[i]->GetGameObject());
+    for (size_t i = begin; i < end; ++i)
+        DestroyNow(activityStack_[i]->GetGameObject());
     activityStack_.resize(begin);
 
     // Index loop: an OnDestroy may add components to its own object.
-    for (size_t i = 0; i < object.components_.size(); ++i) EndComponent(*object.components_[i]);
-    for (auto& system : systems_) system->OnObjectDestroyed(object);
-    for (Unregister& registration : object.onDestroy_) registration.UnRegister();
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        EndComponent(*object.components_[i]);
+    for (auto& system : systems_)
+        system->OnObjectDestroyed(object);
+    for (Unregister& registration : object.onDestroy_)
+        registration.UnRegister();
     object.onDestroy_.clear();
 
-    if (object.transform_.Parent()) object.transform_.DetachFromParent();
-    else std::erase(roots_, &object);
+    if (object.transform_.Parent())
+        object.transform_.DetachFromParent();
+    else
+        std::erase(roots_, &object);
     for (auto& c : object.components_) {
         c->destroyed_ = true;
         c->removed_ = true;
@@ -257,7 +278,8 @@ void Scene::ReleaseRemoved() {
     auto removed = [](Component* c) { return c->removed_; };
     std::erase_if(components_, removed);
     ++componentsVersion_;
-    for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_, &pendingStart_}) std::erase_if(*list, removed);
+    for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_, &pendingStart_})
+        std::erase_if(*list, removed);
     std::erase_if(pendingAwake_, removed);
     deadComponents_.clear();
     deadObjects_.clear();
@@ -271,7 +293,8 @@ void Scene::DiscardUnbuilt(GameObject& root) {
 GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (const Slot& slot : slots_) {
         GameObject* object = slot.object.get();
-        if (object && !object->destroyed_ && object->ActiveInHierarchy() && object->CompareTag(tag)) return object;
+        if (object && !object->destroyed_ && object->ActiveInHierarchy() && object->CompareTag(tag))
+            return object;
     }
     return nullptr;
 }
@@ -280,7 +303,8 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     std::vector<GameObject*> out;
     for (const Slot& slot : slots_) {
         GameObject* object = slot.object.get();
-        if (object && !object->destroyed_ && object->ActiveInHierarchy() && object->CompareTag(tag)) out.push_back(object);
+        if (object && !object->destroyed_ && object->ActiveInHierarchy() && object->CompareTag(tag))
+            out.push_back(object);
     }
     return out;
 }
@@ -288,8 +312,9 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 void Scene::RootChanged(GameObject& object) {
     std::erase(roots_, &object);
     if (object.transform_.Parent()) return;
-    auto later = std::upper_bound(roots_.begin(), roots_.end(), &object,
-                                  [](GameObject* a, GameObject* b) { return a->id_.generation < b->id_.generation; });
+    auto later = std::upper_bound(roots_.begin(), roots_.end(), &object, [](GameObject* a, GameObject* b) {
+        return a->id_.generation < b->id_.generation;
+    });
     roots_.insert(later, &object);
 }
 
@@ -328,7 +353,8 @@ void Scene::RunPendingStarts() {
 // Inline form of (started and) IsActiveAndEnabled: the frame's hot loops run it for every listed component.
 bool Scene::TakesFrameCalls(const Component& c, bool startedOnly) {
     const GameObject& object = *c.gameObject_;
-    return (c.started_ || !startedOnly) && c.enabled_ && !c.destroyed_ && object.activeInHierarchy_ && !object.destroyed_;
+    return (c.started_ || !startedOnly) && c.enabled_ && !c.destroyed_ && object.activeInHierarchy_ &&
+           !object.destroyed_;
 }
 
 void Scene::RunCalls(const std::vector<Component*>& list, void (Component::*call)(), bool startedOnly) {
@@ -340,7 +366,8 @@ void Scene::RunCalls(const std::vector<Component*>& list, void (Component::*call
 
 void Scene::Frame(float realDelta) {
     Time::BeginFrame(realDelta);
-    for (auto& system : systems_) system->OnInput(*this);
+    for (auto& system : systems_)
+        system->OnInput(*this);
     RunPendingStarts();
 
     fixedAccumulator_ += Time::DeltaTime();
@@ -348,24 +375,31 @@ void Scene::Frame(float realDelta) {
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
         RunCalls(fixedUpdates_, &Component::FixedUpdate, true);
-        for (auto& system : systems_) system->OnFixedStep(*this, step);
+        for (auto& system : systems_)
+            system->OnFixedStep(*this, step);
     }
 
     RunPendingStarts();
     RunCalls(updates_, &Component::Update, true);
     StepCoroutines();
     tweens_.Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
-    for (auto& system : systems_) system->OnAnimate(*this);
+    for (auto& system : systems_)
+        system->OnAnimate(*this);
     RunCalls(lateUpdates_, &Component::LateUpdate, true);
-    for (auto& system : systems_) system->OnRender(*this);
-    for (auto& system : systems_) system->OnAfterRender(*this);
+    for (auto& system : systems_)
+        system->OnRender(*this);
+    for (auto& system : systems_)
+        system->OnAfterRender(*this);
     FlushDestroyed();
-    for (auto& system : systems_) system->OnEndFrame(*this);
+    for (auto& system : systems_)
+        system->OnEndFrame(*this);
     Input::EndFrame();
     ZC_ASSERT(Validate().empty(), ("the scene's bookkeeping broke this frame: " + Validate()).c_str());
 }
 
-void Scene::CallOnGUI() { RunCalls(guis_, &Component::OnGUI, false); }
+void Scene::CallOnGUI() {
+    RunCalls(guis_, &Component::OnGUI, false);
+}
 
 void Scene::BroadcastFocus(bool hasFocus) {
     ForEachActiveComponent([hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
@@ -382,7 +416,8 @@ CoroutineId Scene::StartCoroutine(Component& owner, Coroutine routine) {
     Coroutine::Handle handle = routine.Release();
     if (!handle) return {};
     if (!owner.IsActiveAndEnabled()) {
-        Log::Warning("StartCoroutine on '%s' ignored: its object is inactive", owner.GetGameObject().Name().c_str());
+        Log::Warning("StartCoroutine on '%s' ignored: its object is inactive",
+                     owner.GetGameObject().Name().c_str());
         handle.destroy();
         return {};
     }
@@ -409,12 +444,14 @@ void Scene::StopCoroutine(CoroutineId id) {
 
 void Scene::StopCoroutinesOf(const Component& owner) {
     for (Routine& routine : routines_) {
-        if (routine.alive && routine.owner == &owner && routine.ownerSerial == owner.Serial()) EndRoutine(routine);
+        if (routine.alive && routine.owner == &owner && routine.ownerSerial == owner.Serial())
+            EndRoutine(routine);
     }
 }
 
 size_t Scene::RunningCoroutineCount() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const Routine& r) { return r.alive; }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const Routine& r) { return r.alive; }));
 }
 
 bool Scene::ReadyToResume(Routine& routine) {
@@ -423,15 +460,18 @@ bool Scene::ReadyToResume(Routine& routine) {
     WaitCondition& wait = promise.wait;
     constexpr float Epsilon = 1e-5f;
     switch (wait.kind) {
-    case WaitCondition::Kind::NextFrame: return true;
+    case WaitCondition::Kind::NextFrame:
+        return true;
     case WaitCondition::Kind::Seconds:
         wait.remaining -= Time::DeltaTime();
         return wait.remaining <= Epsilon;
     case WaitCondition::Kind::SecondsRealtime:
         wait.remaining -= Time::UnscaledDeltaTime();
         return wait.remaining <= Epsilon;
-    case WaitCondition::Kind::Until: return wait.predicate && wait.predicate();
-    case WaitCondition::Kind::While: return !wait.predicate || !wait.predicate();
+    case WaitCondition::Kind::Until:
+        return wait.predicate && wait.predicate();
+    case WaitCondition::Kind::While:
+        return !wait.predicate || !wait.predicate();
     }
     return true;
 }

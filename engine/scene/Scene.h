@@ -90,7 +90,8 @@ public:
 
     /// Calls fn on every component the scene holds, active or not, in creation order.
     template <class Fn> void ForEachComponent(Fn&& fn) const {
-        for (Component* c : components_) fn(*c);
+        for (Component* c : components_)
+            fn(*c);
     }
     /// Changes whenever components are added to the scene or released from it.
     uint64_t ComponentsVersion() const { return componentsVersion_; }
@@ -193,7 +194,7 @@ private:
     std::vector<Component*> startPass_;    // RunPendingStarts' buffer for the pass it runs
     bool startsReady_ = false;             // a waiting Start may now be able to run
     std::vector<Component*> pendingAwake_;
-    std::vector<Component*> awakeStack_; // EndBuild's batches being woken
+    std::vector<Component*> awakeStack_;    // EndBuild's batches being woken
     std::vector<Transform*> activityStack_; // RefreshActivity's and DestroyNow's snapshots of children
     std::vector<GameObjectRef> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
@@ -215,11 +216,13 @@ private:
 
 /// The current scene's lookups, for game code.
 template <class T> T* FindObjectOfType(bool includeInactive = false) {
-    ZC_CHECK_OR_RETURN(Scene::Current(), "FindObjectOfType: no scene is current; create the Scene first", nullptr);
+    ZC_CHECK_OR_RETURN(Scene::Current(), "FindObjectOfType: no scene is current; create the Scene first",
+                       nullptr);
     return Scene::Current()->FindObjectOfType<T>(includeInactive);
 }
 template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    ZC_CHECK_OR_RETURN(Scene::Current(), "FindObjectsOfType: no scene is current; create the Scene first", {});
+    ZC_CHECK_OR_RETURN(Scene::Current(), "FindObjectsOfType: no scene is current; create the Scene first",
+                       {});
     return Scene::Current()->FindObjectsOfType<T>(includeInactive);
 }
 inline GameObject* Scene::Resolve(ObjectId id) const {
@@ -228,7 +231,11 @@ inline GameObject* Scene::Resolve(ObjectId id) const {
     return slot.generation == id.generation ? slot.object.get() : nullptr;
 }
 
-inline void Destroy(GameObject* object) { Scene::Current()->Destroy(object); }
-inline void Destroy(Component* component) { Scene::Current()->Destroy(component); }
+inline void Destroy(GameObject* object) {
+    Scene::Current()->Destroy(object);
+}
+inline void Destroy(Component* component) {
+    Scene::Current()->Destroy(component);
+}
 
 } // namespace zc

@@ -35,12 +35,14 @@ std::string Scene::ValidateHierarchy() const {
         const Transform& transform = slot.object->transform_;
         if (!transform.parent_) ++parentless;
         for (const Transform* child : transform.children_)
-            if (child->parent_ != &transform) return ObjectFault(*slot.object, "lists a child that has another parent");
+            if (child->parent_ != &transform)
+                return ObjectFault(*slot.object, "lists a child that has another parent");
     }
     if (parentless != roots_.size()) return "the roots list differs from the objects without a parent";
     for (size_t i = 0; i < roots_.size(); ++i) {
         if (Resolve(roots_[i]->id_) != roots_[i]) return "a root is not a live object of this scene";
-        if (roots_[i]->transform_.parent_) return ObjectFault(*roots_[i], "is listed as a root but has a parent");
+        if (roots_[i]->transform_.parent_)
+            return ObjectFault(*roots_[i], "is listed as a root but has a parent");
         if (i > 0 && roots_[i - 1]->id_.generation >= roots_[i]->id_.generation)
             return "the roots are out of creation order";
     }

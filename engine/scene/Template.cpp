@@ -69,7 +69,9 @@ LoaderState& State() {
     return state;
 }
 
-std::string Join(const std::string& where, const std::string& part) { return where.empty() ? part : where + "." + part; }
+std::string Join(const std::string& where, const std::string& part) {
+    return where.empty() ? part : where + "." + part;
+}
 
 std::shared_ptr<const TemplateFile> Load(std::string_view path, std::vector<std::string>& stack);
 
@@ -91,7 +93,9 @@ public:
     }
 
 private:
-    void Fail(const std::string& where, const std::string& problem) { problems_.Add(file_.file, where, problem); }
+    void Fail(const std::string& where, const std::string& problem) {
+        problems_.Add(file_.file, where, problem);
+    }
 
     void ParseKey(const std::string& key, const json& value, NodePlan& node) {
         const std::string& where = node.where;
@@ -137,7 +141,8 @@ private:
             if (key != "position" && key != "rotation" && key != "scale") {
                 return Fail(node.where, "transform has no '" + key + "' (position, rotation, scale)");
             }
-            if (!FieldCodec<glm::vec3>::Read(v, read, ctx)) return Fail(node.where, "transform." + key + " " + ctx.Error());
+            if (!FieldCodec<glm::vec3>::Read(v, read, ctx))
+                return Fail(node.where, "transform." + key + " " + ctx.Error());
             if (key == "scale" && v.size() == 2) read.z = 1;
             (key == "position" ? node.position : key == "rotation" ? node.rotation : node.scale) = read;
         }
@@ -169,8 +174,10 @@ private:
         for (const auto& [key, v] : entry.items()) {
             if (key == "type") continue;
             if (key == "enabled") {
-                if (!v.is_boolean()) Fail(plan.where, "'enabled' expects true or false");
-                else plan.enabled = v.get<bool>();
+                if (!v.is_boolean())
+                    Fail(plan.where, "'enabled' expects true or false");
+                else
+                    plan.enabled = v.get<bool>();
                 continue;
             }
             if (!type.FindField(key)) {
@@ -186,11 +193,14 @@ private:
         std::string path = value.get<std::string>();
         if (std::find(stack_.begin(), stack_.end(), path) != stack_.end()) {
             std::string cycle;
-            for (const std::string& p : stack_) cycle += p + " -> ";
+            for (const std::string& p : stack_)
+                cycle += p + " -> ";
             return Fail(node.where, "nested templates form a cycle: " + cycle + path);
         }
         std::shared_ptr<const TemplateFile> nested = Load(path, stack_);
-        if (!nested) return Fail(node.where, "template '" + path + "': " + State().cache[Assets::Root() + '\n' + path].error);
+        if (!nested)
+            return Fail(node.where,
+                        "template '" + path + "': " + State().cache[Assets::Root() + '\n' + path].error);
         node.nested = std::move(nested);
     }
 
@@ -199,7 +209,8 @@ private:
     Problems& problems_;
 };
 
-std::shared_ptr<TemplateFile> Parse(std::string_view path, std::vector<std::string>& stack, Problems& problems) {
+std::shared_ptr<TemplateFile> Parse(std::string_view path, std::vector<std::string>& stack,
+                                    Problems& problems) {
     auto file = std::make_shared<TemplateFile>();
     file->path = std::string(path);
     file->file = file->path + ".json";
@@ -219,7 +230,8 @@ std::shared_ptr<TemplateFile> Parse(std::string_view path, std::vector<std::stri
     } catch (const json::exception& e) {
         std::string what = e.what();
         size_t bracket = what.find("] ");
-        problems.Add(file->file, "", "bad JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
+        problems.Add(file->file, "",
+                     "bad JSON: " + (bracket == std::string::npos ? what : what.substr(bracket + 2)));
     }
     stack.resize(depth);
     return problems.list.empty() ? file : nullptr;
@@ -257,7 +269,8 @@ private:
         PendingReference reference;
     };
 
-    GameObject& BuildNode(const TemplateFile& file, const NodePlan& node, Transform* parent, GameObject* scope) {
+    GameObject& BuildNode(const TemplateFile& file, const NodePlan& node, Transform* parent,
+                          GameObject* scope) {
         GameObject& object = node.nested ? BuildNode(*node.nested, node.nested->root, parent, nullptr)
                                          : scene_.CreateGameObject(node.name.value_or("GameObject"), parent);
         if (!scope) scope = &object;
@@ -282,18 +295,21 @@ private:
         if (node.scale) transform.SetLocalScale(*node.scale);
     }
 
-    void ApplyExtraKeys(const TemplateFile& file, const NodePlan& node, GameObject& object, GameObject* scope) {
+    void ApplyExtraKeys(const TemplateFile& file, const NodePlan& node, GameObject& object,
+                        GameObject* scope) {
         for (const auto& [key, value] : node.extraKeys) {
             if (problems_.Stop()) return;
             FieldContext ctx;
             ctx.SetLabel("'" + key + "'");
             auto it = State().nodeKeys.find(key);
-            if (!it->second(object, value, ctx)) problems_.Add(file.file, node.where, "'" + key + "' " + ctx.Error());
+            if (!it->second(object, value, ctx))
+                problems_.Add(file.file, node.where, "'" + key + "' " + ctx.Error());
             Defer(file, node.where, scope, ctx);
         }
     }
 
-    void AddComponents(const TemplateFile& file, const NodePlan& node, GameObject& object, GameObject* scope) {
+    void AddComponents(const TemplateFile& file, const NodePlan& node, GameObject& object,
+                       GameObject* scope) {
         for (const ComponentPlan& plan : node.components) {
             if (problems_.Stop()) return;
             const ComponentType* type = ComponentRegistry::Find(plan.type);
@@ -306,7 +322,8 @@ private:
             FieldContext ctx;
             for (const auto& [key, value] : plan.fields.items()) {
                 if (problems_.Stop()) break;
-                if (!type->ApplyField(component, key, value, ctx)) problems_.Add(file.file, plan.where, ctx.Error());
+                if (!type->ApplyField(component, key, value, ctx))
+                    problems_.Add(file.file, plan.where, ctx.Error());
             }
             Defer(file, plan.where, scope, ctx);
         }
@@ -353,28 +370,32 @@ public:
                 const FieldInfo* field = type ? type->FindField(key) : nullptr;
                 if (!field || field->assetKind.empty()) continue;
                 if (value.is_array()) {
-                    for (const json& element : value) Check(file, plan.where, key, field->assetKind, element);
+                    for (const json& element : value)
+                        Check(file, plan.where, key, field->assetKind, element);
                 } else {
                     Check(file, plan.where, key, field->assetKind, value);
                 }
             }
         }
-        for (const NodePlan& child : node.children) Walk(file, child);
+        for (const NodePlan& child : node.children)
+            Walk(file, child);
     }
 
 private:
-    void Check(const TemplateFile& file, const std::string& where, const std::string& field, const std::string& kind,
-               const json& value) {
+    void Check(const TemplateFile& file, const std::string& where, const std::string& field,
+               const std::string& kind, const json& value) {
         if (!value.is_string() || value.get_ref<const std::string&>().empty()) return;
         const std::string& path = value.get_ref<const std::string&>();
-        std::optional<std::string> problem = kind == "template" ? CheckTemplate(path) : RunChecker(kind, path);
+        std::optional<std::string> problem =
+            kind == "template" ? CheckTemplate(path) : RunChecker(kind, path);
         if (problem) problems_.Add(file.file, where, "field '" + field + "' " + *problem);
     }
 
     std::optional<std::string> CheckTemplate(const std::string& path) {
         std::vector<std::string> stack;
         std::shared_ptr<const TemplateFile> nested = Load(path, stack);
-        if (!nested) return "names template '" + path + "': " + State().cache[Assets::Root() + '\n' + path].error;
+        if (!nested)
+            return "names template '" + path + "': " + State().cache[Assets::Root() + '\n' + path].error;
         if (visited_.insert(path).second) Walk(*nested, nested->root);
         return std::nullopt;
     }
@@ -392,7 +413,8 @@ GameObject* InstantiateWith(std::string_view resourcePath, Transform* parent,
                             const std::function<void(Transform&)>& place) {
     Scene* scene = Scene::Current();
     if (!scene) {
-        Log::Error("%.*s.json: no scene to instantiate into", static_cast<int>(resourcePath.size()), resourcePath.data());
+        Log::Error("%.*s.json: no scene to instantiate into", static_cast<int>(resourcePath.size()),
+                   resourcePath.data());
         return nullptr;
     }
     std::vector<std::string> stack;
@@ -425,13 +447,16 @@ void TemplateLoader::RegisterAssetChecker(std::string kind, AssetChecker checker
     State().assetCheckers[std::move(kind)] = std::move(checker);
 }
 
-void TemplateLoader::ClearCache() { State().cache.clear(); }
+void TemplateLoader::ClearCache() {
+    State().cache.clear();
+}
 
 GameObject* Instantiate(std::string_view resourcePath, Transform* parent) {
     return InstantiateWith(resourcePath, parent, nullptr);
 }
 
-GameObject* Instantiate(std::string_view resourcePath, glm::vec3 position, glm::quat rotation, Transform* parent) {
+GameObject* Instantiate(std::string_view resourcePath, glm::vec3 position, glm::quat rotation,
+                        Transform* parent) {
     return InstantiateWith(resourcePath, parent, [&](Transform& transform) {
         transform.SetPosition(position);
         transform.SetRotation(rotation);

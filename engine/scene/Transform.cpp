@@ -60,11 +60,16 @@ glm::vec3 QuatToEuler(glm::quat q) {
     return deg;
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    SetLocalRotation(EulerToQuat(degrees));
+}
 
 [[gnu::noinline]] void Transform::MarkChildrenMoved() {
-    for (Transform* child : children_) child->MarkMoved();
+    for (Transform* child : children_)
+        child->MarkMoved();
 }
 
 void Transform::MarkSubtreeStale() {
@@ -72,14 +77,16 @@ void Transform::MarkSubtreeStale() {
     inverseStale_ = true;
     positionStale_ = true;
     axesCacheStale_ = true;
-    for (Transform* child : children_) child->MarkWorldStale();
+    for (Transform* child : children_)
+        child->MarkWorldStale();
 }
 
 const glm::mat4& Transform::RefreshWorld() const {
     // translate * rotate * scale, written out: the rotation's columns scaled, the position last.
     if (staleness_ == Staleness::Full) {
         glm::mat4 local = glm::mat4_cast(localRotation_);
-        for (int axis = 0; axis < 3; ++axis) local[axis] *= localScale_[axis];
+        for (int axis = 0; axis < 3; ++axis)
+            local[axis] *= localScale_[axis];
         local[3] = glm::vec4(localPosition_, 1);
         world_ = parent_ ? parent_->World() * local : local;
     } else if (parent_) {
@@ -135,10 +142,16 @@ void Transform::SetRotation(glm::quat rotation) {
     SetLocalRotation(rotation);
 }
 
-glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
-void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
+void Transform::SetEulerAngles(glm::vec3 degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
 
-void Transform::Rotate(glm::vec3 degrees) { SetLocalRotation(localRotation_ * EulerToQuat(degrees)); }
+void Transform::Rotate(glm::vec3 degrees) {
+    SetLocalRotation(localRotation_ * EulerToQuat(degrees));
+}
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
@@ -151,8 +164,9 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     ZC_CHECK_OR_RETURN(parent != this, "SetParent: an object cannot be its own parent");
-    ZC_CHECK_OR_RETURN(!parent || !parent->IsChildOf(*this),
-                       "SetParent: the new parent sits below this object, a cycle; move that descendant out first");
+    ZC_CHECK_OR_RETURN(
+        !parent || !parent->IsChildOf(*this),
+        "SetParent: the new parent sits below this object, a cycle; move that descendant out first");
     glm::vec3 position = Position();
     glm::quat rotation = Rotation();
     glm::vec3 scale = LossyScale();
@@ -170,7 +184,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);
         glm::vec3 parentScale = parent_ ? parent_->LossyScale() : glm::vec3(1);
-        for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
+        for (int i = 0; i < 3; ++i)
+            localScale_[i] = parentScale[i] != 0 ? scale[i] / parentScale[i] : scale[i];
         MarkWorldStale();
     }
     owner_->GetScene().RefreshActivity(*owner_);
@@ -196,8 +211,12 @@ void Transform::SetSiblingIndex(int index) {
     HierarchyChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* current = this;
@@ -226,7 +245,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 std::string Transform::Path() const {
     std::string path = owner_->Name();
-    for (const Transform* t = parent_; t; t = t->parent_) path = t->owner_->Name() + "/" + path;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        path = t->owner_->Name() + "/" + path;
     return path;
 }
 

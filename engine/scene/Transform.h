@@ -24,7 +24,9 @@ inline uint32_t FloatBits(float f) {
     std::memcpy(&bits, &f, sizeof bits);
     return bits;
 }
-inline bool FiniteNonZero(float f) { return (FloatBits(f) & 0x7fffffffu) - 1 < 0x7f7fffffu; }
+inline bool FiniteNonZero(float f) {
+    return (FloatBits(f) & 0x7fffffffu) - 1 < 0x7f7fffffu;
+}
 inline bool FiniteNotNegativeZero(float f) {
     return (FloatBits(f) & 0x7f800000u) != 0x7f800000u && FloatBits(f) != 0x80000000u;
 }
@@ -97,7 +99,9 @@ public:
     /// Cached like LocalToWorld: children placed in world space (SetPosition) ask their parent for it.
     glm::mat4 WorldToLocal() const { return Inverse(); }
     glm::vec3 TransformPoint(glm::vec3 local) const { return glm::vec3(World() * glm::vec4(local, 1)); }
-    glm::vec3 InverseTransformPoint(glm::vec3 world) const { return glm::vec3(Inverse() * glm::vec4(world, 1)); }
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const {
+        return glm::vec3(Inverse() * glm::vec4(world, 1));
+    }
     /// The world directions of the local x and y axes.
     glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
@@ -120,7 +124,8 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     /// Names from the root down, joined by '/'.
     std::string Path() const;
-    /// Changes whenever a transform anywhere gains, loses or reorders children (caches of tree walks key on it).
+    /// Changes whenever a transform anywhere gains, loses or reorders children (caches of tree walks key on
+    /// it).
     static uint64_t HierarchyVersion() { return hierarchyVersion_; }
 
 private:
@@ -151,7 +156,8 @@ private:
     const glm::mat4& World() const { return staleness_ == Staleness::Fresh ? world_ : RefreshWorld(); }
     /// Whether the world matrix is exactly the identity (pool groups and other holders at the origin).
     bool WorldIsIdentity() const {
-        if (staleness_ == Staleness::Fresh && worldIdentity_ != Identity::Unknown) return worldIdentity_ == Identity::Yes;
+        if (staleness_ == Staleness::Fresh && worldIdentity_ != Identity::Unknown)
+            return worldIdentity_ == Identity::Yes;
         return CheckWorldIdentity();
     }
     bool CheckWorldIdentity() const;
@@ -190,8 +196,8 @@ private:
     mutable bool positionStale_ = true;
     mutable bool axesCacheStale_ = true; // rotation_ and lossyScale_
     enum class Identity : uint8_t { Unknown, No, Yes };
-    mutable Identity worldIdentity_ = Identity::Unknown; // of world_, asked for on the first read after a refresh
-
+    mutable Identity worldIdentity_ =
+        Identity::Unknown; // of world_, asked for on the first read after a refresh
 };
 
 /// Euler degrees (z, then x, then y) to a rotation and back.

@@ -12,11 +12,16 @@ namespace zc {
 float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::InCubic: return t * t * t;
+    case Ease::Linear:
+        return t;
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return t * (2 - t);
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic:
+        return t * t * t;
     case Ease::OutCubic: {
         float u = t - 1;
         return u * u * u + 1;
@@ -30,7 +35,8 @@ float Evaluate(Ease ease, float t) {
         float u = t - 1;
         return u * u * ((s + 1) * u + s) + 1;
     }
-    case Ease::InOutSine: return -(std::cos(3.14159265f * t) - 1) / 2;
+    case Ease::InOutSine:
+        return -(std::cos(3.14159265f * t) - 1) / 2;
     }
     return t;
 }
@@ -128,9 +134,13 @@ bool TweenHandle::IsComplete() const {
 
 // Manager -----------------------------------------------------------------------------------------------
 
-TweenManager::TweenManager() : serial_(nextManagerSerial++) { LiveManagers().push_back(this); }
+TweenManager::TweenManager() : serial_(nextManagerSerial++) {
+    LiveManagers().push_back(this);
+}
 
-TweenManager::~TweenManager() { std::erase(LiveManagers(), this); }
+TweenManager::~TweenManager() {
+    std::erase(LiveManagers(), this);
+}
 
 TweenManager::Record* TweenManager::Find(const TweenHandle& handle) {
     if (handle.index_ >= records_.size()) return nullptr;
@@ -168,12 +178,21 @@ TweenHandle TweenManager::CreateTransform(Transform& transform, Channel channel,
     r.channel = channel;
     r.driven = transform.GetGameObject().Ref();
     switch (channel) {
-    case Channel::Scale: r.from = transform.LocalScale(); break;
-    case Channel::LocalMove: r.from = transform.LocalPosition(); break;
+    case Channel::Scale:
+        r.from = transform.LocalScale();
+        break;
+    case Channel::LocalMove:
+        r.from = transform.LocalPosition();
+        break;
     case Channel::Move:
-    case Channel::MoveX: r.from = transform.Position(); break;
-    case Channel::LocalRotate: r.fromRotation = transform.LocalRotation(); break;
-    case Channel::Custom: break;
+    case Channel::MoveX:
+        r.from = transform.Position();
+        break;
+    case Channel::LocalRotate:
+        r.fromRotation = transform.LocalRotation();
+        break;
+    case Channel::Custom:
+        break;
     }
     r.to = to;
     r.toRotation = toRotation;
@@ -203,17 +222,26 @@ void TweenManager::ApplyChannel(const Record& r, float t) {
     if (!object) return;
     Transform& transform = object->GetTransform();
     switch (r.channel) {
-    case Channel::Scale: transform.SetLocalScale(r.from + (r.to - r.from) * t); break;
-    case Channel::LocalMove: transform.SetLocalPosition(r.from + (r.to - r.from) * t); break;
-    case Channel::Move: transform.SetPosition(r.from + (r.to - r.from) * t); break;
+    case Channel::Scale:
+        transform.SetLocalScale(r.from + (r.to - r.from) * t);
+        break;
+    case Channel::LocalMove:
+        transform.SetLocalPosition(r.from + (r.to - r.from) * t);
+        break;
+    case Channel::Move:
+        transform.SetPosition(r.from + (r.to - r.from) * t);
+        break;
     case Channel::MoveX: {
         glm::vec3 p = transform.Position();
         p.x = r.from.x + (r.to.x - r.from.x) * t;
         transform.SetPosition(p);
         break;
     }
-    case Channel::LocalRotate: transform.SetLocalRotation(glm::slerp(r.fromRotation, r.toRotation, t)); break;
-    case Channel::Custom: break;
+    case Channel::LocalRotate:
+        transform.SetLocalRotation(glm::slerp(r.fromRotation, r.toRotation, t));
+        break;
+    case Channel::Custom:
+        break;
     }
 }
 
@@ -295,7 +323,8 @@ void TweenManager::Step(float scaledDelta, float unscaledDelta) {
     }
     // Released slots are reused only after this compaction, so each index is in the list once.
     std::erase_if(order_, [this](uint32_t index) { return !records_[index].alive; });
-    for (uint32_t index : released_) records_[index].callbacks = Callbacks{};
+    for (uint32_t index : released_)
+        records_[index].callbacks = Callbacks{};
     free_.insert(free_.end(), released_.begin(), released_.end());
     released_.clear();
 }
@@ -312,17 +341,21 @@ void TweenManager::KillTweensOf(GameObjectRef target, bool complete) {
     std::vector<uint32_t> order = order_;
     for (uint32_t index : order) {
         Record& r = records_[index];
-        if (r.alive && r.hasTarget && r.target == target) TweenHandle(this, index, r.generation).Kill(complete);
+        if (r.alive && r.hasTarget && r.target == target)
+            TweenHandle(this, index, r.generation).Kill(complete);
     }
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(records_.begin(), records_.end(), [](const Record& r) { return r.alive; }));
+    return static_cast<size_t>(
+        std::count_if(records_.begin(), records_.end(), [](const Record& r) { return r.alive; }));
 }
 
 // Shortcuts ---------------------------------------------------------------------------------------------
 
-TweenManager& Tweens() { return Scene::Current()->Tweens(); }
+TweenManager& Tweens() {
+    return Scene::Current()->Tweens();
+}
 
 TweenHandle TweenFloat(float from, float to, float duration, std::function<void(float)> setter) {
     return Tweens().Create(duration, [=](float t) { setter(from + (to - from) * t); });
@@ -349,7 +382,8 @@ TweenHandle TweenMove(Transform& transform, glm::vec3 to, float duration) {
 }
 
 TweenHandle TweenMoveX(Transform& transform, float x, float duration) {
-    return Tweens().CreateTransform(transform, TweenManager::Channel::MoveX, glm::vec3(x, 0, 0), {}, duration);
+    return Tweens().CreateTransform(transform, TweenManager::Channel::MoveX, glm::vec3(x, 0, 0), {},
+                                    duration);
 }
 
 TweenHandle TweenLocalRotate(Transform& transform, glm::quat to, float duration) {

@@ -110,14 +110,14 @@ private:
         LoopType loopType = LoopType::Restart;
         Ease ease = Ease::OutQuad;
         int loops = 1;
-        int pass = 0;          // passes completed
+        int pass = 0; // passes completed
         float duration = 0;
         float passElapsed = 0; // time into the current pass
         float delay = 0;
         GameObjectRef target;
         Channel channel = Channel::Custom;
-        GameObjectRef driven;                                      // whose transform a channel sets
-        glm::vec3 from{0}, to{0};                                  // Scale, LocalMove, Move, MoveX (x only)
+        GameObjectRef driven;                                       // whose transform a channel sets
+        glm::vec3 from{0}, to{0};                                   // Scale, LocalMove, Move, MoveX (x only)
         glm::quat fromRotation{1, 0, 0, 0}, toRotation{1, 0, 0, 0}; // LocalRotate
         Callbacks callbacks;
     };
@@ -135,11 +135,11 @@ private:
     void Finish(uint32_t index);
     void Release(uint32_t index);
 
-    uint32_t serial_; // what its handles name it by
+    uint32_t serial_;            // what its handles name it by
     std::deque<Record> records_; // stable addresses: callbacks may create tweens mid-step
     std::vector<uint32_t> free_;
     std::vector<uint32_t> released_; // freed this frame, reusable after the next compaction
-    std::vector<uint32_t> order_; // creation order of live records
+    std::vector<uint32_t> order_;    // creation order of live records
     uint32_t nextGeneration_ = 1;
 };
 

@@ -12,12 +12,17 @@ void Button::Awake() {
 }
 
 void Button::ApplyTint() {
-    if (Graphic* g = targetGraphic.Get()) g->tint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
+    if (Graphic* g = targetGraphic.Get())
+        g->tint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
 }
 
-void Button::LateUpdate() { ApplyTint(); }
+void Button::LateUpdate() {
+    ApplyTint();
+}
 
-void Button::OnDisable() { pressed_ = false; }
+void Button::OnDisable() {
+    pressed_ = false;
+}
 
 void Button::OnPointerDown(const PointerEventData&) {
     pressed_ = interactable;
@@ -29,13 +34,16 @@ void Button::OnPointerUp(const PointerEventData&) {
     ApplyTint();
 }
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
 
 void Button::Click() {
     if (!interactable || !IsActiveAndEnabled()) return;
     // A copy: a listener may add or remove listeners (panels rebind on show).
     std::vector<std::function<void()>> listeners = listeners_;
-    for (auto& listener : listeners) listener();
+    for (auto& listener : listeners)
+        listener();
 }
 
 } // namespace zc

@@ -26,10 +26,13 @@ void DrawTree(Transform& t, const Transform& canvas, QuadBatch& batch) {
     if (!object.ActiveInHierarchy()) return;
     for (const auto& c : object.Components()) {
         if (!c->IsActiveAndEnabled()) continue;
-        if (auto* g = ComponentCast<Graphic>(c.get())) g->EmitUi(batch);
-        else if (auto* d = ComponentCast<Drawable>(c.get())) DrawOnCanvas(*d, canvas, batch);
+        if (auto* g = ComponentCast<Graphic>(c.get()))
+            g->EmitUi(batch);
+        else if (auto* d = ComponentCast<Drawable>(c.get()))
+            DrawOnCanvas(*d, canvas, batch);
     }
-    for (Transform* child : t.Children()) DrawTree(*child, canvas, batch);
+    for (Transform* child : t.Children())
+        DrawTree(*child, canvas, batch);
 }
 
 GameObject* HitTree(Transform& t, glm::vec2 screen) {
@@ -65,7 +68,8 @@ GameObject* HandlerObject(GameObject* hit) {
 
 template <class Fn> void Deliver(GameObject& object, glm::vec2 position, Fn&& fn) {
     PointerEventData event{position, &object};
-    for (IPointerHandler* h : HandlersOf(object)) fn(*h, event);
+    for (IPointerHandler* h : HandlersOf(object))
+        fn(*h, event);
 }
 
 void RunGuiPass(Scene& scene, DebugUI::Pass pass, QuadBatch* batch) {
@@ -81,7 +85,8 @@ CanvasSystem::CanvasSystem(Renderer* renderer) {
 }
 
 GameObject* CanvasSystem::Raycast(glm::vec2 screen) const {
-    const std::vector<Canvas*> canvases = Canvas::Sorted(); // copied: hit tests run only on presses and releases
+    const std::vector<Canvas*> canvases =
+        Canvas::Sorted(); // copied: hit tests run only on presses and releases
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (GameObject* hit = HitTree((*it)->GetTransform(), screen)) return hit;
     }
@@ -93,7 +98,9 @@ void CanvasSystem::RoutePointer() {
     if (Input::GetMouseButtonDown(0)) {
         GameObject* target = HandlerObject(Raycast(position));
         pressed_ = target;
-        if (target) Deliver(*target, position, [](IPointerHandler& h, const PointerEventData& e) { h.OnPointerDown(e); });
+        if (target)
+            Deliver(*target, position,
+                    [](IPointerHandler& h, const PointerEventData& e) { h.OnPointerDown(e); });
     }
     if (Input::GetMouseButtonUp(0)) {
         GameObject* pressed = pressed_.Get();
@@ -101,7 +108,8 @@ void CanvasSystem::RoutePointer() {
         if (!pressed) return;
         Deliver(*pressed, position, [](IPointerHandler& h, const PointerEventData& e) { h.OnPointerUp(e); });
         if (HandlerObject(Raycast(position)) == pressed) {
-            Deliver(*pressed, position, [](IPointerHandler& h, const PointerEventData& e) { h.OnPointerClick(e); });
+            Deliver(*pressed, position,
+                    [](IPointerHandler& h, const PointerEventData& e) { h.OnPointerClick(e); });
         }
     }
 }
@@ -114,7 +122,8 @@ void CanvasSystem::OnInput(Scene& scene) {
 
 void CanvasSystem::Emit(Scene& scene, QuadBatch& batch) {
     layout_.Refresh(scene, Canvas::Sorted());
-    for (Canvas* canvas : Canvas::Sorted()) DrawTree(canvas->GetTransform(), canvas->GetTransform(), batch);
+    for (Canvas* canvas : Canvas::Sorted())
+        DrawTree(canvas->GetTransform(), canvas->GetTransform(), batch);
     RunGuiPass(scene, DebugUI::Pass::Draw, &batch);
 }
 

@@ -1,7 +1,6 @@
-// The canvas system (the engine's UI pass; the game's panel stack is UISystem): lays out RectTransforms, routes the primary pointer to UI
-// objects (OnInput), draws the canvases after the world (a render pass) and runs
-// the immediate-mode debug UI passes (OnGUI: an input pass in OnInput, a draw
-// pass while rendering).
+// The canvas system (the engine's UI pass; the game's panel stack is UISystem): lays out RectTransforms,
+// routes the primary pointer to UI objects (OnInput), draws the canvases after the world (a render pass) and
+// runs the immediate-mode debug UI passes (OnGUI: an input pass in OnInput, a draw pass while rendering).
 //
 // Pointer routing: canvases from the highest sortingOrder down; within a canvas
 // the last sibling first, children before their parent (the reverse of the draw
@@ -25,7 +24,8 @@ class Graphic;
 
 class CanvasSystem : public SceneSystem, public RenderPass {
 public:
-    /// Draws through the renderer when given one (it must live as long as this system: add both to one scene).
+    /// Draws through the renderer when given one (it must live as long as this system: add both to one
+    /// scene).
     explicit CanvasSystem(Renderer* renderer = nullptr);
 
     void OnInput(Scene& scene) override;

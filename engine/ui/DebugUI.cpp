@@ -79,7 +79,9 @@ void EndPass() {
     s.batch = nullptr;
 }
 
-void BeginArea(float x, float y, float width, float height) { Gui().areas.push_back({{x, y}, y}); }
+void BeginArea(float x, float y, float width, float height) {
+    Gui().areas.push_back({{x, y}, y});
+}
 
 void EndArea() {
     if (!Gui().areas.empty()) Gui().areas.pop_back();
@@ -107,7 +109,8 @@ bool Button(std::string_view label, float width, float height) {
         if (!s.batch) return false;
         bool held = s.pressedButton == index && Input::GetMouseButton(0);
         Color face = held ? Color(0.35f, 0.35f, 0.4f, 0.9f) : Color(0.15f, 0.15f, 0.18f, 0.85f);
-        s.batch->AddRect(&SpriteLibrary::Get().WhiteTexture(), min, max, glm::vec4(0, 0, 1, 1), PackColor(face));
+        s.batch->AddRect(&SpriteLibrary::Get().WhiteTexture(), min, max, glm::vec4(0, 0, 1, 1),
+                         PackColor(face));
         DrawLabel(*s.batch, label, min, max);
         return false;
     }

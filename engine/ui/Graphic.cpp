@@ -5,7 +5,9 @@
 
 namespace zc {
 
-RectTransform* Graphic::Rect() const { return GetComponent<RectTransform>(); }
+RectTransform* Graphic::Rect() const {
+    return GetComponent<RectTransform>();
+}
 
 void Graphic::Awake() {
     if (!Rect()) GetGameObject().AddComponent<RectTransform>();

@@ -58,10 +58,14 @@ void Image::EmitUi(QuadBatch& batch) {
     uint32_t rgba = PackColor(DrawColor());
     switch (type) {
     case ImageType::Simple:
-        if (cover && sprite_) EmitCover(batch, *sprite_, map, r, rgba);
-        else SpriteMesh::Simple(batch, sprite_, map, r.min, r.max, rgba);
+        if (cover && sprite_)
+            EmitCover(batch, *sprite_, map, r, rgba);
+        else
+            SpriteMesh::Simple(batch, sprite_, map, r.min, r.max, rgba);
         break;
-    case ImageType::Sliced: SpriteMesh::Sliced(batch, sprite_, map, r.min, r.max, 1.0f, rgba); break;
+    case ImageType::Sliced:
+        SpriteMesh::Sliced(batch, sprite_, map, r.min, r.max, 1.0f, rgba);
+        break;
     case ImageType::Filled:
         if (fillMethod == FillMethod::Horizontal) {
             SpriteMesh::FilledHorizontal(batch, sprite_, map, r.min, r.max, fillAmount, fillFromRight, rgba);

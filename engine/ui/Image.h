@@ -19,9 +19,9 @@ class Image : public Graphic {
 public:
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    float fillAmount = 1;        // 0..1
-    bool fillFromRight = false;  // horizontal fills start at the left unless set
-    bool fillClockwise = true;   // radial fills start at the top
+    float fillAmount = 1;       // 0..1
+    bool fillFromRight = false; // horizontal fills start at the left unless set
+    bool fillClockwise = true;  // radial fills start at the top
     bool preserveAspect = false;
     /// Simple images: scale uniformly to fill the whole rect, the overflow cropped evenly
     /// from both sides through the UVs (no stretching on screens of another shape).

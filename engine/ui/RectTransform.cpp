@@ -38,7 +38,9 @@ UiRect RectTransform::RectOfSize(glm::vec2 size) const {
     return {min, min + size};
 }
 
-UiRect RectTransform::LocalRect() const { return RectOfSize(Size()); }
+UiRect RectTransform::LocalRect() const {
+    return RectOfSize(Size());
+}
 
 glm::vec2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect(GetTransform());
@@ -60,7 +62,9 @@ void RectTransform::MoveWithReference(glm::vec2 now) {
     referenceParent_ = parent;
 }
 
-void RectTransform::Refresh() { MoveWithReference(AnchorReference()); }
+void RectTransform::Refresh() {
+    MoveWithReference(AnchorReference());
+}
 
 glm::vec2 RectTransform::RefreshUnder(const RectTransform* parent, glm::vec2 parentSize) {
     laid_ = {anchorMin, anchorMax, pivot, sizeDelta};
@@ -93,7 +97,8 @@ bool RectTransform::ApplyTemplate(const nlohmann::json& rect, std::string* error
         *error = std::move(message);
         return false;
     };
-    if (!rect.is_object()) return fail("expects an object {anchorMin, anchorMax, pivot, position, size, stretch}");
+    if (!rect.is_object())
+        return fail("expects an object {anchorMin, anchorMax, pivot, position, size, stretch}");
     auto vec2 = [](const nlohmann::json& v, glm::vec2& out) {
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
         out = {v[0].get<float>(), v[1].get<float>()};
@@ -113,12 +118,18 @@ bool RectTransform::ApplyTemplate(const nlohmann::json& rect, std::string* error
         glm::vec2 v;
         if (key == "stretch") continue;
         if (!vec2(value, v)) return fail("'" + key + "' expects [x, y]");
-        if (key == "anchorMin") anchorMin = v;
-        else if (key == "anchorMax") anchorMax = v;
-        else if (key == "pivot") pivot = v;
-        else if (key == "size" || key == "sizeDelta") sizeDelta = v;
-        else if (key == "position" || key == "anchoredPosition") position = v;
-        else return fail("has no key '" + key + "' (anchorMin, anchorMax, pivot, position, size, stretch)");
+        if (key == "anchorMin")
+            anchorMin = v;
+        else if (key == "anchorMax")
+            anchorMax = v;
+        else if (key == "pivot")
+            pivot = v;
+        else if (key == "size" || key == "sizeDelta")
+            sizeDelta = v;
+        else if (key == "position" || key == "anchoredPosition")
+            position = v;
+        else
+            return fail("has no key '" + key + "' (anchorMin, anchorMax, pivot, position, size, stretch)");
     }
     // The position last: it is relative to the anchors just set.
     SetAnchoredPosition(position.value_or(glm::vec2(0)));
@@ -148,7 +159,8 @@ Affine2 RectTransform::LocalToScreen() const {
 UiRect RectTransform::ScreenRect() const {
     Affine2 map = LocalToScreen();
     UiRect r = LocalRect();
-    glm::vec2 c[4] = {map.Apply(r.min), map.Apply({r.max.x, r.min.y}), map.Apply(r.max), map.Apply({r.min.x, r.max.y})};
+    glm::vec2 c[4] = {map.Apply(r.min), map.Apply({r.max.x, r.min.y}), map.Apply(r.max),
+                      map.Apply({r.min.x, r.max.y})};
     UiRect out{c[0], c[0]};
     for (glm::vec2 p : c) {
         out.min = glm::min(out.min, p);

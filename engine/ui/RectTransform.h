@@ -56,7 +56,8 @@ public:
     /// The root canvas above (or on) this object, or null.
     Canvas* RootCanvas() const;
 
-    /// Keeps the anchored position when the parent's rect moved or resized (the UI system calls it each pass).
+    /// Keeps the anchored position when the parent's rect moved or resized (the UI system calls it each
+    /// pass).
     void Refresh();
     /// The same for the UI system's top-down pass, which knows the parent's element and size
     /// (null at the top); returns this element's size.
@@ -67,8 +68,8 @@ public:
         // Bytes, not ==: a NaN edited in or out counts as a change. (memcmp: the web build's
         // standard library has no std::bit_cast.)
         auto same = [](const glm::vec2& a, const glm::vec2& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-        return same(anchorMin, laid_.anchorMin) && same(anchorMax, laid_.anchorMax) && same(pivot, laid_.pivot) &&
-               same(sizeDelta, laid_.sizeDelta) && !IsDestroyed();
+        return same(anchorMin, laid_.anchorMin) && same(anchorMax, laid_.anchorMax) &&
+               same(pivot, laid_.pivot) && same(sizeDelta, laid_.sizeDelta) && !IsDestroyed();
     }
 
     void Awake() override;

@@ -25,8 +25,12 @@ void Slider::UpdateFill() {
     fill->anchorMax.x = NormalizedValue();
 }
 
-void Slider::OnEnable() { UpdateFill(); }
+void Slider::OnEnable() {
+    UpdateFill();
+}
 
-void Slider::LateUpdate() { UpdateFill(); }
+void Slider::LateUpdate() {
+    UpdateFill();
+}
 
 } // namespace zc

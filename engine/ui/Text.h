@@ -14,10 +14,10 @@ namespace zc {
 class Text : public Graphic {
 public:
     std::string text;
-    float fontSize = 40;  // canvas units
+    float fontSize = 40; // canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
-    bool wrap = true;     // off: lines run past the rect's width
+    bool wrap = true;         // off: lines run past the rect's width
     bool shrinkToFit = false; // one line, in a smaller font where it is wider than the rect
     bool outline = false;
     Color outlineColor = Colors::Black;

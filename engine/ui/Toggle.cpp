@@ -7,9 +7,13 @@
 
 namespace zc {
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (on == isOn_) {
@@ -23,7 +27,8 @@ void Toggle::Set(bool on, bool notify) {
     }
     if (!notify) return;
     std::vector<std::function<void(bool)>> listeners = listeners_;
-    for (auto& listener : listeners) listener(on);
+    for (auto& listener : listeners)
+        listener(on);
 }
 
 void Toggle::UpdateGraphic() {
@@ -32,9 +37,11 @@ void Toggle::UpdateGraphic() {
     // The "on" look may be drawn in pieces (a track with its knob as a child): all of it shows
     // and hides together, or the off state would still draw the on knob.
     g->SetEnabled(isOn_);
-    if (&g->GetGameObject() == &GetGameObject()) return; // the toggle's own image: its children are not the look
+    if (&g->GetGameObject() == &GetGameObject())
+        return; // the toggle's own image: its children are not the look
     for (Transform* child : g->GetTransform().Children()) {
-        for (Graphic* piece : child->GetGameObject().GetComponentsInChildren<Graphic>(true)) piece->SetEnabled(isOn_);
+        for (Graphic* piece : child->GetGameObject().GetComponentsInChildren<Graphic>(true))
+            piece->SetEnabled(isOn_);
     }
 }
 
@@ -47,9 +54,13 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
-ToggleGroup* Toggle::Group() const { return group_.Get(); }
+ToggleGroup* Toggle::Group() const {
+    return group_.Get();
+}
 
-void Toggle::OnEnable() { UpdateGraphic(); }
+void Toggle::OnEnable() {
+    UpdateGraphic();
+}
 
 void Toggle::OnDestroy() {
     if (ToggleGroup* group = group_.Get()) group->Unregister(*this);

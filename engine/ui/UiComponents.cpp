@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/LayoutOverlap.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -33,8 +33,10 @@ bool ReadImageSprite(Image& image, const nlohmann::json& j, FieldContext& ctx) {
 /// "slice": true is the short form of "type": "Sliced".
 bool ReadSlice(Image& image, const nlohmann::json& j, FieldContext& ctx) {
     if (!j.is_boolean()) return ctx.Fail("expects true or false");
-    if (j.get<bool>()) image.type = ImageType::Sliced;
-    else if (image.type == ImageType::Sliced) image.type = ImageType::Simple;
+    if (j.get<bool>())
+        image.type = ImageType::Sliced;
+    else if (image.type == ImageType::Sliced)
+        image.type = ImageType::Simple;
     return true;
 }
 
@@ -64,14 +66,17 @@ bool ReadGroup(Toggle& toggle, const nlohmann::json& j, FieldContext& ctx) {
 } // namespace
 
 void RegisterUiComponents() {
-    RegisterEnumNames<ImageType>({{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
-    RegisterEnumNames<FillMethod>({{"Horizontal", FillMethod::Horizontal}, {"Radial360", FillMethod::Radial360}});
+    RegisterEnumNames<ImageType>(
+        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
+    RegisterEnumNames<FillMethod>(
+        {{"Horizontal", FillMethod::Horizontal}, {"Radial360", FillMethod::Radial360}});
     TemplateLoader::RegisterNodeKey("rect", ReadRect);
 
     Reflect<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
 
     Reflect<Image>("Image")
-        .Setter("sprite", ReadImageSprite).Asset("sprite")
+        .Setter("sprite", ReadImageSprite)
+        .Asset("sprite")
         .Field("color", &Graphic::color)
         .Field("raycastTarget", &Graphic::raycastTarget)
         .Field("imageType", &Image::type) // "type" names the component itself
@@ -95,7 +100,8 @@ void RegisterUiComponents() {
         .Field("outline", &Text::outline)
         .Field("outlineColor", &Text::outlineColor)
         .Field("outlineWidth", &Text::outlineWidth)
-        .Field("font", &Text::fontPath).Asset("font");
+        .Field("font", &Text::fontPath)
+        .Asset("font");
 
     SkeletonFields(Reflect<SkeletonGraphic>("SkeletonGraphic"))
         .Field("color", &Graphic::color)

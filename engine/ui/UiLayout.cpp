@@ -62,14 +62,18 @@ void UiLayout::Collect(Transform& t, int32_t parent) {
     const auto index = static_cast<int32_t>(nodes_.size());
     GameObject& object = t.GetGameObject();
     nodes_.push_back({&t, object.Ref(), parent, static_cast<uint32_t>(items_.size()), 0,
-                      static_cast<uint32_t>(serials_.size()), static_cast<uint32_t>(object.Components().size())});
+                      static_cast<uint32_t>(serials_.size()),
+                      static_cast<uint32_t>(object.Components().size())});
     for (const auto& c : object.Components()) {
         serials_.push_back(c->Serial());
-        if (auto* rect = ComponentCast<RectTransform>(c.get())) items_.push_back({rect, nullptr});
-        else if (auto* drawable = ComponentCast<Drawable>(c.get())) items_.push_back({nullptr, drawable});
+        if (auto* rect = ComponentCast<RectTransform>(c.get()))
+            items_.push_back({rect, nullptr});
+        else if (auto* drawable = ComponentCast<Drawable>(c.get()))
+            items_.push_back({nullptr, drawable});
     }
     nodes_[index].itemCount = static_cast<uint32_t>(items_.size()) - nodes_[index].firstItem;
-    for (Transform* child : t.Children()) Collect(*child, index);
+    for (Transform* child : t.Children())
+        Collect(*child, index);
     nodes_[index].end = static_cast<uint32_t>(nodes_.size());
 }
 
@@ -77,7 +81,8 @@ void UiLayout::Rebuild(const Scene& scene, const std::vector<Canvas*>& canvases)
     nodes_.clear();
     items_.clear();
     serials_.clear();
-    for (Canvas* canvas : canvases) Collect(canvas->GetTransform(), -1);
+    for (Canvas* canvas : canvases)
+        Collect(canvas->GetTransform(), -1);
     watches_.clear();
     firstWatch_.clear();
     outside_.clear();
@@ -93,7 +98,8 @@ void UiLayout::Rebuild(const Scene& scene, const std::vector<Canvas*>& canvases)
         }
     }
     firstWatch_.push_back(static_cast<uint32_t>(watches_.size()));
-    for (Watch& w : watches_) w.next = firstWatch_[nodes_[w.node].end];
+    for (Watch& w : watches_)
+        w.next = firstWatch_[nodes_[w.node].end];
     canvases_ = canvases;
     componentsVersion_ = scene.ComponentsVersion();
     hierarchyVersion_ = Transform::HierarchyVersion();
@@ -152,7 +158,8 @@ void UiLayout::Refresh(const Scene& scene, const std::vector<Canvas*>& canvases)
         LayOut(0, all);
         return;
     }
-    for (uint32_t n : outside_) LayOut(n, nodes_[n].end);
+    for (uint32_t n : outside_)
+        LayOut(n, nodes_[n].end);
     for (size_t i = 0; i < watches_.size();) {
         const Watch& w = watches_[i];
         // Hidden panels wait: an edit of their own values is laid out once they show again.

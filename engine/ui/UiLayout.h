@@ -36,8 +36,8 @@ private:
         uint32_t itemCount;
         uint32_t firstSerial; // its components' serials in serials_
         uint32_t componentCount;
-        uint32_t end = 0;     // one past its last descendant's node
-        bool underElement = false; // a canvas whose parent object is an element
+        uint32_t end = 0;                   // one past its last descendant's node
+        bool underElement = false;          // a canvas whose parent object is an element
         const RectTransform* own = nullptr; // set by the pass: the element its children's anchors refer to
         glm::vec2 ownSize{0};
     };

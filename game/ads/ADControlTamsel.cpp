@@ -22,7 +22,9 @@ BridgeState& State() {
     return state;
 }
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 /// Runs InitAd, then the one call on the instance; a failure is logged and answers onFailure.
 template <class Fn> bool Guarded(Fn&& call, bool onFailure = false) {
@@ -61,7 +63,9 @@ void ADControlTamsel::UseProvider(std::unique_ptr<AdProvider> provider) {
     state.isVideoCompleted = false;
 }
 
-AdProvider& ADControlTamsel::Provider() { return *State().provider; }
+AdProvider& ADControlTamsel::Provider() {
+    return *State().provider;
+}
 
 void ADControlTamsel::InitAd() {
     AdProvider& provider = *State().provider;
@@ -175,13 +179,17 @@ void ADControlTamsel::ShowRewardedVideo(CompleteAction completeAction, std::func
     if (failAction) failAction();
 }
 
-bool ADControlTamsel::IsVideoCompleted() { return State().isVideoCompleted; }
+bool ADControlTamsel::IsVideoCompleted() {
+    return State().isVideoCompleted;
+}
 
 void ADControlTamsel::Awake() {
     if (!State().instance) State().instance = ComponentRef<ADControlTamsel>(this);
 }
 
-void ADControlTamsel::Start() { InitAd(); }
+void ADControlTamsel::Start() {
+    InitAd();
+}
 
 void ADControlTamsel::OnApplicationFocus(bool hasFocus) {
     BridgeState& state = State();

@@ -20,9 +20,12 @@ constexpr float CountdownSize = 150, DoneSize = 84; // a word needs a smaller si
 /// A language text of the game; the English one when no game runs (the provider's own tests).
 std::string Say(int id) {
     static const std::pair<int, const char*> english[] = {
-        {TitleText, "Advertisement"},  {DoneText, "Done"},
-        {CloseText, "Close"},          {AdOverlay::InterstitialText, "Interstitial"},
-        {AdOverlay::RewardedText, "Rewarded video"}, {AdOverlay::RewardedInterstitialText, "Rewarded interstitial"}};
+        {TitleText, "Advertisement"},
+        {DoneText, "Done"},
+        {CloseText, "Close"},
+        {AdOverlay::InterstitialText, "Interstitial"},
+        {AdOverlay::RewardedText, "Rewarded video"},
+        {AdOverlay::RewardedInterstitialText, "Rewarded interstitial"}};
     if (Context::Exists()) {
         if (auto text = Context::Interface().GetModel<ConfigModel>().GetLangs(id)) return *text;
     }
@@ -38,8 +41,8 @@ using overlay::AddLabel;
 
 AdOverlay& AdOverlay::Show(int kindText, float seconds, std::function<void(bool)> onClose) {
     GameObject& root = overlay::Root("AdOverlay");
-    GameObject& card = AddImage(root, "Card", "UISprite/panel_big", {0, 80}, {860, 1180}, ImageType::Sliced)
-                           .GetGameObject();
+    GameObject& card =
+        AddImage(root, "Card", "UISprite/panel_big", {0, 80}, {860, 1180}, ImageType::Sliced).GetGameObject();
     AddImage(card, "Badge", "UISprite/ad_badge", {-330, 480}, {120, 96}).raycastTarget = false;
     AddLabel(card, "Title", Say(TitleText), 80, {40, 480}, {640, 120});
     Image& logo = AddImage(card, "Logo", "UISprite/logo", {0, 250}, {760, 220});

@@ -18,8 +18,8 @@ public:
         bool neverReady = false;
         /// JSON-lines file for analytics events; empty: log lines only.
         std::string analyticsPath;
-        float readyDelay = 1;       // seconds of real time after start and after each showing
-        float rewardedSeconds = 5;  // countdown of rewarded videos and rewarded interstitials
+        float readyDelay = 1;      // seconds of real time after start and after each showing
+        float rewardedSeconds = 5; // countdown of rewarded videos and rewarded interstitials
         float interstitialSeconds = 3;
     };
 

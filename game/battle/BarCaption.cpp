@@ -16,6 +16,8 @@ std::string BarNumber(float value) {
     return text == "-0" ? "0" : text;
 }
 
-std::string BarCaption(float value, float max) { return BarNumber(value) + "/" + BarNumber(max); }
+std::string BarCaption(float value, float max) {
+    return BarNumber(value) + "/" + BarNumber(max);
+}
 
 } // namespace zc

@@ -10,7 +10,7 @@ class Slider;
 class SpriteRenderer;
 
 class BarFill : public Component {
-  public:
+public:
     ComponentRef<Slider> slider;       ///< none: the slider on this object
     ComponentRef<SpriteRenderer> fill; ///< a sliced sprite centred on the bar
     float width = 2;                   ///< world units at a full bar

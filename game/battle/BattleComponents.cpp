@@ -41,13 +41,17 @@ void RegisterBattleComponents() {
         .Field("spacing", &SplineBlockController::spacing)
         .Field("moveSpeed", &SplineBlockController::moveSpeed)
         .Field("upMoveSpeed", &SplineBlockController::upMoveSpeed)
-        .Field("bodySprites", &SplineBlockController::bodySprites).Asset("sprite");
+        .Field("bodySprites", &SplineBlockController::bodySprites)
+        .Asset("sprite");
     Reflect<BattleScenery>("BattleScenery")
-        .Field("field", &BattleScenery::field).Asset("sprite")
-        .Field("flank", &BattleScenery::flank).Asset("sprite");
+        .Field("field", &BattleScenery::field)
+        .Asset("sprite")
+        .Field("flank", &BattleScenery::flank)
+        .Asset("sprite");
     Reflect<ChainTrack>("ChainTrack")
         .Field("path", &ChainTrack::path)
-        .Field("sprite", &ChainTrack::sprite).Asset("sprite")
+        .Field("sprite", &ChainTrack::sprite)
+        .Asset("sprite")
         .Field("width", &ChainTrack::width)
         .Field("color", &ChainTrack::color)
         .Field("sortingOrder", &Drawable::sortingOrder);

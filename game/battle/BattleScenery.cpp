@@ -14,7 +14,9 @@ namespace zc {
 
 namespace {
 
-glm::vec2 WorldSize(const Sprite& sprite) { return sprite.Size() / sprite.ppu; }
+glm::vec2 WorldSize(const Sprite& sprite) {
+    return sprite.Size() / sprite.ppu;
+}
 
 } // namespace
 

@@ -12,7 +12,7 @@
 namespace zc {
 
 class Body : public BaseController {
-  public:
+public:
     float currentHealth = 0;
     std::function<void()> destroyAction;
     EnemyType type = EnemyType::Normal;
@@ -47,7 +47,7 @@ class Body : public BaseController {
 
     void Awake() override;
 
-  private:
+private:
     void Squash();
     void Die();
 

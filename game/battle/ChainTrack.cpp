@@ -17,7 +17,9 @@ constexpr float ShortestTile = 0.5f;
 
 } // namespace
 
-void ChainTrack::Start() { Build(); }
+void ChainTrack::Start() {
+    Build();
+}
 
 void ChainTrack::Build() {
     left_.clear();

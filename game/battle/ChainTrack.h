@@ -19,8 +19,8 @@ class ChainTrack : public Drawable {
 public:
     // Set in the level template.
     ComponentRef<SplinePath> path;
-    std::string sprite;     ///< one tile: across the track left to right, along it bottom to top
-    float width = 2.6f;     ///< world units across
+    std::string sprite; ///< one tile: across the track left to right, along it bottom to top
+    float width = 2.6f; ///< world units across
     Color color = Colors::White;
 
     void Start() override;

@@ -1,6 +1,6 @@
 // Attack bar and strike of heads and bosses.
-#include "game/battle/feedback/Feedback.h"
 #include "game/battle/EnemyAttack.h"
+#include "game/battle/feedback/Feedback.h"
 
 #include <algorithm>
 

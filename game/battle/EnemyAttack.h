@@ -11,7 +11,7 @@ class Slider;
 class TextRenderer;
 
 class EnemyAttack : public BaseController {
-  public:
+public:
     bool isBoss = false;
     ComponentRef<Slider> Hp;
     ComponentRef<TextRenderer> hp_text; ///< the bar's caption
@@ -23,7 +23,7 @@ class EnemyAttack : public BaseController {
     void Update() override;
     bool OnAnimationEvent(std::string_view name) override;
 
-  private:
+private:
     void ShowBar(float value, float max);
 
     // What the caption shows: it is formatted again only when a number changed.

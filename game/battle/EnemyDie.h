@@ -6,7 +6,7 @@
 namespace zc {
 
 class EnemyDie : public BaseController {
-  public:
+public:
     /// Ends the wave: the scene's path controller's DestroyQC.
     void Die();
 

@@ -6,7 +6,7 @@
 namespace zc {
 
 class GravitySimulator : public Component {
-  public:
+public:
     float gravity = -9.81f; ///< units/s²
     float verticalVelocity = 0;
     float groundY = 0;

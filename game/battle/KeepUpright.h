@@ -9,7 +9,7 @@
 namespace zc {
 
 class KeepUpright : public Component {
-  public:
+public:
     glm::vec3 offset{0, -1.4f, 0}; ///< world units from the parent's position
 
     void LateUpdate() override;

@@ -1,5 +1,6 @@
 // The hero: follows the finger sideways, keeping 100 reference pixels from the edges of the
-// playfield (so its reach is the same on every window and phone), and releases the stream of water drops that the gates turn into ammunition.
+// playfield (so its reach is the same on every window and phone), and releases the stream of water drops that
+// the gates turn into ammunition.
 #pragma once
 
 #include <string>
@@ -15,7 +16,7 @@ class SkeletonAnimation;
 class Water;
 
 class PlayerController : public BaseController {
-  public:
+public:
     /// Pixels of the 1080-wide reference screen the hero keeps from either edge of the playfield;
     /// scaled to the playfield's width in drawing pixels, so that the reach does not depend on
     /// the window size or the device pixel ratio.
@@ -40,7 +41,7 @@ class PlayerController : public BaseController {
     void Update() override;
     void LateUpdate() override;
 
-  private:
+private:
     void FollowPointer();
     void Stream();
 };

@@ -1,6 +1,6 @@
 // Waves, chain movement, bosses and the win.
-#include "game/battle/feedback/Feedback.h"
 #include "game/battle/SplineBlockController.h"
+#include "game/battle/feedback/Feedback.h"
 
 #include <algorithm>
 #include <cmath>

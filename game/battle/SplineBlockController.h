@@ -20,7 +20,7 @@ class Spline;
 class SplinePath;
 
 class SplineBlockController : public BaseController {
-  public:
+public:
     /// A member's path state: the object it drives and its parameter on its path.
     struct MovingBlock {
         GameObjectRef transform;
@@ -67,7 +67,7 @@ class SplineBlockController : public BaseController {
     void Start() override;
     void Update() override;
 
-  private:
+private:
     Coroutine SpawnBlocksSequentially();
     bool SpawnedMemberClear(GameObjectRef member) const;
     GameObject* SpawnMember(const std::string& prefab);

@@ -22,7 +22,8 @@ public:
     }
     /// The same, calling the listener at once with the current value first.
     template <class T, class Fn> Unregister ListenWithInitValue(Observable<T>& value, Fn&& fn) {
-        return UnRegisterWhenGameObjectDestroyed(value.RegisterWithInitValue(std::forward<Fn>(fn)), GetGameObject());
+        return UnRegisterWhenGameObjectDestroyed(value.RegisterWithInitValue(std::forward<Fn>(fn)),
+                                                 GetGameObject());
     }
 };
 

@@ -19,7 +19,9 @@ void BasicButton::RemoveAllListener() {
     if (Button* button = GetButton()) button->RemoveAllListeners();
 }
 
-void BasicButton::PlayAudioEffect() { GetSystem<AudioSystem>().OnPlaySoundEffect("ButtonClick"); }
+void BasicButton::PlayAudioEffect() {
+    GetSystem<AudioSystem>().OnPlaySoundEffect("ButtonClick");
+}
 
 void BasicButton::RedPoint(bool show) {
     if (Transform* dot = GetTransform().Find("RedPoint")) dot->GetGameObject().SetActive(show);

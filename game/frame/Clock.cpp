@@ -17,7 +17,9 @@ std::optional<int64_t>& FixedNow() {
     return fixed;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -34,7 +36,9 @@ int ReadDigits(std::string_view text, size_t at, size_t count) {
     return value;
 }
 
-int64_t SecondOfDay(const DateTime& time) { return time.hour * 3600 + time.minute * 60 + time.second; }
+int64_t SecondOfDay(const DateTime& time) {
+    return time.hour * 3600 + time.minute * 60 + time.second;
+}
 
 // The civil date of a day count since 1970-01-01 (inverse of DaysFromCivil).
 DateTime CivilFromDays(int64_t days) {
@@ -115,11 +119,17 @@ std::optional<DateTime> Parse(std::string_view text) {
     return time;
 }
 
-int64_t NowInstant() { return FixedNow() ? *FixedNow() : static_cast<int64_t>(std::time(nullptr)); }
+int64_t NowInstant() {
+    return FixedNow() ? *FixedNow() : static_cast<int64_t>(std::time(nullptr));
+}
 
-DateTime Now() { return LocalTime(NowInstant()); }
+DateTime Now() {
+    return LocalTime(NowInstant());
+}
 
-std::string NowText() { return Format(Now()); }
+std::string NowText() {
+    return Format(Now());
+}
 
 DateTime Today() {
     DateTime today = Now();
@@ -138,9 +148,13 @@ bool SetNow(std::string_view text) {
     return true;
 }
 
-void Advance(int64_t seconds) { FixedNow() = NowInstant() + seconds; }
+void Advance(int64_t seconds) {
+    FixedNow() = NowInstant() + seconds;
+}
 
-void ClearNow() { FixedNow().reset(); }
+void ClearNow() {
+    FixedNow().reset();
+}
 
 int64_t DaysFromCivil(int year, int month, int day) {
     // Counts from March so that the leap day ends the year.
@@ -160,7 +174,9 @@ int64_t SecondsBetween(const DateTime& a, const DateTime& b) {
     return DaysBetween(a, b) * SecondsPerDay + SecondOfDay(b) - SecondOfDay(a);
 }
 
-int64_t WholeDaysBetween(const DateTime& a, const DateTime& b) { return SecondsBetween(a, b) / SecondsPerDay; }
+int64_t WholeDaysBetween(const DateTime& a, const DateTime& b) {
+    return SecondsBetween(a, b) / SecondsPerDay;
+}
 
 DateTime AddSeconds(const DateTime& time, int64_t seconds) {
     const int64_t day = DaysFromCivil(time.year, time.month, time.day);

@@ -20,7 +20,9 @@ constexpr float ButtonHeight = 50;
 
 } // namespace
 
-bool DeveloperModelScript::bodyClick() { return BodyClick(); }
+bool DeveloperModelScript::bodyClick() {
+    return BodyClick();
+}
 
 void DeveloperModelScript::Start() {
     developerModelState_ = true;

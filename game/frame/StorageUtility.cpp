@@ -5,15 +5,21 @@
 
 namespace zc {
 
-void StorageUtility::SetInt(const std::string& key, int value) { Prefs::Current().SetInt(key, value); }
+void StorageUtility::SetInt(const std::string& key, int value) {
+    Prefs::Current().SetInt(key, value);
+}
 
 int StorageUtility::GetInt(const std::string& key, int defaultValue) const {
     return Prefs::Current().GetInt(key, defaultValue);
 }
 
-bool StorageUtility::TryGet(const std::string& key) const { return Prefs::Current().HasKey(key); }
+bool StorageUtility::TryGet(const std::string& key) const {
+    return Prefs::Current().HasKey(key);
+}
 
-void StorageUtility::SetFloat(const std::string& key, float value) { Prefs::Current().SetFloat(key, value); }
+void StorageUtility::SetFloat(const std::string& key, float value) {
+    Prefs::Current().SetFloat(key, value);
+}
 
 float StorageUtility::GetFloat(const std::string& key, float defaultValue) const {
     return Prefs::Current().GetFloat(key, defaultValue);

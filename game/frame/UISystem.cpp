@@ -100,7 +100,9 @@ std::vector<std::string> UISystem::StackNames() const {
     return names;
 }
 
-BaseUI* UISystem::Top() const { return stackUI.empty() ? nullptr : stackUI.back().Get(); }
+BaseUI* UISystem::Top() const {
+    return stackUI.empty() ? nullptr : stackUI.back().Get();
+}
 
 BaseUI* UISystem::Find(const std::string& name) const {
     auto it = stackDic.find(name);

@@ -13,8 +13,8 @@ class FightModel : public IModel {
 public:
     enum class WeaponType { Weapon_1 = 0, Weapon_2 = 1, Weapon_3 = 2, Weapon_4 = 3 };
 
-    Observable<int> BulletCount;       ///< ammunition; each shot spends 1
-    Observable<int> unlockWeaponCount; ///< weapon slots in use
+    Observable<int> BulletCount;           ///< ammunition; each shot spends 1
+    Observable<int> unlockWeaponCount;     ///< weapon slots in use
     Observable<WeaponType> RandomWeapon;   ///< what the unlock gate gives in this battle
     Observable<WeaponType> TreasureWeapon; ///< won from a card; Weapon_1 means none
     Observable<int> NowWave;               ///< current wave, from 1
@@ -24,14 +24,14 @@ public:
     Observable<float> EnemyAtk;            ///< the chain's next strike
     Observable<float> EnemyAtkMax;         ///< the chain's strike at full strength this wave
     Observable<float> BossAtk;
-    Observable<float> Hp;                  ///< hero's current health
-    Observable<float> AddAtk;              ///< card bonuses, percent
+    Observable<float> Hp;     ///< hero's current health
+    Observable<float> AddAtk; ///< card bonuses, percent
     Observable<float> AddAtkSpeed;
     Observable<float> AddCrt;
     Observable<float> AddCrtDamage;
     Observable<float> StreamProgressForLevel; ///< share of the level's enemies destroyed, 0..1
     Observable<float> ReviveCount;
-    Observable<float> PAGEUP;                 ///< shield seconds after a revive
+    Observable<float> PAGEUP; ///< shield seconds after a revive
     /// The battle's level object, set by the level entry; not reset between battles.
     Observable<GameObjectRef> LevelGameObject;
 

@@ -11,15 +11,18 @@ namespace {
 
 template <class T> void PersistTo(Observable<T>& value, StorageUtility& storage, const char* key) {
     value.Register([&storage, key](const T& v) {
-        if constexpr (std::is_same_v<T, std::string>) storage.SetString(key, v);
-        else storage.SetInt(key, v);
+        if constexpr (std::is_same_v<T, std::string>)
+            storage.SetString(key, v);
+        else
+            storage.SetInt(key, v);
     });
 }
 
 // A stored value the game itself never writes (an edited save) gives way to the default.
 int Checked(const char* key, int stored, int lowest, int highest, int fallback) {
     if (stored >= lowest && stored <= highest) return stored;
-    Log::Warning("GameModel: stored %s %d is outside %d..%d; using %d", key, stored, lowest, highest, fallback);
+    Log::Warning("GameModel: stored %s %d is outside %d..%d; using %d", key, stored, lowest, highest,
+                 fallback);
     return fallback;
 }
 
@@ -38,13 +41,16 @@ void GameModel::OnInit() {
     // Only a missing key gives a new player's stamina; a stored 0 stays 0.
     const bool hasStamina = storage.TryGet("StaminaBar");
     StaminaBar.SetValueWithoutEvent(
-        hasStamina ? Checked("StaminaBar", storage.GetInt("StaminaBar", 0), 0, MaxInt, StartStamina) : StartStamina);
+        hasStamina ? Checked("StaminaBar", storage.GetInt("StaminaBar", 0), 0, MaxInt, StartStamina)
+                   : StartStamina);
     StaminaBar.Register([this, &storage](int value) {
         // The time goes first (its own listener stores it). When the text is unchanged it is stored
         // here: the launch time supplied at load is not in the store yet.
         const std::string now = Clock::NowText();
-        if (LastTimeKey.Value() == now) storage.SetString("LastTimeKey", now);
-        else LastTimeKey = now;
+        if (LastTimeKey.Value() == now)
+            storage.SetString("LastTimeKey", now);
+        else
+            LastTimeKey = now;
         storage.SetInt("StaminaBar", value);
     });
 

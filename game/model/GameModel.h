@@ -61,6 +61,8 @@ constexpr int ClampToInt(int64_t value) {
 }
 
 /// a + b held at the limits of int, so that a stored count never wraps round.
-constexpr int SaturatingAdd(int a, int64_t b) { return ClampToInt(int64_t(a) + b); }
+constexpr int SaturatingAdd(int a, int64_t b) {
+    return ClampToInt(int64_t(a) + b);
+}
 
 } // namespace zc

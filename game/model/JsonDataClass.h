@@ -11,9 +11,9 @@ namespace zc {
 
 /// One row of "JsonData/HeroProperty": a hero, addressed by its position in the table.
 struct HeroProperty {
-    int name = 0;     ///< id of the hero's name in the text table
-    float exp = 0;    ///< upgrade price factor: an upgrade costs exp × current level coins
-    float Hp = 0;     ///< health at level 1
+    int name = 0;  ///< id of the hero's name in the text table
+    float exp = 0; ///< upgrade price factor: an upgrade costs exp × current level coins
+    float Hp = 0;  ///< health at level 1
     float HpIncrease = 0;
     float Damage = 0; ///< damage per hit at level 1
     float DamageIncrease = 0;

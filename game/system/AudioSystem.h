@@ -14,7 +14,7 @@
 namespace zc {
 
 class AudioSystem : public ISystem {
-  public:
+public:
     /// Switches the music (looping); an empty name mutes it. The same clip already playing continues.
     void ChangeBGM(std::string_view name);
     /// Fades the music volume to value over 1 s of unscaled time, starting the music if it is not playing.
@@ -39,10 +39,10 @@ class AudioSystem : public ISystem {
     /// starts now.
     void AddClips(std::vector<AudioClipPtr> clips);
 
-  protected:
+protected:
     void OnInit() override;
 
-  private:
+private:
     AudioSource& Bgm() const;
     /// The first effect source not playing, or a new one on the "SoundEffect" object.
     AudioSource& FreeSource();

@@ -21,7 +21,7 @@ namespace zc {
 /// Objects of one pooled name (or text kind) in creation order, each with a free flag.
 /// A request scans from the lowest possibly free place; marking allocates nothing.
 class PoolFreeList {
-  public:
+public:
     /// Appends a new object (in use) and returns its place in creation order.
     size_t Add(GameObjectRef object);
     void MarkFree(size_t index);
@@ -32,7 +32,7 @@ class PoolFreeList {
     GameObject* Oldest() const;
     size_t FreeCount() const { return freeCount_; }
 
-  private:
+private:
     std::vector<GameObjectRef> objects_;
     std::vector<bool> free_; // by place in creation order
     size_t freeCount_ = 0;
@@ -41,7 +41,7 @@ class PoolFreeList {
 
 /// Put on every pooled object: tells its free list when the object is freed or taken.
 class PoolMember : public Component {
-  public:
+public:
     std::weak_ptr<PoolFreeList> list;
     size_t index = 0;
 
@@ -50,7 +50,7 @@ class PoolMember : public Component {
 };
 
 class ObjectPool : public ISystem {
-  public:
+public:
     /// Every floating text ever created with its kind, in creation order.
     std::vector<std::pair<GameObjectRef, std::string>> Tmp_TextPool;
     /// Every projectile, explosion and water drop ever created, in creation order.
@@ -78,17 +78,18 @@ class ObjectPool : public ISystem {
     GameObject* GetBloodObjPool(glm::vec3 pos);
     /// Shows `text` as a floating text of kind textName ("Hp_isCritical", "Hp_notCritical") rising from pos.
     GameObject* GetTmpText(glm::vec3 pos, const std::string& text, const std::string& textName);
-    /// Makes hidden floating texts until each kind has `TextsWarmedPerKind` (a second battle finds them made).
+    /// Makes hidden floating texts until each kind has `TextsWarmedPerKind` (a second battle finds them
+    /// made).
     void WarmUpTexts();
     /// Shows the "Ad failed to load" notice, restarting its rise when it is already showing.
     void GetADText();
     /// Frees every floating text and every projectile (blood effects are left alone).
     void HideAllCreate();
 
-  protected:
+protected:
     void OnInit() override;
 
-  private:
+private:
     using KindCheck = bool (*)(const GameObject&);
     GameObject* GetBulletWith(const std::string& name, glm::vec3 pos, glm::quat angle, KindCheck fits);
     /// The group object named `name` below `father`, created on first need.
@@ -107,7 +108,8 @@ class ObjectPool : public ISystem {
 };
 
 template <class Fits> GameObject* PoolFreeList::TakeFirst(Fits&& fits) {
-    while (firstFree_ < free_.size() && !free_[firstFree_]) ++firstFree_;
+    while (firstFree_ < free_.size() && !free_[firstFree_])
+        ++firstFree_;
     for (size_t i = firstFree_; i < free_.size() && freeCount_ > 0; ++i) {
         if (!free_[i]) continue;
         GameObject* object = objects_[i].Get();

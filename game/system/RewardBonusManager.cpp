@@ -21,8 +21,12 @@ using WeaponType = FightModel::WeaponType;
 constexpr int RecoveryIndex = 0;
 constexpr int FirstWeaponIndex = 5;
 
-FightModel& Fight() { return Context::Interface().GetModel<FightModel>(); }
-float MaxHp() { return Context::Interface().GetSystem<PlayerSystem>().Hp(); }
+FightModel& Fight() {
+    return Context::Interface().GetModel<FightModel>();
+}
+float MaxHp() {
+    return Context::Interface().GetSystem<PlayerSystem>().Hp();
+}
 
 std::string LangText(int id) {
     return Context::Interface().GetModel<ConfigModel>().GetLangs(id).value_or("");
@@ -74,7 +78,8 @@ const RewardBonusManager::Entries& RewardBonusManager::OfferableBonuses() {
     const std::vector<RewardBonusData>& table = RewardBonusDatas();
     Entries& list = offerable_;
     list.clear();
-    for (const RewardBonusData& entry : table) list.push_back(&entry);
+    for (const RewardBonusData& entry : table)
+        list.push_back(&entry);
     FightModel& fight = Fight();
     auto weapon = list.begin() + FirstWeaponIndex;
     if (fight.TreasureWeapon.Value() != WeaponType::Weapon_1) {
@@ -108,7 +113,8 @@ void RewardBonusManager::CreateWeights(const Entries& list, std::vector<float>& 
 
 int RewardBonusManager::RandomByWeights(const std::vector<float>& weights) {
     float total = 0;
-    for (float w : weights) total += w;
+    for (float w : weights)
+        total += w;
     float r = Random::Range(0.0f, total);
     float sum = 0;
     for (size_t i = 0; i < weights.size(); ++i) {

@@ -22,7 +22,8 @@ void LocalizationText::OnModifiedProperties() {
 
 void LocalizationText::RefreshAll() {
     if (!Scene::Current()) return;
-    for (LocalizationText* label : FindObjectsOfType<LocalizationText>(true)) label->OnModifiedProperties();
+    for (LocalizationText* label : FindObjectsOfType<LocalizationText>(true))
+        label->OnModifiedProperties();
 }
 
 void LocalizationText::Reflect() {

@@ -6,6 +6,8 @@
 
 namespace zc {
 
-void RotateSelf::Update() { GetTransform().Rotate({0, 0, DegreesPerSecond * Time::DeltaTime()}); }
+void RotateSelf::Update() {
+    GetTransform().Rotate({0, 0, DegreesPerSecond * Time::DeltaTime()});
+}
 
 } // namespace zc

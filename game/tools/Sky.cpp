@@ -48,7 +48,9 @@ void Sky::SendOff(GameObject& cloud) {
     if (!rect) rect = &cloud.AddComponent<RectTransform>();
     GameObjectRef ref = cloud.Ref();
     TweenFloat(rect->AnchoredPosition().x, -EnterX, duration,
-               [rect](float x) { rect->SetAnchoredPosition({x, rect->AnchoredPosition().y}); })
+               [rect](float x) {
+                   rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+               })
         .SetTarget(ref)
         .SetEase(Ease::Linear)
         .OnComplete([ref] {

@@ -52,7 +52,8 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view inside) {
     std::string_view format = inside.substr(colon + 1);
     if (format.empty() || (format[0] != 'D' && format[0] != 'd')) return std::nullopt;
     if (format.size() == 1) return placeholder; // "D" alone: no padding
-    auto [digitsEnd, digitsError] = std::from_chars(format.data() + 1, format.data() + format.size(), placeholder.digits);
+    auto [digitsEnd, digitsError] =
+        std::from_chars(format.data() + 1, format.data() + format.size(), placeholder.digits);
     if (digitsError != std::errc() || digitsEnd != format.data() + format.size()) return std::nullopt;
     if (placeholder.digits < 0 || placeholder.digits > MaxPadDigits) return std::nullopt;
     return placeholder;
@@ -60,16 +61,23 @@ std::optional<Placeholder> ReadPlaceholder(std::string_view inside) {
 
 } // namespace
 
-std::string FormatNumber(float value) { return PlainDecimal(value); }
-std::string FormatNumber(double value) { return PlainDecimal(value); }
+std::string FormatNumber(float value) {
+    return PlainDecimal(value);
+}
+std::string FormatNumber(double value) {
+    return PlainDecimal(value);
+}
 
 std::string FormatArg::ToText(int digits) const {
     return std::visit(
         [digits](const auto& value) -> std::string {
             using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, int64_t>) return PadDigits(value, digits);
-            else if constexpr (std::is_same_v<T, std::string>) return value;
-            else return FormatNumber(value);
+            if constexpr (std::is_same_v<T, int64_t>)
+                return PadDigits(value, digits);
+            else if constexpr (std::is_same_v<T, std::string>)
+                return value;
+            else
+                return FormatNumber(value);
         },
         value_);
 }
@@ -88,7 +96,8 @@ std::string TextFormat(std::string_view pattern, std::initializer_list<FormatArg
         }
         size_t close = c == '{' ? pattern.find('}', i) : std::string_view::npos;
         std::optional<Placeholder> placeholder;
-        if (close != std::string_view::npos) placeholder = ReadPlaceholder(pattern.substr(i + 1, close - i - 1));
+        if (close != std::string_view::npos)
+            placeholder = ReadPlaceholder(pattern.substr(i + 1, close - i - 1));
         if (!placeholder || placeholder->index >= args.size()) {
             out += c;
             continue;

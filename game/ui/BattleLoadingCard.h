@@ -13,7 +13,7 @@ class Image;
 class Text;
 
 class BattleLoadingCard : public Component {
-  public:
+public:
     /// Builds the root object "BattleLoadingCard" in the current scene; onBack runs once when its
     /// "BackBtn" is pressed, after the card is gone.
     static BattleLoadingCard& Show(bool chinese, std::function<void()> onBack);
@@ -22,7 +22,7 @@ class BattleLoadingCard : public Component {
 
     void Update() override;
 
-  private:
+private:
     ComponentRef<Image> fill_;
     ComponentRef<Text> percent_;
 };

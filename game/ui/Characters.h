@@ -18,7 +18,7 @@ namespace zc {
 struct HeroProperty;
 
 class Characters : public BaseUI {
-  public:
+public:
     enum State { Locked = 0, InUse = 1, Owned = 2 };
 
     /// The object carrying the skeletal picture of the browsed hero.
@@ -55,7 +55,7 @@ class Characters : public BaseUI {
     static int GetState(int n);
     static int GetLevel(int n);
 
-  private:
+private:
     void FirstOpening();
     void Select(int i);
     void Browse(int step);

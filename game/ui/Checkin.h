@@ -12,7 +12,7 @@
 namespace zc {
 
 class Checkin : public PopupPanel {
-  public:
+public:
     /// Sign-ins in one cycle.
     static constexpr int CycleDays = 9;
 
@@ -33,7 +33,7 @@ class Checkin : public PopupPanel {
     /// The advertisement was watched: sign doubled.
     void OnDoubleSignButtonClicked(bool flag, const std::string& text);
 
-  private:
+private:
     /// Signs at this rate unless today is signed.
     void TrySign(int rate);
     void LoadSignData();

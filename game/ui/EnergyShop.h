@@ -7,7 +7,7 @@
 namespace zc {
 
 class EnergyShop : public PopupPanel {
-  public:
+public:
     static constexpr int StaminaPerAd = 25;
 
     ComponentRef<BasicButton> IGA_StaminaBarBtn;

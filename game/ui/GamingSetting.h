@@ -9,7 +9,7 @@
 namespace zc {
 
 class GamingSetting : public BaseUI {
-  public:
+public:
     ComponentRef<BasicButton> OpenBtn;
     ComponentRef<BasicButton> CloseBtn;
     ComponentRef<BasicButton> Quit;
@@ -34,7 +34,7 @@ class GamingSetting : public BaseUI {
     /// Builds the level again for the stamina fee, or returns to the menu and the stamina shop.
     void RestartLevelGame();
 
-  private:
+private:
     void SetBoxShown(bool shown);
 };
 

@@ -9,7 +9,7 @@
 namespace zc {
 
 class GridLayout : public Component {
-  public:
+public:
     glm::vec2 cellSize{200, 200};
     glm::vec2 spacing{20, 20};
     int columns = 3;
@@ -18,7 +18,7 @@ class GridLayout : public Component {
     /// Places every child now.
     void Arrange();
 
-  private:
+private:
     int arranged_ = -1;
 };
 

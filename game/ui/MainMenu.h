@@ -9,7 +9,7 @@
 namespace zc {
 
 class MainMenu : public BaseUI {
-  public:
+public:
     ComponentRef<Text> LevelNameText;
     ComponentRef<BasicButton> StartGameBtn;
     ComponentRef<BasicButton> ShopBtn;

@@ -9,13 +9,13 @@
 namespace zc {
 
 class PopupPanel : public BaseUI {
-  public:
+public:
     void OnShow() override;
     void OnExit() override;
     void OnPause() override {}
     void OnResume() override {}
 
-  protected:
+protected:
     /// The floating "Ad failed to load" notice.
     void Errors();
     /// Writes the reward text for the popup and pushes it on the given layer.

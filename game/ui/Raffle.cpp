@@ -18,8 +18,8 @@ namespace zc {
 
 namespace {
 
-constexpr float IdleSpeed = 10;   // degrees per second while waiting
-constexpr float FullTurns = 1800; // five turns before settling on the sector
+constexpr float IdleSpeed = 10;                      // degrees per second while waiting
+constexpr float FullTurns = 1800;                    // five turns before settling on the sector
 constexpr Color PointedColor{1.0f, 0.85f, 0.25f, 1}; // the prize under the pointer: gold
 constexpr float PointedScale = 1.2f;
 

@@ -12,7 +12,7 @@
 namespace zc {
 
 class Raffle : public PopupPanel {
-  public:
+public:
     ComponentRef<BasicButton> StartBtn;
     ComponentRef<BasicButton> CloseBtn;
     /// Turns about the axis out of the screen; angle 0 points up.
@@ -41,7 +41,7 @@ class Raffle : public PopupPanel {
     float PointerAngle() const;
     void SetPointerAngle(float degrees);
 
-  private:
+private:
     Coroutine DoSpinWheel();
     /// Lights the prize of the sector under the pointer, so the one the wheel stops on stands out.
     void ShowPointedPrize();

@@ -41,7 +41,8 @@ void Setting::SwitchLanguage(int language) {
 
 void Setting::ShowLanguage() {
     int language = GetModel<ConfigModel>().LangIndex.Value();
-    for (auto [button, own] : {std::pair{ChineseBtn.Get(), ConfigModel::Chinese}, std::pair{EnglishBtn.Get(), ConfigModel::English}}) {
+    for (auto [button, own] : {std::pair{ChineseBtn.Get(), ConfigModel::Chinese},
+                               std::pair{EnglishBtn.Get(), ConfigModel::English}}) {
         if (Button* b = button ? button->GetButton() : nullptr) b->interactable = language != own;
     }
 }

@@ -10,7 +10,7 @@
 namespace zc {
 
 class Setting : public PopupPanel {
-  public:
+public:
     ComponentRef<Toggle> BgmTog;
     ComponentRef<Toggle> SeTog;
     ComponentRef<BasicButton> CloseBtn;
@@ -25,7 +25,7 @@ class Setting : public PopupPanel {
     /// panels not on the stack.
     void SwitchLanguage(int language);
 
-  private:
+private:
     void ShowLanguage();
 };
 

@@ -7,7 +7,7 @@
 namespace zc {
 
 class Shop : public PopupPanel {
-  public:
+public:
     static constexpr int StaminaPerAd = 25;
     static constexpr int CoinsPerAd = 500;
     static constexpr int ExchangeStamina = 5;
@@ -22,7 +22,7 @@ class Shop : public PopupPanel {
     /// The 100-coin exchange; refused without a word below 100 coins.
     void ExchangeCoins();
 
-  private:
+private:
     /// Requests the advertisement for one offer; the grant runs when it was watched.
     void OfferForAd(std::function<void()> grant);
 };

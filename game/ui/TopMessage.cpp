@@ -43,7 +43,8 @@ void TopMessage::OnShow() {
 
 void TopMessage::ShowCountdown(int stamina) {
     // At the cap nothing is counting down: a label left standing would show a frozen time.
-    if (Text* countdown = StaminaBarText_time.Get()) countdown->GetGameObject().SetActive(stamina < RecoveryCap);
+    if (Text* countdown = StaminaBarText_time.Get())
+        countdown->GetGameObject().SetActive(stamina < RecoveryCap);
 }
 
 void TopMessage::OnExit() {

@@ -9,7 +9,7 @@
 namespace zc {
 
 class TopMessage : public BaseUI {
-  public:
+public:
     static constexpr float RecoverySeconds = 1200;
     static constexpr int RecoveryCap = 30;
 
@@ -35,7 +35,7 @@ class TopMessage : public BaseUI {
     /// Adds the points earned while the game was closed; the rest of an interval carries over.
     void RecoverFromOfflineTime();
 
-  private:
+private:
     /// The countdown label shows only below the cap.
     void ShowCountdown(int stamina);
 };

@@ -42,26 +42,33 @@ protected:
         GameObject* faults = Instantiate("Prefab/UI/LayoutFaults", &canvas->GetTransform());
         Assets::SetRoot(ZC_TEST_ASSETS_DIR);
         ASSERT_NE(faults, nullptr);
-        for (int i = 0; i < 3; ++i) app.Frame(1.0f / 60);
+        for (int i = 0; i < 3; ++i)
+            app.Frame(1.0f / 60);
     }
 
     GameApp app;
 };
 
 bool Mentions(const std::vector<std::string>& problems, const std::string& what) {
-    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.find(what) != std::string::npos; });
+    return std::any_of(problems.begin(), problems.end(),
+                       [&](const std::string& p) { return p.find(what) != std::string::npos; });
 }
 
 TEST_F(LayoutProbeTest, ReportsOverflowBrokenWordsAndCoveredButtonsButNotMarkedOverlaps) {
     ShowFaults();
     std::vector<std::string> problems = LayoutProblems(ProbeLayout());
     std::string all;
-    for (const std::string& p : problems) all += p + "\n";
-    EXPECT_TRUE(Mentions(problems, "UpCanvas_1/LayoutFaults/Buy: covered by UpCanvas_1/LayoutFaults/Sticker")) << all;
-    EXPECT_TRUE(Mentions(problems, "UpCanvas_1/LayoutFaults/Note: text \"Much too long for this box\" runs out of its box")) << all;
-    EXPECT_TRUE(Mentions(problems, "UpCanvas_1/LayoutFaults/Dial: text \"Unbreakable\" breaks inside a word")) << all;
+    for (const std::string& p : problems)
+        all += p + "\n";
+    EXPECT_TRUE(Mentions(problems, "UpCanvas_1/LayoutFaults/Buy: covered by UpCanvas_1/LayoutFaults/Sticker"))
+        << all;
+    EXPECT_TRUE(Mentions(
+        problems, "UpCanvas_1/LayoutFaults/Note: text \"Much too long for this box\" runs out of its box"))
+        << all;
+    EXPECT_TRUE(Mentions(problems, "UpCanvas_1/LayoutFaults/Dial: text \"Unbreakable\" breaks inside a word"))
+        << all;
     EXPECT_FALSE(Mentions(problems, "LayoutFaults/Use")) << all;
-    EXPECT_FALSE(Mentions(problems, "Tilted")) << all; // turned side by side: their boxes meet, they do not
+    EXPECT_FALSE(Mentions(problems, "Tilted")) << all;   // turned side by side: their boxes meet, they do not
     EXPECT_FALSE(Mentions(problems, "MainMenu")) << all; // under the dim: out of reach, not judged
 }
 
@@ -78,7 +85,8 @@ TEST_F(LayoutProbeTest, ElementsCarryTheRectThePointerHits) {
     ASSERT_NE(hit, nullptr);
     EXPECT_EQ(hit->Name(), "Buy");
     nlohmann::ordered_json json = LayoutJson(elements);
-    auto label = std::find_if(json.begin(), json.end(), [](const auto& j) { return j["path"] == "UpCanvas_1/LayoutFaults/Note"; });
+    auto label = std::find_if(json.begin(), json.end(),
+                              [](const auto& j) { return j["path"] == "UpCanvas_1/LayoutFaults/Note"; });
     ASSERT_NE(label, json.end());
     EXPECT_EQ((*label)["kind"], "Text");
     EXPECT_EQ((*label)["text"], "Much too long for this box");

@@ -33,8 +33,9 @@ TEST_F(PanelFieldsTest, EveryPanelIsListedAndAnUnknownOneIsNamedWithTheChoices) 
     std::vector<std::string> lines;
     std::string error;
     ASSERT_TRUE(PanelFieldLines(app.GetScene(), "", lines, error)) << error;
-    for (const char* expected : {"Characters.CharacterToggles[2]  Characters/Panel/Window/Row/Hero2",
-                                 "Checkin.CheckButton  Checkin/Panel/Sign", "Win.StartBtn  Win/Panel/StartBtn"})
+    for (const char* expected :
+         {"Characters.CharacterToggles[2]  Characters/Panel/Window/Row/Hero2",
+          "Checkin.CheckButton  Checkin/Panel/Sign", "Win.StartBtn  Win/Panel/StartBtn"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 
     lines.clear();

@@ -61,7 +61,8 @@ TEST_F(ScriptRunnerTest, BadLinesStopWithTheirLineNumber) {
 // A script file starts once the game's first frame has opened the main menu, so that its first
 // line can tap it; lines run as such keep counting from the frame they are given.
 TEST_F(ScriptRunnerTest, AScriptFileCanTapTheMenuOnItsFirstLine) {
-    std::filesystem::path file = std::filesystem::temp_directory_path() / ("zc-first-" + std::to_string(getpid()) + ".txt");
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zc-first-" + std::to_string(getpid()) + ".txt");
     std::ofstream(file) << "tap MainMenu.StartGameBtn\nwaitfor GamingSetting 10\n";
     ScriptRunner runner(app, 1.0f / 60.0f, nullptr);
     std::string error;

@@ -57,8 +57,8 @@ TEST(SimCampaign, TheVideoWatcherEarnsMoreFromTheSameLevel) {
 TEST(SimCampaign, ThriftyChoiceTakesTheMostStrengthPerCoin) {
     // Power at level 1: 10 × 100 = 1,000 for the first hero, 2,000 per 1,000 coins for the second.
     const HeroProperty cheap{.exp = 50, .Hp = 100, .HpIncrease = 10, .Damage = 10, .DamageIncrease = 1};
-    const HeroProperty strong{.exp = 80, .Hp = 150, .HpIncrease = 15, .Damage = 20, .DamageIncrease = 2,
-                              .UnlockNeedCoin = 1000};
+    const HeroProperty strong{
+        .exp = 80, .Hp = 150, .HpIncrease = 15, .Damage = 20, .DamageIncrease = 2, .UnlockNeedCoin = 1000};
     struct Case {
         const char* what;
         std::vector<HeroStanding> standing;

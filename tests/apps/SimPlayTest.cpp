@@ -93,7 +93,8 @@ TEST(SimPlay, AnIdleNewPlayerSeesAKillWithinFiveSeconds) {
             for (int frame = 1; frame <= 20 * 60 && !firstKill; ++frame) {
                 app.Frame(PlayFrameTime);
                 // A segment gone from the wave: the chain's strength is below what was spawned.
-                if (!firstKill && fight.EnemyAtk.Value() < fight.EnemyAtkMax.Value() - 0.01f) firstKill = frame;
+                if (!firstKill && fight.EnemyAtk.Value() < fight.EnemyAtkMax.Value() - 0.01f)
+                    firstKill = frame;
                 cardsFirst = cardsFirst || TopPanel() == "Card";
             }
             EXPECT_LE(firstKill.value_or(INT_MAX), 5 * 60);
@@ -203,11 +204,13 @@ float LaneByEveryValue(const std::vector<GateView>& gates, float minX, float max
                        const LaneWorth& worth) {
     auto robust = [&](float x, float plainBest) {
         float worst = LaneValue(gates, x, worth, plainBest);
-        for (float dx : {-0.45f, 0.45f}) worst = std::min(worst, LaneValue(gates, x + dx, worth, plainBest));
+        for (float dx : {-0.45f, 0.45f})
+            worst = std::min(worst, LaneValue(gates, x + dx, worth, plainBest));
         return worst;
     };
     float plainBest = 0;
-    for (float x = minX; x <= maxX + 1e-3f; x += 0.25f) plainBest = std::max(plainBest, robust(x, -1));
+    for (float x = minX; x <= maxX + 1e-3f; x += 0.25f)
+        plainBest = std::max(plainBest, robust(x, -1));
     float best = current, bestValue = robust(current, plainBest) * 1.1f;
     for (float x = minX; x <= maxX + 1e-3f; x += 0.25f) {
         float value = robust(x, plainBest);
@@ -224,7 +227,8 @@ float LaneByEveryValue(const std::vector<GateView>& gates, float minX, float max
 TEST(SimBot, ChoosesAsPlainScoringDoesOnEdgesAtLanes) {
     std::vector<float> edges;
     for (float x = -11; x <= 11 + 1e-3f; x += 0.25f)
-        for (float dx : {-0.45f, 0.0f, 0.45f}) edges.push_back(x + dx);
+        for (float dx : {-0.45f, 0.0f, 0.45f})
+            edges.push_back(x + dx);
     std::mt19937 random(7);
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
     LaneChooser chooser; // one chooser for all layouts, as the bot keeps it
@@ -232,13 +236,16 @@ TEST(SimBot, ChoosesAsPlainScoringDoesOnEdgesAtLanes) {
         std::vector<GateView> gates;
         for (int i = 0, n = pick(6); i < n; ++i) {
             float a = edges[pick(int(edges.size()))], b = edges[pick(int(edges.size()))];
-            gates.push_back({GateView::Kind(pick(5)), std::min(a, b), std::max(a, b), -15.0f - float(i), 1 + pick(12)});
+            gates.push_back(
+                {GateView::Kind(pick(5)), std::min(a, b), std::max(a, b), -15.0f - float(i), 1 + pick(12)});
         }
-        if (pick(8)) gates.push_back({GateView::Kind::Recovery, -12.5f, 12.5f, -22.7f, 1}); // at times no gate at all
+        if (pick(8))
+            gates.push_back({GateView::Kind::Recovery, -12.5f, 12.5f, -22.7f, 1}); // at times no gate at all
         LaneWorth worth;
         worth.ammo = pick(2) ? 1 : 0.1f;
         float current = edges[pick(int(edges.size()))];
-        EXPECT_EQ(chooser.Choose(gates, -11, 11, current, worth), LaneByEveryValue(gates, -11, 11, current, worth))
+        EXPECT_EQ(chooser.Choose(gates, -11, 11, current, worth),
+                  LaneByEveryValue(gates, -11, 11, current, worth))
             << "layout " << layout;
     }
 }

@@ -37,7 +37,7 @@ std::string ResourcePath(const std::string& relativePath) {
 #ifdef ZC_BADFILES_CONFIG
 /// Just the configuration model and the store it reads the language from.
 class ConfigArchitecture : public Architecture<ConfigArchitecture> {
-  public:
+public:
     void Init() override {
         RegisterUtility(std::make_unique<StorageUtility>());
         RegisterModel(std::make_unique<ConfigModel>());

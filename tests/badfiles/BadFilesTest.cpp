@@ -37,8 +37,7 @@ void PrintTo(const Row& row, std::ostream* out) {
 
 // Faults this table found in the loaders, reported and not fixed yet: their rows are skipped with the
 // fault as the reason. Remove an entry with the fix, and the row checks it from then on.
-const std::map<std::string, std::string> OpenFaults = {
-};
+const std::map<std::string, std::string> OpenFaults = {};
 
 std::vector<Row> Rows() {
     const Damage any[] = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::Directory};
@@ -69,7 +68,7 @@ std::vector<Row> Rows() {
 }
 
 class BadFiles : public testing::TestWithParam<Row> {
-  protected:
+protected:
     void SetUp() override { previousRoot_ = Assets::Root(); }
     void TearDown() override {
         Assets::SetRoot(previousRoot_);
@@ -100,7 +99,7 @@ class BadFiles : public testing::TestWithParam<Row> {
 
     fs::path copy_;
 
-  private:
+private:
     std::string previousRoot_;
 };
 

@@ -29,7 +29,7 @@ void PrintTo(const SaveRow& row, std::ostream* out) {
 }
 
 class SaveFolder : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         folder_ = fs::path(testing::TempDir()) / ("zc-badsave-" + std::to_string(getpid()));
         Seed();
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(SavesFile, BadSaveFile, testing::ValuesIn(SaveRows()), 
 // The lowest free descriptor becomes the limit while it lives, so that the next open fails with
 // EMFILE, as in a process that has run out of file handles.
 class OutOfFileHandles {
-  public:
+public:
     OutOfFileHandles() {
         getrlimit(RLIMIT_NOFILE, &saved_);
         const int lowest = dup(0);
@@ -128,7 +128,7 @@ class OutOfFileHandles {
     }
     ~OutOfFileHandles() { setrlimit(RLIMIT_NOFILE, &saved_); }
 
-  private:
+private:
     rlimit saved_{};
 };
 

@@ -79,9 +79,9 @@ void ChangeJson(const std::filesystem::path& path, void (*change)(json&)) {
 } // namespace
 
 const char* DamageName(Damage damage) {
-    static const char* const names[] = {"Missing",        "Empty",       "Truncated",   "WrongTypes",
-                                        "MissingMembers", "HugeNumbers", "InvalidUtf8", "Directory",
-                                        "DeepNesting"};
+    static const char* const names[] = {"Missing",     "Empty",          "Truncated",
+                                        "WrongTypes",  "MissingMembers", "HugeNumbers",
+                                        "InvalidUtf8", "Directory",      "DeepNesting"};
     return names[static_cast<int>(damage)];
 }
 

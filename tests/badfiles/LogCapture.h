@@ -8,7 +8,7 @@
 namespace zc::badfiles {
 
 class LogCapture {
-  public:
+public:
     LogCapture() {
         previous_ = Log::SetSink([this](LogLevel, std::string_view line) { text.append(line).append("\n"); });
     }
@@ -18,7 +18,7 @@ class LogCapture {
 
     std::string text;
 
-  private:
+private:
     Log::Sink previous_;
 };
 

@@ -1,5 +1,5 @@
-// Checks the font subset the way the engine reads it: every wanted character has a glyph, and a sample renders.
-// Usage: FontCheck <font.ttf> <charset.txt> <out.png>
+// Checks the font subset the way the engine reads it: every wanted character has a glyph, and a sample
+// renders. Usage: FontCheck <font.ttf> <charset.txt> <out.png>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -25,7 +25,8 @@ std::vector<int> DecodeUtf8(const std::string& text) {
         unsigned char lead = text[i];
         int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         int code = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < text.size(); ++k) code = (code << 6) | (text[i + k] & 0x3F);
+        for (int k = 1; k < length && i + k < text.size(); ++k)
+            code = (code << 6) | (text[i + k] & 0x3F);
         codes.push_back(code);
         i += length;
     }
@@ -61,13 +62,14 @@ void RenderLines(const stbtt_fontinfo& font, const std::vector<std::string>& lin
             stbtt_GetCodepointBitmapBox(&font, code, scale, scale, &x0, &y0, &x1, &y1);
             int px = int(x) + x0, py = baseline + y0;
             if (px >= 0 && py >= 0 && px + (x1 - x0) < width && py + (y1 - y0) < height)
-                stbtt_MakeCodepointBitmap(&font, &image[py * width + px], x1 - x0, y1 - y0, width, scale, scale, code);
+                stbtt_MakeCodepointBitmap(&font, &image[py * width + px], x1 - x0, y1 - y0, width, scale,
+                                          scale, code);
             x += advance * scale;
         }
     }
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
                  "清空签到 体力9999 点击伤害《音效》…", "Banana rifle, Watermelon laser 100%"},
                 56.0f, image, width);
     stbi_write_png(argv[3], width, height, 1, image.data(), width);
-    std::printf("FontCheck: %zu characters checked, %d missing, sample in %s\n", codes.size(), missing, argv[3]);
+    std::printf("FontCheck: %zu characters checked, %d missing, sample in %s\n", codes.size(), missing,
+                argv[3]);
     return missing == 0 ? 0 : 1;
 }

@@ -13,13 +13,26 @@ namespace {
 
 bool KeyOf(SDL_Keycode code, Key& key) {
     switch (code) {
-    case SDLK_w: key = Key::W; return true;
-    case SDLK_SPACE: key = Key::Space; return true;
-    case SDLK_q: key = Key::Q; return true;
-    case SDLK_e: key = Key::E; return true;
-    case SDLK_BACKQUOTE: key = Key::BackQuote; return true;
-    case SDLK_ESCAPE: key = Key::Escape; return true;
-    default: return false;
+    case SDLK_w:
+        key = Key::W;
+        return true;
+    case SDLK_SPACE:
+        key = Key::Space;
+        return true;
+    case SDLK_q:
+        key = Key::Q;
+        return true;
+    case SDLK_e:
+        key = Key::E;
+        return true;
+    case SDLK_BACKQUOTE:
+        key = Key::BackQuote;
+        return true;
+    case SDLK_ESCAPE:
+        key = Key::Escape;
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -31,7 +44,9 @@ bool Fail(std::string* error, const std::string& message) {
 
 } // namespace
 
-SdlPlatform::~SdlPlatform() { Close(); }
+SdlPlatform::~SdlPlatform() {
+    Close();
+}
 
 bool SdlPlatform::Open(const SdlPlatformOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touch arrives once, as touch
@@ -55,8 +70,8 @@ bool SdlPlatform::Open(const SdlPlatformOptions& options, std::string* error) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (!window_) {
         std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -104,10 +119,17 @@ void SdlPlatform::UpdateDrawableSize() {
 
 void SdlPlatform::HandleWindowEvent(int event) {
     switch (event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateDrawableSize(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: ReportFocus(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: ReportFocus(false); break;
-    default: break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        UpdateDrawableSize();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        ReportFocus(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        ReportFocus(false);
+        break;
+    default:
+        break;
     }
 }
 
@@ -129,13 +151,19 @@ bool SdlPlatform::PumpEvents() {
         float sy = static_cast<float>(drawableHeight_) / static_cast<float>(std::max(windowH, 1));
         return glm::vec2(x * sx, drawableHeight_ - y * sy);
     };
-    auto fromTouch = [&](float x, float y) { return glm::vec2(x * drawableWidth_, (1 - y) * drawableHeight_); };
+    auto fromTouch = [&](float x, float y) {
+        return glm::vec2(x * drawableWidth_, (1 - y) * drawableHeight_);
+    };
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT: running = false; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(e.window.event); break;
+        case SDL_QUIT:
+            running = false;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(e.window.event);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
                 Input::FeedPointerDown(fromMouse(e.button.x, e.button.y));
@@ -145,7 +173,8 @@ bool SdlPlatform::PumpEvents() {
                 Input::FeedPointerUp(fromMouse(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedPointerMove(fromMouse(e.motion.x, e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::FeedPointerMove(fromMouse(e.motion.x, e.motion.y));
             break;
         case SDL_FINGERDOWN:
             if (primaryFinger_ < 0) {
@@ -154,7 +183,8 @@ bool SdlPlatform::PumpEvents() {
             }
             break;
         case SDL_FINGERMOTION:
-            if (e.tfinger.fingerId == primaryFinger_) Input::FeedPointerMove(fromTouch(e.tfinger.x, e.tfinger.y));
+            if (e.tfinger.fingerId == primaryFinger_)
+                Input::FeedPointerMove(fromTouch(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
             if (e.tfinger.fingerId == primaryFinger_) {
@@ -166,11 +196,14 @@ bool SdlPlatform::PumpEvents() {
         case SDL_KEYUP: {
             Key key;
             if (e.key.repeat || !KeyOf(e.key.keysym.sym, key)) break;
-            if (e.type == SDL_KEYDOWN) Input::FeedKeyDown(key);
-            else Input::FeedKeyUp(key);
+            if (e.type == SDL_KEYDOWN)
+                Input::FeedKeyDown(key);
+            else
+                Input::FeedKeyUp(key);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return running;

@@ -33,7 +33,7 @@ struct PageRect {
 };
 
 class WebPlatform final : public Platform {
-  public:
+public:
     WebPlatform() = default;
     ~WebPlatform() override;
     WebPlatform(const WebPlatform&) = delete;
@@ -60,7 +60,7 @@ class WebPlatform final : public Platform {
     /// Sound sources playing now (music included).
     static int PlayingSounds();
 
-  private:
+private:
     struct Events; // the html5 callbacks
     friend struct Events;
 

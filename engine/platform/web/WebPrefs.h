@@ -10,7 +10,7 @@
 namespace zc {
 
 class WebPrefs : public MemoryPrefs {
-  public:
+public:
     /// Reads the item; a damaged one is kept aside under "<item>.damaged" and the store starts empty.
     explicit WebPrefs(std::string item = "zindlecrawl.prefs");
 
@@ -20,7 +20,7 @@ class WebPrefs : public MemoryPrefs {
     /// Retries a write that the browser refused (storage full or disabled); true when stored.
     bool Flush() override;
 
-  private:
+private:
     bool Write();
 
     std::string item_;

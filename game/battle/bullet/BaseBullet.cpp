@@ -38,7 +38,8 @@ BaseBullet::Flight BaseBullet::Fly(bool& openCol) {
     }
     openCol = !aim;
     glm::vec3 goal = aim ? aim->GetTransform().Position() : vec3;
-    // Measured from the stepped point: below its pool's identity group the projectile now stands exactly there.
+    // Measured from the stepped point: below its pool's identity group the projectile now stands exactly
+    // there.
     glm::vec3 next = MoveTowards(t.Position(), goal, step);
     float distance = glm::distance(next, goal); // before the call, so next and goal need not outlive it
     t.SetPosition(next);

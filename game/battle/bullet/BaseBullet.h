@@ -13,14 +13,14 @@ namespace zc {
 class Body;
 
 class BaseBullet : public BaseController {
-  public:
+public:
     GameObjectRef target;
     glm::vec3 vec3{0, 0, 0}; ///< the target's position at the moment of firing
 
     /// Called by the weapon right after taking the projectile from the pool.
     virtual void Init(GameObject* newTarget);
 
-  protected:
+protected:
     /// The target's segment health and its life at firing: a segment its pool has retired
     /// since counts as gone, like a destroyed one.
     ComponentRef<Body> targetBody;

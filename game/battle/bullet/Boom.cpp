@@ -1,6 +1,6 @@
 // Explosion: a blast around it when the pool hands it out.
-#include "game/battle/feedback/Feedback.h"
 #include "game/battle/bullet/Boom.h"
+#include "game/battle/feedback/Feedback.h"
 
 #include "engine/physics/PhysicsWorld.h"
 #include "game/battle/RoundHalfEven.h"

@@ -13,13 +13,13 @@ namespace zc {
 class Collider2D;
 
 class Boom : public PooledEffectEnd<BaseController> {
-  public:
+public:
     float radius = 5;       ///< world units
     int32_t layerMask = -1; ///< layers it hits
 
     void OnEnable() override;
 
-  private:
+private:
     std::vector<Collider2D*> struck_; // kept between blasts so a blast allocates nothing
 };
 

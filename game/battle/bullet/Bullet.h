@@ -7,7 +7,7 @@
 namespace zc {
 
 class Bullet : public BaseBullet {
-  public:
+public:
     bool OpenCol = false; ///< the target is gone
 
     void Harm();

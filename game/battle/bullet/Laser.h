@@ -14,12 +14,12 @@ namespace zc {
 class Collider2D;
 
 class Laser : public PooledEffectEnd<BaseBullet> {
-  public:
+public:
     int32_t layerMask = -1; ///< layers its ray hits
 
     void OnEnable() override;
 
-  private:
+private:
     // Kept between shots so a shot allocates nothing.
     std::vector<RaycastHit2D> rayHits_;
     std::vector<Collider2D*> hit_;

@@ -18,7 +18,7 @@ inline bool IsEffectEnd(std::string_view event) {
 /// The shared end of a pooled effect's component: its animation's "end" event calls AniEnd, which
 /// frees the effect (inactive, back in its pool). Base: the component class the effect is.
 template <class Base> class PooledEffectEnd : public Base {
-  public:
+public:
     /// Frees the effect; called at the end of its animation.
     void AniEnd() { this->GetGameObject().SetActive(false); }
 

@@ -9,7 +9,7 @@
 namespace zc {
 
 class RocketShell : public BaseBullet {
-  public:
+public:
     bool OpenCol = false; ///< the target is gone
 
     /// Bursts: an explosion from the pool here, and the shell is freed. No refund.

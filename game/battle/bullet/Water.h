@@ -9,7 +9,7 @@ namespace zc {
 class Rigidbody2D;
 
 class Water : public Component {
-  public:
+public:
     bool copy = true;          ///< true for a drop released by the hero
     float gravityForce = 0.1f; ///< vertical velocity, units/s (its sign sets the direction)
     ComponentRef<Rigidbody2D> rb;

@@ -8,17 +8,17 @@
 namespace zc {
 
 class CameraShake {
-  public:
-    float maxOffset = 0.8f;  ///< world units at full trauma
-    float decay = 1.6f;      ///< trauma lost per second
-    float frequency = 22;    ///< noise speed, cycles per second
+public:
+    float maxOffset = 0.8f; ///< world units at full trauma
+    float decay = 1.6f;     ///< trauma lost per second
+    float frequency = 22;   ///< noise speed, cycles per second
 
     void Add(float trauma);
     /// Advances by dt seconds and returns the view offset for this frame.
     glm::vec2 Step(float dt);
     float Trauma() const { return trauma_; }
 
-  private:
+private:
     float trauma_ = 0;
     float clock_ = 0;
 };

@@ -13,8 +13,8 @@
 namespace zc {
 
 class CoinFlight : public BaseController {
-  public:
-    std::string coin;         ///< template of one coin (a UI image)
+public:
+    std::string coin; ///< template of one coin (a UI image)
     int count = 8;
     float flightTime = 0.55f; ///< seconds per coin, unscaled
     float stagger = 0.07f;    ///< seconds between two coins leaving
@@ -26,7 +26,7 @@ class CoinFlight : public BaseController {
 
     void Update() override;
 
-  private:
+private:
     struct Coin {
         GameObjectRef object;
         glm::vec2 bend{0};

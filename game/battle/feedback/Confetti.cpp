@@ -66,7 +66,8 @@ void Confetti::Place(Piece& p, float alpha) const {
     if (auto* rect = object->GetComponent<RectTransform>()) rect->SetAnchoredPosition(p.position);
     // Squashed with its turn, a flat piece flickers as it tumbles.
     object->GetTransform().SetLocalEulerAngles({0, 0, p.angle});
-    object->GetTransform().SetLocalScale({1, std::abs(std::cos(glm::radians(p.angle * 1.7f))) * 0.8f + 0.2f, 1});
+    object->GetTransform().SetLocalScale(
+        {1, std::abs(std::cos(glm::radians(p.angle * 1.7f))) * 0.8f + 0.2f, 1});
     if (auto* graphic = object->GetComponent<Graphic>()) graphic->color.a = alpha;
 }
 

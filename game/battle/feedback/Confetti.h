@@ -14,20 +14,20 @@
 namespace zc {
 
 class Confetti : public Component {
-  public:
-    std::string piece;          ///< template of one piece (a UI image)
+public:
+    std::string piece; ///< template of one piece (a UI image)
     int count = 80;
-    float duration = 2.6f;      ///< seconds, unscaled
-    float gravity = 1500;       ///< canvas units per second squared
-    float launchSpeed = 2300;   ///< canvas units per second
-    std::vector<Color> colors;  ///< each piece takes one in turn
+    float duration = 2.6f;     ///< seconds, unscaled
+    float gravity = 1500;      ///< canvas units per second squared
+    float launchSpeed = 2300;  ///< canvas units per second
+    std::vector<Color> colors; ///< each piece takes one in turn
 
     void Throw();
     bool Playing() const { return age_ < duration; }
 
     void Update() override;
 
-  private:
+private:
     struct Piece {
         GameObjectRef object;
         glm::vec2 position{0}, velocity{0};

@@ -55,19 +55,23 @@ GameObject* FeedbackDirector::Take(const std::string& path, glm::vec3 at) {
     return made;
 }
 
-SpriteRenderer* FeedbackDirector::LookOf(Body& body) { return body.GetComponentInChildren<SpriteRenderer>(); }
+SpriteRenderer* FeedbackDirector::LookOf(Body& body) {
+    return body.GetComponentInChildren<SpriteRenderer>();
+}
 
 glm::vec2 FeedbackDirector::CanvasPointOf(glm::vec3 world) {
     Camera* camera = Camera::Main();
     if (!camera) return {0, 0};
     glm::vec3 screen = camera->WorldToScreenPoint(world);
     float scale = Canvas::ScaleFactor();
-    return glm::vec2(screen.x - float(Screen::Width()) * 0.5f, screen.y - float(Screen::Height()) * 0.5f) / scale;
+    return glm::vec2(screen.x - float(Screen::Width()) * 0.5f, screen.y - float(Screen::Height()) * 0.5f) /
+           scale;
 }
 
 void FeedbackDirector::Hit(Body& body, bool critical) {
     Jitter& jitter = EffectJitter();
-    glm::vec3 at = body.GetTransform().Position() + glm::vec3(sparkReach * jitter.Signed(), sparkReach * jitter.Signed(), 0);
+    glm::vec3 at = body.GetTransform().Position() +
+                   glm::vec3(sparkReach * jitter.Signed(), sparkReach * jitter.Signed(), 0);
     if (GameObject* sparkle = Take(critical ? criticalSpark : spark, at))
         sparkle->GetTransform().SetEulerAngles({0, 0, 90 * jitter.Unit()});
     if (body.type == EnemyType::Normal) {
@@ -124,7 +128,8 @@ void FeedbackDirector::HeroHurt() {
 
 void FeedbackDirector::Won() {
     if (GameObject* flare = winBurst.Get()) {
-        if (auto* rect = flare->GetComponent<RectTransform>()) rect->SetAnchoredPosition(CanvasPointOf(lastKill_));
+        if (auto* rect = flare->GetComponent<RectTransform>())
+            rect->SetAnchoredPosition(CanvasPointOf(lastKill_));
         flare->SetActive(false); // a second win replays it from the start
         flare->SetActive(true);
     }
@@ -134,16 +139,20 @@ void FeedbackDirector::Won() {
 void FeedbackDirector::CoinsPaid(RectTransform& shownIn) {
     CoinFlight* flight = coins.Get();
     if (!flight) return;
-    glm::vec2 to = Canvas::Size() * glm::vec2(0.3f, 0.45f); // the top bar's coin corner, if the bar is not found
+    glm::vec2 to =
+        Canvas::Size() * glm::vec2(0.3f, 0.45f); // the top bar's coin corner, if the bar is not found
     if (GameObject* layer = GetGameObject().GetScene().FindWithTag("UpCanvas_1")) {
         if (Transform* counter = layer->GetTransform().Find("TopMessage/Bar/Coins/Icon")) {
-            if (auto* rect = counter->GetGameObject().GetComponent<RectTransform>()) to = rect->CanvasRect().Center();
+            if (auto* rect = counter->GetGameObject().GetComponent<RectTransform>())
+                to = rect->CanvasRect().Center();
         }
     }
     flight->Fly(shownIn.CanvasRect().Center(), to);
 }
 
-void FeedbackDirector::CardDealt() { GetSystem<AudioSystem>().OnPlaySoundEffect("Card_deal"); }
+void FeedbackDirector::CardDealt() {
+    GetSystem<AudioSystem>().OnPlaySoundEffect("Card_deal");
+}
 
 void FeedbackDirector::PlayLimited(std::string_view clip, float interval, float& last) {
     float now = Time::UnscaledTimeSinceStart();

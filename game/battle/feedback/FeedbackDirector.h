@@ -25,7 +25,7 @@ class RectTransform;
 class SpriteRenderer;
 
 class FeedbackDirector : public BaseController {
-  public:
+public:
     static constexpr const char* TemplatePath = "Prefab/Feedback/Feedback";
 
     // Effect templates, each pooled: the hit sparks, the kill pop (a copy of the segment's
@@ -33,15 +33,15 @@ class FeedbackDirector : public BaseController {
     std::string spark, criticalSpark, pop, burst;
     // Shake added per event (trauma, 0 to 1).
     float explosionShake = 0.45f, strikeShake = 0.7f, hurtShake = 0.55f, bossDeathShake = 0.9f;
-    float vignetteTime = 0.5f;   ///< seconds the hurt vignette takes to fade
-    float vignetteAlpha = 0.8f;  ///< its opacity at the hit
-    float tickInterval = 0.06f;  ///< hit ticks play at most this often, seconds
-    float gateInterval = 0.12f;  ///< gate blips too
-    float sparkReach = 0.5f;     ///< sparks land within this many world units of the segment's middle
+    float vignetteTime = 0.5f;  ///< seconds the hurt vignette takes to fade
+    float vignetteAlpha = 0.8f; ///< its opacity at the hit
+    float tickInterval = 0.06f; ///< hit ticks play at most this often, seconds
+    float gateInterval = 0.12f; ///< gate blips too
+    float sparkReach = 0.5f;    ///< sparks land within this many world units of the segment's middle
     ComponentRef<Graphic> vignette;
     ComponentRef<Confetti> confetti;
     ComponentRef<CoinFlight> coins;
-    GameObjectRef winBurst;      ///< a UI burst over the panels, at the last kill
+    GameObjectRef winBurst; ///< a UI burst over the panels, at the last kill
 
     /// The scene's director, made on first use; null without a scene or template.
     static FeedbackDirector* Get();
@@ -62,7 +62,7 @@ class FeedbackDirector : public BaseController {
     const CameraShake& Shaking() const { return shake_; }
     void LateUpdate() override;
 
-  private:
+private:
     struct Pool {
         std::string path;
         std::vector<GameObjectRef> objects;

@@ -41,7 +41,8 @@ FloatingNumber::Box FloatingNumber::BoxAt(glm::vec2 centre) const {
     const TextRenderer* text = text_.Get();
     float size = text ? text->style.fontSize : 1;
     size_t characters = text ? std::max<size_t>(text->style.text.size(), 1) : 1;
-    glm::vec2 half{0.3f * size * float(characters) + 0.1f * size, 0.4f * size}; // digits are about 0.6 em wide
+    glm::vec2 half{0.3f * size * float(characters) + 0.1f * size,
+                   0.4f * size}; // digits are about 0.6 em wide
     return {centre - half, centre + half};
 }
 
@@ -61,7 +62,8 @@ void FloatingNumber::Awake() {
 void FloatingNumber::OnEnable() {
     age_ = 0;
     placed_ = false;
-    if (GameObject* label = label_.Get()) label->GetTransform().SetLocalScale(glm::vec3(0)); // hidden until placed
+    if (GameObject* label = label_.Get())
+        label->GetTransform().SetLocalScale(glm::vec3(0)); // hidden until placed
 }
 
 void FloatingNumber::OnDisable() {

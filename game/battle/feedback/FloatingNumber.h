@@ -18,12 +18,12 @@ namespace zc {
 class TextRenderer;
 
 class FloatingNumber : public Component {
-  public:
-    float spacing = 1.1f;          ///< spots stand this many label sizes apart (the middle one over the hit)
-    float punch = 1.5f;            ///< peak scale of the punch
-    float punchTime = 0.2f;        ///< seconds from appearing to resting at scale 1
-    float showTime = 0.6f;         ///< how long the pool shows a number (its rise)
-    float shrinkTime = 0.2f;       ///< the last seconds of it, shrinking to half size
+public:
+    float spacing = 1.1f;    ///< spots stand this many label sizes apart (the middle one over the hit)
+    float punch = 1.5f;      ///< peak scale of the punch
+    float punchTime = 0.2f;  ///< seconds from appearing to resting at scale 1
+    float showTime = 0.6f;   ///< how long the pool shows a number (its rise)
+    float shrinkTime = 0.2f; ///< the last seconds of it, shrinking to half size
 
     static constexpr unsigned Spots = 9;
     /// The label's offset at spot n (taken modulo Spots): each next spot is in another
@@ -43,7 +43,7 @@ class FloatingNumber : public Component {
     void OnDisable() override;
     void Update() override;
 
-  private:
+private:
     /// Chooses the spot: the pool sets the text and the place before the first frame.
     void Place();
     float ScaleAt(float age) const;

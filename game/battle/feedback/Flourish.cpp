@@ -17,7 +17,9 @@ void Flourish::Awake() {
     if (float* alpha = Alpha()) baseAlpha_ = *alpha;
 }
 
-void Flourish::OnEnable() { Replay(); }
+void Flourish::OnEnable() {
+    Replay();
+}
 
 void Flourish::Replay() {
     age_ = 0;

@@ -14,9 +14,9 @@ class Graphic;
 class SpriteRenderer;
 
 class Flourish : public Component {
-  public:
-    float duration = 0.2f;  ///< seconds
-    float fromScale = 1;    ///< times the template's own scale
+public:
+    float duration = 0.2f; ///< seconds
+    float fromScale = 1;   ///< times the template's own scale
     float toScale = 1.5f;
     float fadeFrom = 0.3f;  ///< the part of the duration after which it fades from its colour to clear
     bool deactivate = true; ///< switches the object off at the end (pooled effects free themselves so)
@@ -29,7 +29,7 @@ class Flourish : public Component {
     void OnEnable() override;
     void Update() override;
 
-  private:
+private:
     void Apply(float t);
     float* Alpha() const;
 

@@ -12,7 +12,7 @@ class SpriteRenderer;
 struct Sprite;
 
 class HitFlash : public Component {
-  public:
+public:
     float duration = 0.08f; ///< seconds, unscaled
     float strength = 0.9f;  ///< the overlay's opacity at the hit
 
@@ -23,7 +23,7 @@ class HitFlash : public Component {
 
     void Update() override;
 
-  private:
+private:
     void Begin(SpriteRenderer& target);
 
     ComponentRef<SpriteRenderer> overlay_;

@@ -7,7 +7,7 @@
 namespace zc {
 
 class Jitter {
-  public:
+public:
     /// Uniform in [0, 1).
     float Unit() {
         state_ ^= state_ << 13;
@@ -18,7 +18,7 @@ class Jitter {
     /// Uniform in [-1, 1).
     float Signed() { return Unit() * 2 - 1; }
 
-  private:
+private:
     uint32_t state_ = 0x2545F491u;
 };
 

@@ -10,7 +10,7 @@ namespace zc {
 class TextRenderer;
 
 class BulletMultiplier : public BaseController {
-  public:
+public:
     int multiple = 2;
     ComponentRef<TextRenderer> NeedBulletCount_text; ///< shows "x{multiple}"
     TweenHandle tween;

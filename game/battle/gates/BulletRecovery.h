@@ -6,7 +6,7 @@
 namespace zc {
 
 class BulletRecovery : public BaseController {
-  public:
+public:
     void OnTriggerEnter2D(Collider2D& other) override;
 };
 

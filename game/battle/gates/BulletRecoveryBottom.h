@@ -9,7 +9,7 @@ namespace zc {
 class TextRenderer;
 
 class BulletRecoveryBottom : public BaseController {
-  public:
+public:
     int NeedBulletCount = 10;
     ComponentRef<TextRenderer> NeedBulletCount_text; ///< shows "-{NeedBulletCount}"
     TweenHandle tween;

@@ -10,7 +10,7 @@ namespace zc {
 class TextRenderer;
 
 class BulletTreasure : public BaseController {
-  public:
+public:
     static constexpr int FirstNeed = 10;
 
     int NeedBulletCount = FirstNeed;

@@ -6,7 +6,7 @@
 namespace zc {
 
 class BulletUnlockWeapon : public BaseController {
-  public:
+public:
     bool isWeaponUnlocked = false;
 
     void OnTriggerEnter2D(Collider2D& other) override;

@@ -5,7 +5,7 @@
 namespace zc {
 
 class FibonacciIncrementer {
-  public:
+public:
     static inline int cardinal = 10; ///< added to every sequence value
     static inline int prev1 = 0;
     static inline int prev2 = 1;

@@ -6,14 +6,14 @@
 namespace zc {
 
 class BuffUIShow : public BaseController {
-  public:
+public:
     /// Language text that lays out the bonuses: {0} stream speed, {1} attack, {2} critical chance,
     /// {3} critical damage.
     static constexpr int SummaryText = 12;
 
     void Start() override;
 
-  private:
+private:
     void Refresh();
 };
 

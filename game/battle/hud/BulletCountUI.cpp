@@ -1,6 +1,6 @@
 // Battle HUD.
-#include "game/battle/feedback/Feedback.h"
 #include "game/battle/hud/BulletCountUI.h"
+#include "game/battle/feedback/Feedback.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -83,7 +83,9 @@ void BulletCountUI::OnHp(float value) {
         Defeat();
 }
 
-void BulletCountUI::Defeat() { EndBattleInDefeat(); }
+void BulletCountUI::Defeat() {
+    EndBattleInDefeat();
+}
 
 void BulletCountUI::OnShield(float value) {
     GameObject* shield = ShieldObj.Get();

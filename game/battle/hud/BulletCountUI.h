@@ -20,7 +20,7 @@ class Slider;
 class Text;
 
 class BulletCountUI : public BaseController {
-  public:
+public:
     ComponentRef<Text> bulletCount;
     std::vector<GameObjectRef> WeaponObj; ///< the hero's weapons, by weapon kind
     GameObjectRef weaponObj_Unlock;       ///< flying icon of the unlock gate; one child per kind
@@ -42,7 +42,7 @@ class BulletCountUI : public BaseController {
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     std::string HeroAnimation(const char* suffix = "") const;
     /// The next flight's target slot, or null (logged) when every slot is taken.
     const glm::vec3* NextSlot(const char* flight);

@@ -13,7 +13,8 @@
 namespace zc {
 
 void HurtBar::Start() {
-    if (const Slider* slider = GetComponent<Slider>()) lagFraction_ = lastFraction_ = slider->NormalizedValue();
+    if (const Slider* slider = GetComponent<Slider>())
+        lagFraction_ = lastFraction_ = slider->NormalizedValue();
 }
 
 void HurtBar::LateUpdate() {

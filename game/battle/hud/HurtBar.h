@@ -10,8 +10,8 @@ namespace zc {
 
 class HurtBar : public Component {
 public:
-    static constexpr float HoldSeconds = 0.45f;    ///< the lag stands still this long after a hit
-    static constexpr float DrainPerSecond = 0.8f;  ///< then sinks this share of the bar per second
+    static constexpr float HoldSeconds = 0.45f;   ///< the lag stands still this long after a hit
+    static constexpr float DrainPerSecond = 0.8f; ///< then sinks this share of the bar per second
 
     // Set in the template.
     GameObjectRef lag;     ///< a RectTransform stretched like the slider's fill

@@ -11,7 +11,7 @@ class RectTransform;
 class Text;
 
 class WaveCountTip : public BaseUI {
-  public:
+public:
     /// Language text "wave {0}".
     static constexpr int WaveTextId = 11;
 

@@ -20,7 +20,7 @@ class Body;
 class SkeletonAnimation;
 
 class BaseWeapon : public BaseController {
-  public:
+public:
     using WeaponType = FightModel::WeaponType;
 
     GameObjectRef creatBulletPoint; ///< the muzzle: projectiles start here with its rotation
@@ -53,7 +53,7 @@ class BaseWeapon : public BaseController {
     void OnEnable() override;
     void Update() override;
 
-  private:
+private:
     ComponentsOfType<Body> bodies_; ///< the scene's segments, collected again only when components come or go
     FightModel* fight_ = nullptr;   ///< looked up at the first shot, not every frame
 

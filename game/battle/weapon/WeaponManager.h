@@ -10,7 +10,7 @@ namespace zc {
 class BaseWeapon;
 
 class WeaponManager : public Component {
-  public:
+public:
     std::vector<ComponentRef<BaseWeapon>> weapons;
 
     void Update() override;

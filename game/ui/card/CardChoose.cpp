@@ -1,6 +1,6 @@
 // The upgrade card panel.
-#include "game/battle/feedback/Feedback.h"
 #include "game/ui/card/CardChoose.h"
+#include "game/battle/feedback/Feedback.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
@@ -55,7 +55,8 @@ void CardChoose::Update() {
 void CardChoose::DealCards() {
     std::array<const RewardBonusData*, 3> drawn = GetSystem<RewardBonusManager>().GetRandomRewardBonus();
     std::array<WeaponOption*, 3> options = Options();
-    for (int k = 0; k < 3; ++k) *options[k] = RandomUpgradeWeapon(*drawn[k]);
+    for (int k = 0; k < 3; ++k)
+        *options[k] = RandomUpgradeWeapon(*drawn[k]);
     std::array<CardItem*, 3> cards = Cards();
     feedback::CardDealt();
     for (int k = 0; k < 3; ++k) {
@@ -84,10 +85,12 @@ int CardChoose::FakeRandom(const std::vector<int>& values) {
         int taken = rasda[2];
         int n = int(values.size()) - int(rasda.size()) + 1;
         rasda.erase(rasda.begin() + 2);
-        for (int i = 0; i < n; ++i) rasda.push_back(taken / n);
+        for (int i = 0; i < n; ++i)
+            rasda.push_back(taken / n);
     }
     int total = 0;
-    for (int w : rasda) total += w;
+    for (int w : rasda)
+        total += w;
     int r = Random::Range(1, total + 1);
     int sum = 0;
     for (size_t i = 0; i < rasda.size(); ++i) {
@@ -129,7 +132,9 @@ void CardChoose::Replace(bool, const std::string&) {
     RefreshButtons();
 }
 
-void CardChoose::Failed() { ShowAdFailedNotice(); }
+void CardChoose::Failed() {
+    ShowAdFailedNotice();
+}
 
 void CardChoose::RefreshButtons() {
     FightModel& fight = GetModel<FightModel>();

@@ -7,7 +7,7 @@
 namespace zc {
 
 class CClickImage : public Component, public IPointerHandler {
-  public:
+public:
     void OnPointerClick(const PointerEventData& event) override;
 };
 

@@ -8,7 +8,7 @@
 namespace zc {
 
 class CheckinItem : public BasicButton {
-  public:
+public:
     /// The part that pulses.
     GameObjectRef DoImage;
     /// Cover of a signed entry.

@@ -14,11 +14,11 @@ class SkeletonInstance;
 void PlayHitThenIdle(SkeletonInstance& skeleton, std::function<int()> hero);
 
 class ClickImage : public BaseController, public IPointerHandler {
-  public:
+public:
     void Awake() override;
     void OnPointerClick(const PointerEventData& event) override;
 
-  private:
+private:
     SkeletonInstance* skeleton_ = nullptr;
 };
 

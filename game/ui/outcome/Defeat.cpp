@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/ADControlTamsel.h"
-#include "game/battle/feedback/Feedback.h"
 #include "game/battle/RoundHalfEven.h"
+#include "game/battle/feedback/Feedback.h"
 #include "game/frame/UISystem.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
@@ -59,8 +59,10 @@ void Defeat::OnExit() {
 }
 
 float Defeat::NormalizeAngle(float angle) {
-    while (angle > 180) angle -= 360;
-    while (angle < -180) angle += 360;
+    while (angle > 180)
+        angle -= 360;
+    while (angle < -180)
+        angle += 360;
     return angle;
 }
 
@@ -98,7 +100,9 @@ Coroutine Defeat::TheNextAfterDelay() {
     TheNextToShow();
 }
 
-void Defeat::TheNextToShow() { ADControlTamsel::theNext(); }
+void Defeat::TheNextToShow() {
+    ADControlTamsel::theNext();
+}
 
 void Defeat::StopNeedle() {
     if (zpSelfRotate) StopCoroutine(zpSelfRotate);
@@ -116,7 +120,9 @@ void Defeat::DoSpinWheel() {
     Grant(coin * rewards[targetSector]);
 }
 
-void Defeat::Errors() { Grant(coin); }
+void Defeat::Errors() {
+    Grant(coin);
+}
 
 void Defeat::Grant(float amount) {
     if (granted_) return;

@@ -27,6 +27,8 @@ void ShowRewardedFor(P& panel, void (P::*complete)(bool, const std::string&), vo
 }
 
 /// The "Ad failed to load" notice: the failure step of most rewarded offers.
-inline void ShowAdFailedNotice() { Context::Interface().GetSystem<ObjectPool>().GetADText(); }
+inline void ShowAdFailedNotice() {
+    Context::Interface().GetSystem<ObjectPool>().GetADText();
+}
 
 } // namespace zc

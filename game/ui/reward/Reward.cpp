@@ -32,7 +32,9 @@ void Reward::OnShow() {
     }
 }
 
-void Reward::OnExit() { GetGameObject().SetActive(false); }
+void Reward::OnExit() {
+    GetGameObject().SetActive(false);
+}
 
 void Reward::UpdateItem(const std::string& value) {
     std::optional<RewardText> reward = RewardText::Parse(value);
@@ -52,6 +54,8 @@ void Reward::Double(bool, const std::string&) {
     GetSystem<UISystem>().PopMe();
 }
 
-void Reward::Errors() { ShowAdFailedNotice(); }
+void Reward::Errors() {
+    ShowAdFailedNotice();
+}
 
 } // namespace zc

@@ -34,14 +34,18 @@ TEST(SkeletonData, EverySpriteARigNamesIsInTheAtlases) {
     Assets::SetRoot(ZC_TEST_ASSETS_DIR);
     SpriteLibrary::Get().Reset();
     auto expectSprite = [](const std::string& rig, const std::string& sprite) {
-        if (!sprite.empty()) { EXPECT_NE(SpriteLibrary::Get().Find(sprite), nullptr) << rig << ": " << sprite; }
+        if (!sprite.empty()) {
+            EXPECT_NE(SpriteLibrary::Get().Find(sprite), nullptr) << rig << ": " << sprite;
+        }
     };
     for (const std::string& file : Assets::ListFolder("Spine")) {
         auto rig = SkeletonLibrary::Get().Load(file.substr(0, file.rfind('.')));
-        for (const SlotData& slot : rig->slots) expectSprite(rig->path, slot.sprite);
+        for (const SlotData& slot : rig->slots)
+            expectSprite(rig->path, slot.sprite);
         for (const AnimationData& animation : rig->animations) {
             for (const SlotTimelines& timelines : animation.slots) {
-                for (const auto& key : timelines.sprite) expectSprite(rig->path, key.value);
+                for (const auto& key : timelines.sprite)
+                    expectSprite(rig->path, key.value);
             }
         }
     }

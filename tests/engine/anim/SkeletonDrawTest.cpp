@@ -4,7 +4,6 @@
 
 #include "AnimTestSupport.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/ui/SkeletonGraphic.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTestSupport.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/SkeletonGraphic.h"
 
 namespace zc {
 namespace {

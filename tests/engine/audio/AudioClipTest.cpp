@@ -132,12 +132,9 @@ TEST(VorbisStream, ProbeReadsTheLengthTheDecoderReads) {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"short", test::ReadFixture("Blip.ogg")},
-        {"long", tune},
-        {"first half", tune.substr(0, tune.size() / 2)},
-        {"last byte cut", tune.substr(0, tune.size() - 1)},
-        {"last page's checksum wrong", badChecksum},
-        {"the game's music", music},
+        {"short", test::ReadFixture("Blip.ogg")},        {"long", tune},
+        {"first half", tune.substr(0, tune.size() / 2)}, {"last byte cut", tune.substr(0, tune.size() - 1)},
+        {"last page's checksum wrong", badChecksum},     {"the game's music", music},
     };
     for (const Case& c : cases) {
         if (c.bytes.empty()) continue; // no music in the assets yet

@@ -11,7 +11,7 @@ namespace zc {
 namespace {
 
 class AudioSourceTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Audio::Init(false); }
 
     AudioSource& NewSource() { return scene.CreateGameObject("Speaker").AddComponent<AudioSource>(); }

@@ -48,7 +48,7 @@ inline std::string MakeWav(const WavFormat& wav) {
 
 /// Points the assets root at a fresh temporary folder for the test's life.
 class TempAssets {
-  public:
+public:
     TempAssets() : previous_(Assets::Root()) {
         // Unique per process and per instance: ctest runs test processes side by side.
         root_ = std::filesystem::temp_directory_path() /
@@ -70,7 +70,7 @@ class TempAssets {
         std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     }
 
-  private:
+private:
     static inline int counter_ = 0;
     std::string previous_;
     std::filesystem::path root_;

@@ -29,7 +29,9 @@ struct LateModel : IModel {
 
 // A system whose OnInit reads a model: models must already be initialised.
 struct ReadingSystem : ISystem {
-    void OnInit() override { Log().push_back(GetModel<Model<1>>().IsInitialized() ? "reads ready model" : "too early"); }
+    void OnInit() override {
+        Log().push_back(GetModel<Model<1>>().IsInitialized() ? "reads ready model" : "too early");
+    }
 };
 
 struct Game : Architecture<Game> {
@@ -69,7 +71,8 @@ TEST_F(ArchitectureTest, FirstLookupCreatesAndInitialisesModelsBeforeSystems) {
     EXPECT_FALSE(Game::Exists());
     Model<2>& model = Game::Interface().GetModel<Model<2>>();
     EXPECT_TRUE(model.IsInitialized());
-    EXPECT_EQ(Log(), (std::vector<std::string>{"registered", "model1", "model2", "system1", "reads ready model"}));
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"registered", "model1", "model2", "system1", "reads ready model"}));
     EXPECT_TRUE(Game::Interface().IsInitialized());
     Game::Interface().GetSystem<System<1>>();
     EXPECT_EQ(Game::created, 1) << "created once";

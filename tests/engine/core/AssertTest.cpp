@@ -19,7 +19,8 @@ TEST(Assert, CheckedCallLogsTheCauseAndReturnsItsValue) {
     EXPECT_EQ(Halve(8), 4);
     EXPECT_EQ(log.text, "");
     EXPECT_EQ(Halve(7), -1);
-    EXPECT_NE(log.text.find("Halve: an odd number has no whole half (even % 2 == 0"), std::string::npos) << log.text;
+    EXPECT_NE(log.text.find("Halve: an odd number has no whole half (even % 2 == 0"), std::string::npos)
+        << log.text;
 }
 
 #ifndef NDEBUG

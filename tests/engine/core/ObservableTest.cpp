@@ -48,7 +48,9 @@ TEST(Observable, SceneObjectsCompareByIdentity) {
 TEST(Observable, ListenersRunInOrderAfterTheValueIsStored) {
     Observable<int> value;
     std::vector<std::string> log;
-    value.Register([&](const int& v) { log.push_back("first " + std::to_string(v) + "/" + std::to_string(value.Value())); });
+    value.Register([&](const int& v) {
+        log.push_back("first " + std::to_string(v) + "/" + std::to_string(value.Value()));
+    });
     value.Register([&](const int& v) { log.push_back("second " + std::to_string(v)); });
     value = 5;
     EXPECT_EQ(log, (std::vector<std::string>{"first 5/5", "second 5"}));
@@ -74,7 +76,8 @@ TEST(Observable, RegisterWithInitValueCallsAtOnceWithTheStartingValue) {
     number.RegisterWithInitValue([&](const int& v) { seen.push_back(std::to_string(v)); });
     flag.RegisterWithInitValue([&](const bool& v) { seen.push_back(v ? "true" : "false"); });
     text.RegisterWithInitValue([&](const std::string& v) { seen.push_back("'" + v + "'"); });
-    object.RegisterWithInitValue([&](const GameObjectRef& v) { seen.push_back(v.Id().IsNull() ? "none" : "object"); });
+    object.RegisterWithInitValue(
+        [&](const GameObjectRef& v) { seen.push_back(v.Id().IsNull() ? "none" : "object"); });
     EXPECT_EQ(seen, (std::vector<std::string>{"0", "false", "''", "none"}));
     number = 2;
     EXPECT_EQ(seen.back(), "2") << "and stays registered";

@@ -11,7 +11,8 @@ namespace {
 std::vector<uint32_t> Draws(uint64_t seed) {
     Random::Seed(seed);
     std::vector<uint32_t> out;
-    for (int i = 0; i < 16; ++i) out.push_back(Random::NextU32());
+    for (int i = 0; i < 16; ++i)
+        out.push_back(Random::NextU32());
     return out;
 }
 
@@ -25,11 +26,13 @@ TEST(Random, SameSeedSameSequence) {
 TEST(Random, IntRangeIsHalfOpen) {
     Random::Seed(1);
     std::map<int, int> counts;
-    for (int i = 0; i < 6000; ++i) ++counts[Random::Range(-2, 4)];
+    for (int i = 0; i < 6000; ++i)
+        ++counts[Random::Range(-2, 4)];
     ASSERT_EQ(counts.size(), 6u) << "every value of [-2, 4) and nothing else";
     EXPECT_EQ(counts.begin()->first, -2);
     EXPECT_EQ(counts.rbegin()->first, 3);
-    for (const auto& [value, count] : counts) EXPECT_NEAR(count, 1000, 150) << "value " << value;
+    for (const auto& [value, count] : counts)
+        EXPECT_NEAR(count, 1000, 150) << "value " << value;
     EXPECT_EQ(Random::Range(5, 5), 5) << "an empty range gives its start";
     EXPECT_EQ(Random::Range(5, 3), 5);
 }
@@ -55,7 +58,8 @@ TEST(Random, FloatRangeStaysWithinBothEndsAndIsUniform) {
         ASSERT_LE(v, 0.7f);
         ++buckets[std::min(9, static_cast<int>((v - 0.1f) / 0.06f))];
     }
-    for (int count : buckets) EXPECT_NEAR(count, 2000, 250);
+    for (int count : buckets)
+        EXPECT_NEAR(count, 2000, 250);
 }
 
 TEST(Random, AStreamOfItsOwnLeavesTheGameSequenceAlone) {
@@ -69,7 +73,8 @@ TEST(Random, AStreamOfItsOwnLeavesTheGameSequenceAlone) {
         ASSERT_TRUE(whole >= 5 && whole < 10) << whole;
         ASSERT_TRUE(real >= -1.0f && real <= 1.0f) << real;
     }
-    for (uint32_t value : expected) EXPECT_EQ(Random::NextU32(), value);
+    for (uint32_t value : expected)
+        EXPECT_EQ(Random::NextU32(), value);
 }
 
 } // namespace

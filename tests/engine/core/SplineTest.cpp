@@ -10,7 +10,9 @@ namespace {
 
 const std::vector<glm::vec3> Bend = {{0, 0, 0}, {1, 4, 0}, {2, 4.5f, 0}, {8, 5, 0}, {9, -3, 0}};
 
-bool Finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(glm::vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 TEST(Spline, EqualStepsCoverEqualArcLength) {
     Spline spline(Bend);
@@ -71,24 +73,28 @@ TEST(Spline, ParameterIsClampedToTheEnds) {
 // Walkers keep a hint between calls: whatever it holds, the answer must be bit for bit the one
 // Position and Tangent give (floats compared by bytes, so -0 against 0 shows).
 TEST(Spline, AtGivesExactlyPositionAndTangentWhateverTheHint) {
-    const Spline bend(Bend), longer({{0, 0, 0}, {1, 9, 0}, {5, 3, 0}, {9, 9, 0}, {12, 0, 0}, {20, 4, 0}, {30, 0, 0}});
+    const Spline bend(Bend),
+        longer({{0, 0, 0}, {1, 9, 0}, {5, 3, 0}, {9, 9, 0}, {12, 0, 0}, {20, 4, 0}, {30, 0, 0}});
     auto same = [](glm::vec3 a, glm::vec3 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
     auto steps = [](float start, float step, int count) {
         std::vector<float> ts;
-        for (int i = 0; i < count; ++i) ts.push_back(start + step * static_cast<float>(i));
+        for (int i = 0; i < count; ++i)
+            ts.push_back(start + step * static_cast<float>(i));
         return ts;
     };
     const std::pair<const char*, std::vector<float>> walks[] = {
         {"creeping forward", steps(0, 1e-4f, 3000)},
         {"closing up fast", steps(0.02f, 3e-3f, 300)},
         {"backwards", steps(1, -7e-4f, 1500)},
-        {"jumping about, past the ends", {0.9f, 0.1f, 0.5f, -0.2f, 0.0f, 1.3f, 1.0f, 0.999f, 0.3f, NAN, 0.31f}},
+        {"jumping about, past the ends",
+         {0.9f, 0.1f, 0.5f, -0.2f, 0.0f, 1.3f, 1.0f, 0.999f, 0.3f, NAN, 0.31f}},
     };
     for (const auto& [name, ts] : walks) {
         size_t hint = 0;
         for (float t : ts) {
             Spline::Point p = bend.At(t, hint);
-            ASSERT_TRUE(same(p.position, bend.Position(t)) && same(p.tangent, bend.Tangent(t))) << name << " t " << t;
+            ASSERT_TRUE(same(p.position, bend.Position(t)) && same(p.tangent, bend.Tangent(t)))
+                << name << " t " << t;
         }
     }
     size_t stale = 0;
@@ -121,7 +127,9 @@ TEST(Spline, DegenerateInputGivesFiniteAnswers) {
             EXPECT_TRUE(Finite(spline.Position(t))) << c.name;
             EXPECT_NEAR(glm::length(spline.Tangent(t)), 1.0f, 1e-5f) << c.name;
         }
-        if (c.length == 0) { EXPECT_EQ(spline.Tangent(0.5f), glm::vec3(1, 0, 0)) << c.name; }
+        if (c.length == 0) {
+            EXPECT_EQ(spline.Tangent(0.5f), glm::vec3(1, 0, 0)) << c.name;
+        }
     }
     EXPECT_EQ(Spline({{3, 4, 0}}).Position(0.7f), glm::vec3(3, 4, 0));
 }

@@ -51,15 +51,18 @@ TEST(BroadPhase, SweepPairsAndGridQueriesMatchTestingEveryPair) {
                 uint32_t id;
             };
             std::vector<Item> items;
-            for (uint32_t i = static_cast<uint32_t>(boxes.size()); i-- > 0;) items.push_back({{}, i});
+            for (uint32_t i = static_cast<uint32_t>(boxes.size()); i-- > 0;)
+                items.push_back({{}, i});
             std::mt19937 random(seed);
             std::uniform_real_distribution<float> nudge(-1, 1);
             for (int step = 0; step < 2; ++step) {
-                for (Item& item : items) item.box = SweepBox::Of(boxes[item.id], 1);
+                for (Item& item : items)
+                    item.box = SweepBox::Of(boxes[item.id], 1);
                 SortForSweep(items);
                 PairList pairs;
                 SweepPairs(items, [&](size_t x, size_t y) {
-                    pairs.emplace_back(std::min(items[x].id, items[y].id), std::max(items[x].id, items[y].id));
+                    pairs.emplace_back(std::min(items[x].id, items[y].id),
+                                       std::max(items[x].id, items[y].id));
                 });
                 std::sort(pairs.begin(), pairs.end());
                 EXPECT_EQ(pairs, EveryOverlappingPair(boxes)) << "step " << step;

@@ -53,7 +53,8 @@ struct Stage {
         return object;
     }
     void Step(int steps = 1) {
-        for (int i = 0; i < steps; ++i) scene.Frame(Time::FixedDeltaTime());
+        for (int i = 0; i < steps; ++i)
+            scene.Frame(Time::FixedDeltaTime());
     }
 
     bool timeReset = (Time::Reset(), true);
@@ -63,7 +64,8 @@ struct Stage {
 
 std::vector<std::string> Names(const std::vector<Collider2D*>& colliders) {
     std::vector<std::string> names;
-    for (Collider2D* c : colliders) names.push_back(c->GetGameObject().Name());
+    for (Collider2D* c : colliders)
+        names.push_back(c->GetGameObject().Name());
     return names;
 }
 
@@ -231,7 +233,8 @@ TEST(PhysicsWorld, BodiesMoveByVelocityEachStep) {
 TEST(PhysicsWorld, OverlapCircleAllNearestFirstOnTheMaskedLayers) {
     Stage stage;
     const std::pair<const char*, float> row[] = {{"Far", 6}, {"Near", 1}, {"Middle", 3}, {"Other", 2}};
-    for (auto [name, x] : row) stage.Circle(name, {x, 0}, 0.5f);
+    for (auto [name, x] : row)
+        stage.Circle(name, {x, 0}, 0.5f);
     stage.scene.Find("Other")->SetLayer(5);
     GameObject& boxy = stage.Box("Boxy", {0, 4}, {1, 1});
     boxy.SetLayer(31);
@@ -408,9 +411,10 @@ TEST(PhysicsWorld, ContactsFollowMovingBodiesAsTheWorldGrows) {
     for (int step = 0; step < 40; ++step) {
         if (step % 8 == 0) {
             for (int i = 0; i < 60; ++i) {
-                GameObject& object = stage.Circle("c", {uniform(-12, 12), uniform(-12, 12)}, uniform(0.2f, 1.5f),
-                                                  i % 2 ? Body::Kinematic : Body::None);
-                if (auto* body = object.GetComponent<Rigidbody2D>()) body->velocity = {uniform(-20, 20), uniform(-20, 20)};
+                GameObject& object = stage.Circle("c", {uniform(-12, 12), uniform(-12, 12)},
+                                                  uniform(0.2f, 1.5f), i % 2 ? Body::Kinematic : Body::None);
+                if (auto* body = object.GetComponent<Rigidbody2D>())
+                    body->velocity = {uniform(-20, 20), uniform(-20, 20)};
                 all.push_back(object.GetComponent<Collider2D>());
             }
         }
@@ -424,7 +428,8 @@ std::set<std::string> PairsEntered(std::vector<TriggerLog*>& logs) {
     std::set<std::string> pairs;
     for (TriggerLog* log : logs) {
         const std::string& self = log->GetGameObject().Name();
-        for (const std::string& other : log->entered) pairs.insert(std::min(self, other) + "|" + std::max(self, other));
+        for (const std::string& other : log->entered)
+            pairs.insert(std::min(self, other) + "|" + std::max(self, other));
         log->entered.clear();
     }
     return pairs;
@@ -441,7 +446,8 @@ TEST(PhysicsWorld, PooledCollidersComingAndGoingReportLikeTestingEveryPair) {
     for (int i = 0; i < 60; ++i) {
         GameObject& object = stage.Circle("c" + std::to_string(i), {uniform(-8, 8), uniform(-8, 8)},
                                           uniform(0.3f, 1.2f), i % 3 ? Body::Kinematic : Body::None);
-        if (auto* body = object.GetComponent<Rigidbody2D>()) body->velocity = {uniform(-15, 15), uniform(-15, 15)};
+        if (auto* body = object.GetComponent<Rigidbody2D>())
+            body->velocity = {uniform(-15, 15), uniform(-15, 15)};
         objects.push_back(&object);
         logs.push_back(&object.AddComponent<TriggerLog>());
     }
@@ -449,7 +455,8 @@ TEST(PhysicsWorld, PooledCollidersComingAndGoingReportLikeTestingEveryPair) {
         const GameObject &a = *objects[i], &b = *objects[j];
         if (!a.ActiveInHierarchy() || !b.ActiveInHierarchy()) return false;
         if (!a.GetComponent<Rigidbody2D>() && !b.GetComponent<Rigidbody2D>()) return false;
-        return Overlap(a.GetComponent<Collider2D>()->WorldShape(), b.GetComponent<Collider2D>()->WorldShape());
+        return Overlap(a.GetComponent<Collider2D>()->WorldShape(),
+                       b.GetComponent<Collider2D>()->WorldShape());
     };
     std::set<std::pair<size_t, size_t>> before;
     for (int step = 0; step < 60; ++step) {
@@ -542,7 +549,9 @@ TEST(PhysicsWorld, GridAgreesWithTestingEveryPair) {
         std::set<Collider2D*> hitSet;
         for (size_t k = 0; k < hits.size(); ++k) {
             hitSet.insert(hits[k].collider);
-            if (k > 0) { EXPECT_LE(hits[k - 1].distance, hits[k].distance); }
+            if (k > 0) {
+                EXPECT_LE(hits[k - 1].distance, hits[k].distance);
+            }
         }
         EXPECT_EQ(hitSet, expectedHits) << "ray " << q;
     }

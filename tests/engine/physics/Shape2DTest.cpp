@@ -76,7 +76,9 @@ TEST(Shape2D, RayEntry) {
         }
         ASSERT_TRUE(hit) << c.name;
         EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.name;
-        if (c.distance > 0) { EXPECT_NEAR(glm::dot(hit->normal, c.normal), 1, 1e-3f) << c.name; }
+        if (c.distance > 0) {
+            EXPECT_NEAR(glm::dot(hit->normal, c.normal), 1, 1e-3f) << c.name;
+        }
     }
 }
 

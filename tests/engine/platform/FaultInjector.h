@@ -11,7 +11,7 @@ namespace zc {
 /// write first writes half of its chunk, as a full disk would. Reads are no steps: they fail apart,
 /// with the error FailReads names.
 class FaultInjector : public IFileOps {
-  public:
+public:
     enum class Mode { Off, OneOff, Lasting };
 
     void Arm(int failAt, Mode mode) {
@@ -51,7 +51,7 @@ class FaultInjector : public IFileOps {
     }
     bool SyncFolder(const std::string& folder) override { return !Fails() && real_.SyncFolder(folder); }
 
-  private:
+private:
     bool Fails() {
         ++count_;
         bool fails =

@@ -48,7 +48,7 @@ std::string WithChecksum(const nlohmann::json& values) {
 }
 
 class FilePrefsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "zc-prefs-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -65,10 +65,10 @@ class FilePrefsTest : public ::testing::Test {
     fs::path File(const std::string& name) const { return folder_ / name; }
 
     std::unique_ptr<FilePrefs> Open(std::shared_ptr<IFileOps> ops = nullptr, size_t chunkSize = 64 * 1024) {
-        return std::make_unique<FilePrefs>(FilePrefsDef{.folder = folder_.string(),
-                                                        .fileOps = std::move(ops),
-                                                        .chunkSize = chunkSize,
-                                                        .clock = [this] { return now_; }});
+        return std::make_unique<FilePrefs>(FilePrefsDef{
+            .folder = folder_.string(), .fileOps = std::move(ops), .chunkSize = chunkSize, .clock = [this] {
+                return now_;
+            }});
     }
     /// Moves the store's clock past the longest wait before a retry.
     void Later() { now_ += FilePrefs::LastRetryDelay; }
@@ -333,7 +333,8 @@ TEST_F(FilePrefsTest, AFailedSaveLeavesOldOrNewForEveryStep) {
 TEST_F(FilePrefsTest, ACopyThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
     for (int error : {EACCES, EIO, EMFILE}) {
         for (bool backupOnly : {false, true}) {
-            SCOPED_TRACE(testing::Message() << std::strerror(error) << (backupOnly ? ", the backup alone" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << std::strerror(error) << (backupOnly ? ", the backup alone" : ""));
             fs::remove_all(folder_);
             Seed(OldValues, NewValues);
             if (backupOnly) fs::remove(File("prefs.json"));

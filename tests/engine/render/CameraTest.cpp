@@ -15,10 +15,10 @@ TEST(Camera, ConvertsScreenToWorldOnEveryShape) {
         glm::vec2 screen, world;
     };
     const Case cases[] = {
-        {1080, 1920, {540, 960}, {0, 0}},     // centre
-        {1080, 1920, {0, 0}, {-13.5f, -24}},  // 40 px per unit, 27 x 48 units
+        {1080, 1920, {540, 960}, {0, 0}},    // centre
+        {1080, 1920, {0, 0}, {-13.5f, -24}}, // 40 px per unit, 27 x 48 units
         {1080, 1920, {1080, 1920}, {13.5f, 24}},
-        {540, 960, {540, 960}, {13.5f, 24}},  // same view at half the pixels
+        {540, 960, {540, 960}, {13.5f, 24}},   // same view at half the pixels
         {1080, 2400, {0, 2400}, {-13.5f, 30}}, // taller: the width stays, the view grows vertically
         {1440, 1920, {180, 0}, {-13.5f, -24}}, // wider: the playfield is the centred column
         {1440, 1920, {720, 960}, {0, 0}},
@@ -44,8 +44,8 @@ TEST(Camera, DrawsToTheScreensEdgesAndPlaysInTheColumn) {
     };
     const Case cases[] = {
         {1080, 1920, {13.5f, 24}, {13.5f, 24}},
-        {1080, 2400, {13.5f, 30}, {13.5f, 30}},     // taller: both grow vertically
-        {1600, 900, {13.5f, 24}, {42.667f, 24}},    // wider: scenery beyond the column
+        {1080, 2400, {13.5f, 30}, {13.5f, 30}},  // taller: both grow vertically
+        {1600, 900, {13.5f, 24}, {42.667f, 24}}, // wider: scenery beyond the column
     };
     Scene scene;
     Camera& camera = scene.CreateGameObject("Camera").AddComponent<Camera>();

@@ -27,7 +27,8 @@ std::string OneTableFont(uint32_t offset, uint32_t length) {
     bytes += "head";
     bytes += std::string(4, '\0');
     for (uint32_t value : {offset, length}) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes += char((value >> shift) & 0xff);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes += char((value >> shift) & 0xff);
     }
     return bytes + std::string(64, '\0');
 }

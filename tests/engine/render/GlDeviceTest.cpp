@@ -22,7 +22,8 @@ constexpr int Side = 100, TextureRows = 300;
 void PaintRows(Texture& texture, int first, int count, Color colour) {
     std::vector<uint8_t>& pixels = texture.Pixels();
     uint32_t packed = PackColor(colour);
-    for (size_t i = static_cast<size_t>(first) * texture.Width(); i < static_cast<size_t>(first + count) * texture.Width(); ++i)
+    for (size_t i = static_cast<size_t>(first) * texture.Width();
+         i < static_cast<size_t>(first + count) * texture.Width(); ++i)
         std::memcpy(&pixels[i * 4], &packed, 4);
     texture.MarkRowsDirty(first, count);
 }
@@ -33,7 +34,8 @@ std::vector<uint8_t> Draw(GlDevice& device, Texture& texture) {
     float top = 2.0f / TextureRows, bottom = 8.0f / TextureRows;
     batch.AddRect(&texture, {0, 0}, {Side / 2, Side}, {0.25f, bottom, 0.75f, top}, PackColor(Colors::White));
     top = 151.0f / TextureRows, bottom = 159.0f / TextureRows;
-    batch.AddRect(&texture, {Side / 2, 0}, {Side, Side}, {0.25f, bottom, 0.75f, top}, PackColor(Colors::White));
+    batch.AddRect(&texture, {Side / 2, 0}, {Side, Side}, {0.25f, bottom, 0.75f, top},
+                  PackColor(Colors::White));
     const float black[4] = {0, 0, 0, 1};
     EXPECT_TRUE(device.BeginOffscreen(Side, Side));
     device.Draw(batch, Side, Side, black);
@@ -53,9 +55,9 @@ TEST(GlDevice, RowsChangedBelowOrWithinTheStoredOnesAreDrawn) {
         Color colour, left, right;
     };
     const Step steps[] = {
-        {0, red, red, Colors::Black},  // stored: the first step of rows
-        {150, green, red, green},      // below them: stored again, further
-        {0, blue, blue, green},        // within them: only those rows again
+        {0, red, red, Colors::Black}, // stored: the first step of rows
+        {150, green, red, green},     // below them: stored again, further
+        {0, blue, blue, green},       // within them: only those rows again
     };
     for (const Step& step : steps) {
         PaintRows(texture, step.first, 10, step.colour);
@@ -74,7 +76,8 @@ TEST(GlDevice, RowsChangedBelowOrWithinTheStoredOnesAreDrawn) {
 Texture Solid(int width, int height, Color colour) {
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
     uint32_t packed = PackColor(colour);
-    for (size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], &packed, 4);
+    for (size_t i = 0; i < pixels.size(); i += 4)
+        std::memcpy(&pixels[i], &packed, 4);
     return Texture::FromPixels(width, height, std::move(pixels));
 }
 
@@ -94,7 +97,8 @@ TEST(GlDevice, EachQuadOfAManyTextureCommandSamplesItsOwnTexture) {
     QuadBatch batch;
     batch.SetBackground({0, 0, 90, 5}, Color{1, 1, 1, 1}); // under the strips' lower half only
     for (int i = 0; i < 9; ++i) {
-        batch.AddRect(&textures[i], {i * 10.0f, 5}, {i * 10.0f + 10, 10}, {0, 1, 1, 0}, PackColor(Colors::White));
+        batch.AddRect(&textures[i], {i * 10.0f, 5}, {i * 10.0f + 10, 10}, {0, 1, 1, 0},
+                      PackColor(Colors::White));
     }
     ASSERT_EQ(batch.Commands().size(), 2u);
     const float black[4] = {0, 0, 0, 1};
@@ -110,7 +114,8 @@ TEST(GlDevice, EachQuadOfAManyTextureCommandSamplesItsOwnTexture) {
             EXPECT_NEAR(under[c], 1.0f, 0.02f) << "background under strip " << i;
         }
     }
-    for (Texture& texture : textures) device->Release(texture);
+    for (Texture& texture : textures)
+        device->Release(texture);
 }
 
 TEST(GlDevice, TranslucentTexelsAndTintsBlendOverWhatIsBelow) {

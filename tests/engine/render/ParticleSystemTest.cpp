@@ -13,7 +13,8 @@ class ParticleSystemTest : public ::testing::Test {
 protected:
     void SetUp() override { Time::Reset(); }
     void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += 0.02f) scene.Frame(0.02f);
+        for (float t = 0; t < seconds - 1e-4f; t += 0.02f)
+            scene.Frame(0.02f);
     }
     ParticleSystem& Make() {
         auto& ps = scene.CreateGameObject("Effect").AddComponent<ParticleSystem>();

@@ -17,15 +17,17 @@ struct Expected {
 
 TEST(QuadBatch, TexturesShareACommandUntilItsSlotsAreTaken) {
     std::vector<Texture> textures;
-    for (int i = 0; i < 10; ++i) textures.push_back(Texture::FromPixels(1, 1, {255, 255, 255, 255}));
+    for (int i = 0; i < 10; ++i)
+        textures.push_back(Texture::FromPixels(1, 1, {255, 255, 255, 255}));
     QuadBatch batch;
     auto add = [&](int texture) { batch.AddRect(&textures[texture], {0, 0}, {1, 1}, {0, 0, 1, 1}, 0); };
     // Textures 0-7 fill the first command (0 again reuses its slot); 8 opens the second, where 0
     // takes a new slot; a clip opens the third even for a texture the second holds.
     const int order[] = {0, 1, 0, 2, 3, 4, 5, 6, 7, 7, 8, 0, 9};
-    const Expected expected[] = {{0, 0}, {0, 1}, {0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7},
-                                 {0, 7}, {1, 0}, {1, 1}, {1, 2}, {2, 0}};
-    for (int texture : order) add(texture);
+    const Expected expected[] = {{0, 0}, {0, 1}, {0, 0}, {0, 2}, {0, 3}, {0, 4}, {0, 5},
+                                 {0, 6}, {0, 7}, {0, 7}, {1, 0}, {1, 1}, {1, 2}, {2, 0}};
+    for (int texture : order)
+        add(texture);
     batch.SetClip({0, 0, 5, 5});
     add(9);
 
@@ -36,7 +38,8 @@ TEST(QuadBatch, TexturesShareACommandUntilItsSlotsAreTaken) {
         EXPECT_EQ(command.firstQuad, quad) << "command " << c;
         for (uint32_t q = quad; q < quad + command.quadCount; ++q) {
             EXPECT_EQ(expected[q].command, c) << "quad " << q;
-            for (int corner = 0; corner < 4; ++corner) EXPECT_EQ(batch.Vertices()[q * 4 + corner].slot, expected[q].slot) << "quad " << q;
+            for (int corner = 0; corner < 4; ++corner)
+                EXPECT_EQ(batch.Vertices()[q * 4 + corner].slot, expected[q].slot) << "quad " << q;
             int texture = q < std::size(order) ? order[q] : 9;
             EXPECT_EQ(command.textures[expected[q].slot], &textures[texture]) << "quad " << q;
         }

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stb/stb_image_write.h>
 #include <unistd.h>
@@ -46,7 +46,9 @@ const char* FixtureTable = R"({
   ]
 })";
 
-fs::path FontSource() { return fs::path(ZC_TEST_ASSETS_DIR) / "Fonts/NotoSansSC-Subset.ttf"; }
+fs::path FontSource() {
+    return fs::path(ZC_TEST_ASSETS_DIR) / "Fonts/NotoSansSC-Subset.ttf";
+}
 
 } // namespace
 
@@ -61,9 +63,11 @@ void UseFixtureAssets() {
         Fill(image, 40, 0, 8, 16, {0, 0, 1, 1});
         Fill(image, 0, 20, 12, 12, {0, 0, 0, 1});
         Fill(image, 4, 24, 4, 4, {1, 1, 1, 1});
-        stbi_write_png((dir / "Atlas/fixture.png").c_str(), AtlasSize, AtlasSize, 4, image.data(), AtlasSize * 4);
+        stbi_write_png((dir / "Atlas/fixture.png").c_str(), AtlasSize, AtlasSize, 4, image.data(),
+                       AtlasSize * 4);
         std::ofstream(dir / "Atlas/fixture.json") << FixtureTable;
-        fs::copy_file(FontSource(), dir / "Fonts/NotoSansSC-Subset.ttf", fs::copy_options::overwrite_existing);
+        fs::copy_file(FontSource(), dir / "Fonts/NotoSansSC-Subset.ttf",
+                      fs::copy_options::overwrite_existing);
         return dir;
     }();
     Assets::SetRoot(root.string());
@@ -96,8 +100,10 @@ SdlPlatform* OffscreenGl(std::string* reason) {
     static std::string failure;
     static std::unique_ptr<SdlPlatform> platform = [] {
         auto p = std::make_unique<SdlPlatform>();
-        if (!p->Open({.width = 270, .height = 480, .hidden = true}, &failure)) p.reset();
-        else ::testing::UnitTest::GetInstance()->listeners().Append(new ExitAfterResults);
+        if (!p->Open({.width = 270, .height = 480, .hidden = true}, &failure))
+            p.reset();
+        else
+            ::testing::UnitTest::GetInstance()->listeners().Append(new ExitAfterResults);
         return p;
     }();
     if (!platform && reason) *reason = failure;

@@ -41,11 +41,11 @@ Color PixelAt(const std::vector<uint8_t>& rgba, int width, int x, int y);
 
 /// Opens the offscreen GL context of a render test, or ends the test: skipped where no context can
 /// be made (no GL driver), failed under CI so that such a machine cannot pass without drawing.
-#define ZC_NEED_OFFSCREEN_GL()                                                                \
-    do {                                                                                      \
-        std::string zcGlReason;                                                               \
-        if (!::zc::test::OffscreenGl(&zcGlReason)) {                                          \
-            if (::zc::test::InCi()) FAIL() << "no GL context under CI: " << zcGlReason;      \
-            GTEST_SKIP() << "no GL context: " << zcGlReason;                                  \
-        }                                                                                     \
+#define ZC_NEED_OFFSCREEN_GL()                                                                               \
+    do {                                                                                                     \
+        std::string zcGlReason;                                                                              \
+        if (!::zc::test::OffscreenGl(&zcGlReason)) {                                                         \
+            if (::zc::test::InCi()) FAIL() << "no GL context under CI: " << zcGlReason;                      \
+            GTEST_SKIP() << "no GL context: " << zcGlReason;                                                 \
+        }                                                                                                    \
     } while (false)

@@ -49,7 +49,8 @@ protected:
 /// The first vertex's x of each quad.
 std::vector<float> QuadXs(const QuadBatch& batch) {
     std::vector<float> xs;
-    for (size_t q = 0; q < batch.QuadCount(); ++q) xs.push_back(batch.Vertices()[q * 4].x);
+    for (size_t q = 0; q < batch.QuadCount(); ++q)
+        xs.push_back(batch.Vertices()[q * 4].x);
     return xs;
 }
 
@@ -93,16 +94,26 @@ TEST_F(RendererTest, DrawOrderHoldsThroughEnablingDisablingDestroyingAndReorderi
         SpriteRenderer& s = AddSprite("S", "Test/red", created % 3, {x, static_cast<float>(created / 50), 0});
         entries.push_back({&s, 540 + x * 40 - 8, created++});
     };
-    for (int i = 0; i < 60; ++i) add();
+    for (int i = 0; i < 60; ++i)
+        add();
     uint32_t random = 12345;
-    auto next = [&](uint32_t n) { random = random * 1664525u + 1013904223u; return (random >> 8) % n; };
+    auto next = [&](uint32_t n) {
+        random = random * 1664525u + 1013904223u;
+        return (random >> 8) % n;
+    };
     for (int frame = 0; frame < 40; ++frame) {
         for (int change = 0; change < 8; ++change) {
             Entry& e = entries[next(static_cast<uint32_t>(entries.size()))];
             switch (next(4)) {
-            case 0: e.sprite->GetGameObject().SetActive(!e.sprite->GetGameObject().ActiveSelf()); break;
-            case 1: e.sprite->sortingOrder = static_cast<int>(next(4)); break;
-            case 2: e.sprite->SetEnabled(!e.sprite->Enabled()); break;
+            case 0:
+                e.sprite->GetGameObject().SetActive(!e.sprite->GetGameObject().ActiveSelf());
+                break;
+            case 1:
+                e.sprite->sortingOrder = static_cast<int>(next(4));
+                break;
+            case 2:
+                e.sprite->SetEnabled(!e.sprite->Enabled());
+                break;
             default:
                 scene.Destroy(&e.sprite->GetGameObject());
                 scene.FlushDestroyed(); // gone before the frame (otherwise drawn a last time)
@@ -117,17 +128,20 @@ TEST_F(RendererTest, DrawOrderHoldsThroughEnablingDisablingDestroyingAndReorderi
             if (e.sprite->IsActiveAndEnabled()) drawn.push_back(&e);
         }
         std::sort(drawn.begin(), drawn.end(), [](const Entry* a, const Entry* b) {
-            return a->sprite->sortingOrder != b->sprite->sortingOrder ? a->sprite->sortingOrder < b->sprite->sortingOrder
-                                                                      : a->created < b->created;
+            return a->sprite->sortingOrder != b->sprite->sortingOrder
+                       ? a->sprite->sortingOrder < b->sprite->sortingOrder
+                       : a->created < b->created;
         });
         std::vector<float> expected;
-        for (const Entry* e : drawn) expected.push_back(e->x);
+        for (const Entry* e : drawn)
+            expected.push_back(e->x);
         ASSERT_EQ(QuadXs(renderer->Batch()), expected) << "frame " << frame;
     }
 }
 
 TEST_F(RendererTest, OneAtlasIsOneCommand) {
-    for (int i = 0; i < 100; ++i) AddSprite("S", i % 2 ? "Test/red" : "Test/green", i % 3, {i * 0.1f - 5, 0, 0});
+    for (int i = 0; i < 100; ++i)
+        AddSprite("S", i % 2 ? "Test/red" : "Test/green", i % 3, {i * 0.1f - 5, 0, 0});
     scene.Frame(1.0f / 60);
     const auto& commands = renderer->Batch().Commands();
     ASSERT_EQ(commands.size(), 1u);
@@ -194,14 +208,16 @@ TEST_P(RendererVisibilityTest, ReportsInTheDrawOrderOfTheWholeList) {
     }
     scene.Frame(1.0f / 60);
     const int orders[] = {2, 1, 1, 1, 0};
-    for (size_t i = 0; i < sprites.size(); ++i) sprites[i]->sortingOrder = orders[i];
+    for (size_t i = 0; i < sprites.size(); ++i)
+        sprites[i]->sortingOrder = orders[i];
     listen(*sprites[3]);
     sprites[1]->GetGameObject().SetActive(false);
     scene.Frame(1.0f / 60);
     sprites[1]->GetGameObject().SetActive(true);
     scene.Frame(1.0f / 60);
     EXPECT_TRUE(log.empty());
-    for (SpriteRenderer* s : sprites) s->GetTransform().SetPosition({0, -30, 0});
+    for (SpriteRenderer* s : sprites)
+        s->GetTransform().SetPosition({0, -30, 0});
     scene.Frame(1.0f / 60);
     EXPECT_EQ(log, (std::vector<std::string>{"D", "B", "C", "Late", "A"}));
 }
@@ -269,14 +285,15 @@ TEST_F(RendererTest, WiderScreensDrawTheWorldToTheEdgesButPlayInTheColumn) {
     scene.Frame(1.0f / 60);
     const QuadBatch& batch = renderer->Batch();
     ASSERT_EQ(batch.QuadCount(), 2u);
-    for (const DrawCommand& c : batch.Commands()) EXPECT_EQ(c.clip.z, 0);
+    for (const DrawCommand& c : batch.Commands())
+        EXPECT_EQ(c.clip.z, 0);
     EXPECT_EQ(batch.Background().rect, glm::ivec4(0, 0, 1440, 1920)); // the clear spans the whole screen
-    EXPECT_GT(batch.Vertices()[0].x, 1260); // the side sprite, right of the column
-    inside.GetGameObject().GetTransform().SetPosition({15, 0, 0}); // leaves the column: out of play
+    EXPECT_GT(batch.Vertices()[0].x, 1260);                           // the side sprite, right of the column
+    inside.GetGameObject().GetTransform().SetPosition({15, 0, 0});    // leaves the column: out of play
     side.GetGameObject().GetTransform().SetPosition({15, 0, 0});
     scene.Frame(1.0f / 60);
     EXPECT_EQ(counter.calls, 0); // never in play, so it never left it
-    EXPECT_EQ(leaving.calls, 1);  // still drawn, but out of play
+    EXPECT_EQ(leaving.calls, 1); // still drawn, but out of play
     EXPECT_EQ(renderer->Batch().QuadCount(), 2u);
     Screen::SetSize(1080, 1920);
 }

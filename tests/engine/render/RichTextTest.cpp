@@ -26,7 +26,8 @@ TEST(RichText, ParsesTheTable) {
         {"<color=#00FF0080>g</color>", {{"g", 40, HalfGreen, false}}},
         {"<color=red>r</color>", {{"r", 40, Red, false}}},
         // Nesting restores the outer style on each closing.
-        {"<size=200%>a<size=50%>b</size>c</size>", {{"a", 80, W, false}, {"b", 20, W, false}, {"c", 80, W, false}}},
+        {"<size=200%>a<size=50%>b</size>c</size>",
+         {{"a", 80, W, false}, {"b", 20, W, false}, {"c", 80, W, false}}},
         {"<b><color=#FF0000>x</b>y</color>", {{"x", 40, Red, true}, {"y", 40, Red, false}}},
         // An open tag without its closing lasts to the end.
         {"<b>to the end", {{"to the end", 40, W, true}}},

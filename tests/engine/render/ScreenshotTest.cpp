@@ -1,8 +1,8 @@
 // Offscreen captures of small scenes with the game's atlases and font: the art's
 // own pixels where sprites and images stand, text pixels where a label stands.
 #include <filesystem>
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -12,9 +12,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/CanvasSystem.h"
 
 namespace zc {
 namespace {
@@ -76,8 +76,10 @@ TEST_F(Screenshot, WorldSpritesStandAtTheirPositionsInSortingOrder) {
     ASSERT_EQ(image.size(), static_cast<size_t>(W * H * 4));
     Color greenCentre = AtlasPixel("Battle/body0", {0.5f, 0.5f});
     ExpectNear(test::PixelAt(image, W, 540 - 200, 960), greenCentre);
-    ExpectNear(test::PixelAt(image, W, 540 - 200 + 30, 960), AtlasPixel("Battle/body0", {0.5f + 30 / 96.0f, 0.5f}));
-    ExpectNear(test::PixelAt(image, W, 540 - 160 + 30, 960), AtlasPixel("Battle/body1", {0.5f + 30 / 96.0f, 0.5f}));
+    ExpectNear(test::PixelAt(image, W, 540 - 200 + 30, 960),
+               AtlasPixel("Battle/body0", {0.5f + 30 / 96.0f, 0.5f}));
+    ExpectNear(test::PixelAt(image, W, 540 - 160 + 30, 960),
+               AtlasPixel("Battle/body1", {0.5f + 30 / 96.0f, 0.5f}));
     ExpectNear(test::PixelAt(image, W, 540 + 200, 960), {0, 0, 0, 1}); // background
 }
 
@@ -114,10 +116,12 @@ TEST_F(Screenshot, UiImageAndLabelDrawOverTheWorld) {
     ExpectNear(test::PixelAt(pixels, W, 540 - 400, 960), {0, 0, 1, 1});
     int bright = 0, blank = 0;
     for (int y = 960 + 300 - 60; y < 960 + 300 + 60; ++y) {
-        for (int x = 540 - 300; x < 540 + 300; ++x) bright += test::PixelAt(pixels, W, x, y).r > 0.8f;
+        for (int x = 540 - 300; x < 540 + 300; ++x)
+            bright += test::PixelAt(pixels, W, x, y).r > 0.8f;
     }
     for (int y = 960 - 60; y < 960 + 60; ++y) {
-        for (int x = 540 - 300; x < 540 + 300; ++x) blank += test::PixelAt(pixels, W, x, y).r > 0.1f;
+        for (int x = 540 - 300; x < 540 + 300; ++x)
+            blank += test::PixelAt(pixels, W, x, y).r > 0.1f;
     }
     EXPECT_GT(bright, 2000); // glyph strokes of Latin and Chinese characters at 80 px
     EXPECT_EQ(blank, 0);

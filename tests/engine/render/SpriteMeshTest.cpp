@@ -33,9 +33,9 @@ TEST(SpriteMesh, SlicedCornersKeepTheirSizeAndBordersShrinkWhenTooBig) {
     SpriteMesh::Sliced(batch, frame, Affine2{}, {0, 0}, {100, 50}, 2.0f, 0xFFFFFFFF);
     auto quads = QuadBounds(batch);
     ASSERT_EQ(quads.size(), 9u);
-    EXPECT_EQ(quads[0].second, glm::vec2(8, 8));      // bottom-left corner: 4 px at 2 units per px
-    EXPECT_EQ(quads[8].first, glm::vec2(92, 42));     // top-right corner
-    EXPECT_EQ(quads[4].first, glm::vec2(8, 8));       // the centre stretches
+    EXPECT_EQ(quads[0].second, glm::vec2(8, 8));  // bottom-left corner: 4 px at 2 units per px
+    EXPECT_EQ(quads[8].first, glm::vec2(92, 42)); // top-right corner
+    EXPECT_EQ(quads[4].first, glm::vec2(8, 8));   // the centre stretches
     EXPECT_EQ(quads[4].second, glm::vec2(92, 42));
     batch.Clear();
     SpriteMesh::Sliced(batch, frame, Affine2{}, {0, 0}, {10, 10}, 2.0f, 0xFFFFFFFF); // borders 16 > 10
@@ -66,15 +66,19 @@ TEST(SpriteMesh, FillsCoverTheirFraction) {
         float area = 0;
         for (size_t q = 0; q < batch.QuadCount(); ++q) {
             const Vertex* v = &batch.Vertices()[q * 4];
-            area += 0.5f * std::abs((v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y));
+            area += 0.5f *
+                    std::abs((v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y));
         }
-        if (c.amount == 0.1f) EXPECT_GT(area / 4, 0.07f) << "a thin wedge";
-        else EXPECT_NEAR(area / 4, c.area, 1e-4f) << c.amount;
+        if (c.amount == 0.1f)
+            EXPECT_GT(area / 4, 0.07f) << "a thin wedge";
+        else
+            EXPECT_NEAR(area / 4, c.area, 1e-4f) << c.amount;
     }
     // Clockwise from the top: the first slice lies right of the centre line.
     batch.Clear();
     SpriteMesh::FilledRadial(batch, nullptr, Affine2{}, {-1, -1}, {1, 1}, 0.25f, false, 0xFFFFFFFF);
-    for (const Vertex& v : batch.Vertices()) EXPECT_GE(v.x, -1e-5f);
+    for (const Vertex& v : batch.Vertices())
+        EXPECT_GE(v.x, -1e-5f);
 }
 
 TEST(SpriteMesh, StripPutsOneWholeSpriteBetweenEachPairOfEdgePoints) {

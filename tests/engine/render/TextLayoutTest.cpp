@@ -17,7 +17,8 @@ protected:
         ASSERT_NE(font, nullptr);
     }
 
-    TextLayoutResult Lay(std::string text, float width, bool wrap = true, TextAnchor align = TextAnchor::UpperLeft) {
+    TextLayoutResult Lay(std::string text, float width, bool wrap = true,
+                         TextAnchor align = TextAnchor::UpperLeft) {
         TextLayoutInput in;
         in.runs = {{std::move(text), 20, Colors::White, false}};
         in.rectMin = {0, 0};
@@ -42,19 +43,23 @@ TEST_F(TextLayout, BreaksLines) {
         {"one line", 1000, true, 1},
         {"two\nlines", 1000, true, 2},
         {"trailing\n", 1000, true, 2},
-        {"word word word word", 60, true, 4},       // a break at each space
-        {"word word word word", 60, false, 1},      // no wrapping: runs past the rect
-        {"unbreakablewordislong", 60, true, 0, true}, // forced breaks: more than one line
+        {"word word word word", 60, true, 4},          // a break at each space
+        {"word word word word", 60, false, 1},         // no wrapping: runs past the rect
+        {"unbreakablewordislong", 60, true, 0, true},  // forced breaks: more than one line
         {"中文可以在任意两个字之间换行", 60, true, 0}, // CJK breaks anywhere
-        {"一二三，四五", 61, true, 3},               // "，" never starts a line: "一二" / "三，四" / "五"
-        {"一（二）三", 61, true, 3},                 // nor "（" ends one: "一" / "（二）" / "三"
+        {"一二三，四五", 61, true, 3}, // "，" never starts a line: "一二" / "三，四" / "五"
+        {"一（二）三", 61, true, 3},   // nor "（" ends one: "一" / "（二）" / "三"
     };
     for (const Case& c : cases) {
         TextLayoutResult r = Lay(c.text, c.width, c.wrap);
-        if (c.lines > 0) EXPECT_EQ(r.lineCount, c.lines) << c.text;
-        else EXPECT_GT(r.lineCount, 1) << c.text;
+        if (c.lines > 0)
+            EXPECT_EQ(r.lineCount, c.lines) << c.text;
+        else
+            EXPECT_GT(r.lineCount, 1) << c.text;
         EXPECT_EQ(r.brokeWord, c.brokeWord) << c.text;
-        if (c.wrap) { EXPECT_LE(r.size.x, c.width + 20) << c.text; } // a single glyph may stick out
+        if (c.wrap) {
+            EXPECT_LE(r.size.x, c.width + 20) << c.text;
+        } // a single glyph may stick out
     }
 }
 
@@ -67,8 +72,8 @@ TEST_F(TextLayout, AlignsInTheRect) {
     EXPECT_NEAR(leftOf(left), 0, 3);
     EXPECT_NEAR((leftOf(centre) + rightOf(centre)) / 2, 150, 3);
     EXPECT_NEAR(rightOf(right), 300, 3);
-    EXPECT_GT(left.glyphs.front().max.y, 180);   // at the top of 0..200
-    EXPECT_LT(right.glyphs.front().min.y, 20);   // at the bottom
+    EXPECT_GT(left.glyphs.front().max.y, 180); // at the top of 0..200
+    EXPECT_LT(right.glyphs.front().min.y, 20); // at the bottom
     float mid = (centre.glyphs.front().min.y + centre.glyphs.front().max.y) / 2;
     EXPECT_NEAR(mid, 100, 8);
 }

@@ -19,7 +19,7 @@ TEST(TextRenderer, BoundsAreThoseOfEveryGlyphCorner) {
     ASSERT_TRUE(layout && !layout->glyphs.empty());
     const float c = std::cos(0.5f), s = std::sin(0.5f);
     const Affine2 maps[] = {
-        {{3, -2}, {1, 0}, {0, 1}},  {{0, 0}, {2, 0}, {0, 3}}, {{1, 1}, {-1, 0}, {0, 1}},
+        {{3, -2}, {1, 0}, {0, 1}}, {{0, 0}, {2, 0}, {0, 3}},  {{1, 1}, {-1, 0}, {0, 1}},
         {{1, 1}, {1, 0}, {0, -2}}, {{5, 7}, {c, s}, {-s, c}},
     };
     for (const Affine2& map : maps) {

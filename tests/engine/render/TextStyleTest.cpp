@@ -25,8 +25,12 @@ void ExpectSameLayout(const TextLayoutResult& a, const TextLayoutResult& b) {
 TEST(TextLayoutCache, ReusedCacheLaysOutLikeAFreshOne) {
     test::UseFixtureAssets();
     // Each text follows a different one in the same cache: shorter, longer, tags, none, empty.
-    const char* texts[] = {"<size=200%>Wide</size>\nline <color=red>two</color> and more", "7", "",
-                           "Crit <b>1280</b>", "x <unknown> y", "12\n3456"};
+    const char* texts[] = {"<size=200%>Wide</size>\nline <color=red>two</color> and more",
+                           "7",
+                           "",
+                           "Crit <b>1280</b>",
+                           "x <unknown> y",
+                           "12\n3456"};
     TextLayoutCache reused;
     for (bool rich : {true, false}) {
         for (const char* text : texts) {

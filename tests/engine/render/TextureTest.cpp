@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
 #include <stb/stb_image_write.h>
+#include <thread>
 
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -54,7 +54,7 @@ TEST(Texture, ADecodeLeftToAnotherThreadGivesTheSamePixelsWhoeverRunsIt) {
         if (round == 2) worker = std::thread([job] { job->Run(); });
         EXPECT_EQ(texture.Pixels(), expected) << "round " << round;
         if (worker.joinable()) worker.join();
-        job->Run(); // after it was taken: nothing
+        job->Run();                        // after it was taken: nothing
         EXPECT_FALSE(texture.DecodeJob()); // decoded: nothing left to do
         texture.DropFilePixels();
         EXPECT_TRUE(texture.DecodeJob()); // released after an upload: decodes again
@@ -69,7 +69,8 @@ constexpr uint8_t Red[4] = {255, 0, 0, 255}, Green[4] = {0, 255, 0, 255}, Blue[4
 std::vector<uint8_t> Rows(int width, const std::vector<const uint8_t*>& colours) {
     std::vector<uint8_t> rgba;
     for (const uint8_t* colour : colours) {
-        for (int x = 0; x < width; ++x) rgba.insert(rgba.end(), colour, colour + 4);
+        for (int x = 0; x < width; ++x)
+            rgba.insert(rgba.end(), colour, colour + 4);
     }
     return rgba;
 }
@@ -147,7 +148,8 @@ TEST(Texture, AFrameReachingIntoTheLeftOutRowsDrawsAsTheWholeImage) {
         int y;
         Color expected;
     };
-    for (Probe probe : {Probe{730, green}, Probe{790, green}, Probe{820, blue}, Probe{1000, blue}, Probe{1190, blue}}) {
+    for (Probe probe :
+         {Probe{730, green}, Probe{790, green}, Probe{820, blue}, Probe{1000, blue}, Probe{1190, blue}}) {
         Color actual = test::PixelAt(image, 1080, 540, probe.y);
         EXPECT_NEAR(actual.r, probe.expected.r, 0.02f) << "y " << probe.y;
         EXPECT_NEAR(actual.g, probe.expected.g, 0.02f) << "y " << probe.y;

@@ -128,8 +128,10 @@ struct SelfStopper : Component {
     Coroutine Run(bool deactivate) {
         co_await Wait::NextFrame();
         log.push_back("before stop");
-        if (deactivate) GetGameObject().SetActive(false);
-        else StopCoroutine(id);
+        if (deactivate)
+            GetGameObject().SetActive(false);
+        else
+            StopCoroutine(id);
         log.push_back("after stop"); // runs on to the next wait
         co_await Wait::NextFrame();
         log.push_back("never");
@@ -141,7 +143,8 @@ TEST_F(CoroutineTest, RoutineStoppingItselfEndsAtItsNextWait) {
         SelfStopper& s = scene.CreateGameObject("S").AddComponent<SelfStopper>();
         s.id = s.StartCoroutine(s.Run(deactivate));
         RunFrames(3);
-        EXPECT_EQ(s.log, (std::vector<std::string>{"before stop", "after stop"})) << "deactivate " << deactivate;
+        EXPECT_EQ(s.log, (std::vector<std::string>{"before stop", "after stop"}))
+            << "deactivate " << deactivate;
         EXPECT_EQ(scene.RunningCoroutineCount(), 0u);
     }
 }

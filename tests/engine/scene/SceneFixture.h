@@ -22,7 +22,8 @@ protected:
 
     /// Runs n whole frames of dt seconds of real time each.
     void RunFrames(int n, float dt = 0.1f) {
-        for (int i = 0; i < n; ++i) scene.Frame(dt);
+        for (int i = 0; i < n; ++i)
+            scene.Frame(dt);
     }
 
     std::vector<std::string> log; // declared first: outlives the scene's final lifecycle calls

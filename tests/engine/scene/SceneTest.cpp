@@ -23,7 +23,8 @@ TEST_F(SceneTest, AwakeAndOnEnableAtCreationStartBeforeTheFirstUpdate) {
     object.AddComponent<Probe>(log, "a");
     EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable"}));
     RunFrames(2);
-    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
+                        "a.LateUpdate"}));
 }
 
 TEST_F(SceneTest, InactiveObjectWakesOnItsFirstActivation) {
@@ -72,7 +73,8 @@ struct Reader : Component {
     GameObjectRef target;
     std::string seen;
     void LateUpdate() override {
-        if (GameObject* object = target.Get()) seen = object->Name() + (object->IsDestroyed() ? " (destroyed)" : "");
+        if (GameObject* object = target.Get())
+            seen = object->Name() + (object->IsDestroyed() ? " (destroyed)" : "");
     }
 };
 
@@ -86,8 +88,8 @@ TEST_F(SceneTest, DestroyedObjectStaysReadableUntilTheEndOfTheFrame) {
     reader.target = victim.Ref();
     RunFrames(1);
     EXPECT_EQ(reader.seen, "Victim (destroyed)");
-    EXPECT_EQ(log, (Log{"victim.Awake", "victim.OnEnable", "victim.Start", "victim.Update", "victim.OnDisable",
-                        "victim.OnDestroy"}))
+    EXPECT_EQ(log, (Log{"victim.Awake", "victim.OnEnable", "victim.Start", "victim.Update",
+                        "victim.OnDisable", "victim.OnDestroy"}))
         << "no LateUpdate after Destroy; OnDestroy at the end of the frame";
     EXPECT_FALSE(reader.target.IsAlive());
     EXPECT_FALSE(childRef.IsAlive()) << "descendants go with it";
@@ -271,8 +273,8 @@ TEST_F(SceneTest, FrameRunsItsPhasesInOrder) {
     c.armed = false;
     log.clear();
     RunFrames(1, 0.02f); // arms the coroutine, the tween and the destruction
-    EXPECT_EQ(log, (Log{"input", "FixedUpdate", "physics", "Update", "tween", "animation", "LateUpdate", "render",
-                        "after render", "OnDestroy"}));
+    EXPECT_EQ(log, (Log{"input", "FixedUpdate", "physics", "Update", "tween", "animation", "LateUpdate",
+                        "render", "after render", "OnDestroy"}));
 }
 
 TEST_F(SceneTest, CoroutinesResumeAfterUpdateAndBeforeTweens) {
@@ -292,8 +294,9 @@ TEST_F(SceneTest, DeltaTimeIsCappedAndScaled) {
         float real, scale, delta, unscaled;
         int fixedSteps;
     };
-    for (Case c : {Case{0.1f, 1, 0.1f, 0.1f, 5}, Case{1.0f, 1, 1 / 3.0f, 1 / 3.0f, 16}, Case{1.0f, 2, 2 / 3.0f, 1 / 3.0f, 33},
-                   Case{0.1f, 0, 0, 0.1f, 0}, Case{0.1f, 10, 1.0f, 0.1f, 50}}) {
+    for (Case c :
+         {Case{0.1f, 1, 0.1f, 0.1f, 5}, Case{1.0f, 1, 1 / 3.0f, 1 / 3.0f, 16},
+          Case{1.0f, 2, 2 / 3.0f, 1 / 3.0f, 33}, Case{0.1f, 0, 0, 0.1f, 0}, Case{0.1f, 10, 1.0f, 0.1f, 50}}) {
         Scene local;
         Time::Reset();
         Time::SetTimeScale(c.scale);
@@ -336,7 +339,8 @@ TEST_F(SceneTest, FindWithTagAndByPath) {
     EXPECT_EQ(scene.FindWithTag("UpCanvas_0"), &canvas);
     EXPECT_EQ(scene.FindWithTag("InstantiateObj"), &tagged);
     EXPECT_EQ(scene.FindWithTag("Missing"), nullptr);
-    EXPECT_EQ(scene.Find("UpCanvas_0/MainMenu/StartGameBtn"), &button) << "inactive objects are found by path";
+    EXPECT_EQ(scene.Find("UpCanvas_0/MainMenu/StartGameBtn"), &button)
+        << "inactive objects are found by path";
     EXPECT_EQ(scene.Find("UpCanvas_0"), &canvas);
     EXPECT_EQ(scene.Find("UpCanvas_0/Missing"), nullptr);
     EXPECT_EQ(scene.Find("MainMenu"), nullptr) << "paths start at a root";
@@ -370,8 +374,10 @@ TEST_F(SceneTest, CallerMistakesAreLoggedAndChangeNothing) {
         std::function<void()> make;
         const char* logged;
     } cases[] = {
-        {"destroy no object", [&] { scene.Destroy(static_cast<GameObject*>(nullptr)); }, "Destroy: no object"},
-        {"destroy no component", [&] { scene.Destroy(static_cast<Component*>(nullptr)); }, "Destroy: no component"},
+        {"destroy no object", [&] { scene.Destroy(static_cast<GameObject*>(nullptr)); },
+         "Destroy: no object"},
+        {"destroy no component", [&] { scene.Destroy(static_cast<Component*>(nullptr)); },
+         "Destroy: no component"},
         {"layer past the mask", [&] { object.SetLayer(32); }, "0..31"},
         {"negative layer", [&] { object.SetLayer(-1); }, "0..31"},
     };

@@ -76,10 +76,11 @@ void RegisterTestComponents() {
             r.high = j[1].get<int>();
             return true;
         });
-    TemplateLoader::RegisterNodeKey("rect", [](GameObject& object, const nlohmann::json& value, FieldContext& ctx) {
-        Rect& rect = object.AddComponent<Rect>();
-        return ComponentRegistry::Find("Rect")->ApplyFields(rect, value, ctx);
-    });
+    TemplateLoader::RegisterNodeKey("rect",
+                                    [](GameObject& object, const nlohmann::json& value, FieldContext& ctx) {
+                                        Rect& rect = object.AddComponent<Rect>();
+                                        return ComponentRegistry::Find("Rect")->ApplyFields(rect, value, ctx);
+                                    });
     TemplateLoader::RegisterAssetChecker("sprite", [](std::string_view path) -> std::optional<std::string> {
         if (path == "UISprite/panel_frame") return std::nullopt;
         return "names no sprite '" + std::string(path) + "'";
@@ -108,7 +109,9 @@ private:
     Log::Sink previousSink_;
 };
 
-void ExpectNear(glm::vec3 actual, glm::vec3 expected) { EXPECT_LT(glm::distance(actual, expected), 1e-4f); }
+void ExpectNear(glm::vec3 actual, glm::vec3 expected) {
+    EXPECT_LT(glm::distance(actual, expected), 1e-4f);
+}
 
 TEST_F(TemplateTest, BuildsTheTreeAndBindsEveryFieldType) {
     GameObject* panel = Instantiate("Prefab/Test/Panel");
@@ -160,7 +163,8 @@ TEST_F(TemplateTest, NestedTemplatesTakeTheNodesOverrides) {
     ASSERT_TRUE(day1 && day2);
     ExpectNear(day1->GetTransform().LocalPosition(), {0, 1, 0});
     ExpectNear(day2->GetTransform().LocalPosition(), {5, 0, 0});
-    EXPECT_NE(day2->GetComponent<Marker>(), nullptr) << "the node's own components are added to the nested root";
+    EXPECT_NE(day2->GetComponent<Marker>(), nullptr)
+        << "the node's own components are added to the nested root";
     const Recorder& item = *day1->GetComponent<Recorder>();
     EXPECT_EQ(item.self.Get(), day1) << "references inside a nested template start at its own root";
     EXPECT_EQ(item.target.Get(), scene.Find("Panel/Body/Days/Day1/Icon"));
@@ -178,13 +182,15 @@ TEST_F(TemplateTest, AwakeRunsAfterBindingAndOnlyOnActiveObjects) {
 TEST_F(TemplateTest, PlacedInstanceUnderAParent) {
     GameObject& parent = scene.CreateGameObject("Level");
     parent.GetTransform().SetLocalPosition({10, 0, 0});
-    GameObject* item = Instantiate("Prefab/Test/Item", glm::vec3(3, 4, 0), EulerToQuat({0, 0, 45}), &parent.GetTransform());
+    GameObject* item =
+        Instantiate("Prefab/Test/Item", glm::vec3(3, 4, 0), EulerToQuat({0, 0, 45}), &parent.GetTransform());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->GetTransform().Parent(), &parent.GetTransform());
     ExpectNear(item->GetTransform().Position(), {3, 4, 0});
     ExpectNear(item->GetTransform().EulerAngles(), {0, 0, 45});
     GameObject* local = Instantiate("Prefab/Test/Item", &parent.GetTransform());
-    ExpectNear(local->GetTransform().Position(), {10, 1, 0}); // the template's local position below the parent
+    ExpectNear(local->GetTransform().Position(),
+               {10, 1, 0}); // the template's local position below the parent
 }
 
 TEST_F(TemplateTest, BrokenTemplatesLogOneErrorAndLeaveNothing) {
@@ -196,20 +202,27 @@ TEST_F(TemplateTest, BrokenTemplatesLogOneErrorAndLeaveNothing) {
         {"Prefab/Bad/Missing", "Prefab/Bad/Missing.json: file not found"},
         {"Prefab/Bad/BadJson", "Prefab/Bad/BadJson.json: bad JSON: "},
         {"Prefab/Bad/HugeNumber", "Prefab/Bad/HugeNumber.json: bad JSON: number overflow parsing '1e309'"},
-        {"Prefab/Bad/UnknownType", "Prefab/Bad/UnknownType.json: children[0].components[0] (Nonexistent): unknown "
-                                   "component type 'Nonexistent'"},
-        {"Prefab/Bad/UnknownField", "Prefab/Bad/UnknownField.json: components[0] (Recorder): unknown field 'colour'"},
+        {"Prefab/Bad/UnknownType",
+         "Prefab/Bad/UnknownType.json: children[0].components[0] (Nonexistent): unknown "
+         "component type 'Nonexistent'"},
+        {"Prefab/Bad/UnknownField",
+         "Prefab/Bad/UnknownField.json: components[0] (Recorder): unknown field 'colour'"},
         {"Prefab/Bad/UnknownKey", "Prefab/Bad/UnknownKey.json: unknown key 'colour'"},
-        {"Prefab/Bad/WrongColour", "Prefab/Bad/WrongColour.json: children[1].components[1] (Recorder): field 'color' "
-                                   "expects \"#RRGGBB\" or [r,g,b,a]"},
-        {"Prefab/Bad/WrongInt", "Prefab/Bad/WrongInt.json: components[0] (Recorder): field 'count' expects a whole number"},
+        {"Prefab/Bad/WrongColour",
+         "Prefab/Bad/WrongColour.json: children[1].components[1] (Recorder): field 'color' "
+         "expects \"#RRGGBB\" or [r,g,b,a]"},
+        {"Prefab/Bad/WrongInt",
+         "Prefab/Bad/WrongInt.json: components[0] (Recorder): field 'count' expects a whole number"},
         {"Prefab/Bad/WrongEnum", "field 'kind' expects a whole number or one of Normal, Boos1"},
-        {"Prefab/Bad/UnresolvedRef", "Prefab/Bad/UnresolvedRef.json: components[0] (Recorder): field 'target' refers "
-                                     "to '@Panel/Missing', which is not in the template"},
+        {"Prefab/Bad/UnresolvedRef",
+         "Prefab/Bad/UnresolvedRef.json: components[0] (Recorder): field 'target' refers "
+         "to '@Panel/Missing', which is not in the template"},
         {"Prefab/Bad/MissingComponent", "field 'peer' refers to '@Panel', which has no Recorder"},
-        {"Prefab/Bad/CycleA", "nested templates form a cycle: Prefab/Bad/CycleA -> Prefab/Bad/CycleB -> Prefab/Bad/CycleA"},
-        {"Prefab/Bad/NestedMissing", "Prefab/Bad/NestedMissing.json: children[0]: template 'Prefab/Bad/Nowhere': "
-                                     "Prefab/Bad/Nowhere.json: file not found"},
+        {"Prefab/Bad/CycleA",
+         "nested templates form a cycle: Prefab/Bad/CycleA -> Prefab/Bad/CycleB -> Prefab/Bad/CycleA"},
+        {"Prefab/Bad/NestedMissing",
+         "Prefab/Bad/NestedMissing.json: children[0]: template 'Prefab/Bad/Nowhere': "
+         "Prefab/Bad/Nowhere.json: file not found"},
         {"Prefab/Bad/BadRect", "Prefab/Bad/BadRect.json: 'rect' field 'size' expects [x,y]"},
     };
     for (const Case& c : cases) {
@@ -227,7 +240,8 @@ TEST_F(TemplateTest, ParsedTemplatesAreCachedPerPath) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / ("zc_template_cache_" + std::to_string(::getpid()));
     fs::create_directories(root / "Prefab");
-    fs::copy_file(ZC_TEST_SOURCE_DIR "/tests/engine/scene/fixtures/Prefab/Test/Item.json", root / "Prefab/Item.json");
+    fs::copy_file(ZC_TEST_SOURCE_DIR "/tests/engine/scene/fixtures/Prefab/Test/Item.json",
+                  root / "Prefab/Item.json");
     Assets::SetRoot(root.string());
     EXPECT_NE(Instantiate("Prefab/Item"), nullptr);
     fs::remove(root / "Prefab/Item.json");
@@ -243,7 +257,8 @@ TEST_F(TemplateTest, ValidateListsEveryProblemAndLeavesNothing) {
     std::vector<std::string> expected{
         "Prefab/Bad/Many.json: components[0] (Recorder): field 'speed' expects a number",
         "Prefab/Bad/Many.json: children[0].components[0] (Recorder): field 'flag' expects true or false",
-        "Prefab/Bad/Many.json: components[0] (Recorder): field 'target' refers to '@Nowhere', which is not in the "
+        "Prefab/Bad/Many.json: components[0] (Recorder): field 'target' refers to '@Nowhere', which is not "
+        "in the "
         "template",
         "Prefab/Bad/Many.json: components[0] (Recorder): field 'sprite' names no sprite 'UISprite/missing'",
     };

@@ -13,15 +13,19 @@ namespace zc {
 namespace {
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
-    EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f) << what << ": (" << actual.x << ", " << actual.y << ", "
-                                                               << actual.z << ")";
+    EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f)
+        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 // Caches must match a recomputation bit for bit: -0 against +0 and NaN payloads count.
-template <class T> bool SameBits(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+template <class T> bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // Same rotation: q and -q are one rotation.
-bool SameRotation(glm::quat a, glm::quat b) { return std::abs(glm::dot(a, b)) > 1 - 1e-5f; }
+bool SameRotation(glm::quat a, glm::quat b) {
+    return std::abs(glm::dot(a, b)) > 1 - 1e-5f;
+}
 
 using TransformTest = test::SceneFixture;
 
@@ -97,7 +101,8 @@ TEST_F(TransformTest, WorldValuesFollowEveryEditAbove) {
 // The world caches from scratch: the parent's matrix times the local one, all the way up.
 glm::mat4 WorldFromScratch(const Transform& t) {
     glm::mat4 local = glm::mat4_cast(t.LocalRotation());
-    for (int axis = 0; axis < 3; ++axis) local[axis] *= t.LocalScale()[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        local[axis] *= t.LocalScale()[axis];
     local[3] = glm::vec4(t.LocalPosition(), 1);
     return t.Parent() ? WorldFromScratch(*t.Parent()) * local : local;
 }
@@ -110,7 +115,8 @@ glm::vec3 ScaleFromScratch(const Transform& t) {
 
 // What SetPosition stores as the local position: the parent's inverse times the point.
 glm::vec3 LocalFromScratch(const Transform& t, glm::vec3 position) {
-    return t.Parent() ? glm::vec3(glm::inverse(WorldFromScratch(*t.Parent())) * glm::vec4(position, 1)) : position;
+    return t.Parent() ? glm::vec3(glm::inverse(WorldFromScratch(*t.Parent())) * glm::vec4(position, 1))
+                      : position;
 }
 
 // Random edits and reads in random order leave no cache behind: the partial refreshes, the
@@ -118,14 +124,17 @@ glm::vec3 LocalFromScratch(const Transform& t, glm::vec3 position) {
 // a full recomputation gives.
 TEST_F(TransformTest, CachedWorldValuesMatchAFullRecomputation) {
     std::vector<Transform*> nodes{&scene.CreateGameObject("Root").GetTransform()};
-    for (int i = 1; i < 7; ++i) nodes.push_back(&scene.CreateGameObject("Node", nodes[(i - 1) / 2]).GetTransform());
+    for (int i = 1; i < 7; ++i)
+        nodes.push_back(&scene.CreateGameObject("Node", nodes[(i - 1) / 2]).GetTransform());
     std::mt19937 random(7);
     auto pick = [&] { return nodes[std::uniform_int_distribution<size_t>(0, nodes.size() - 1)(random)]; };
     auto value = [&] { return std::uniform_real_distribution<float>(-3, 3)(random); };
     for (int step = 0; step < 6000; ++step) {
         Transform& t = *pick();
         switch (random() % 11) {
-        case 0: t.SetLocalPosition({value(), value(), value()}); break;
+        case 0:
+            t.SetLocalPosition({value(), value(), value()});
+            break;
         case 1: {
             glm::vec3 position{value(), value(), 0};
             glm::vec3 local = LocalFromScratch(t, position);
@@ -133,17 +142,26 @@ TEST_F(TransformTest, CachedWorldValuesMatchAFullRecomputation) {
             ASSERT_TRUE(SameBits(t.LocalPosition(), local)) << "step " << step;
             break;
         }
-        case 2: t.SetLocalEulerAngles({value() * 30, value() * 30, value() * 60}); break;
+        case 2:
+            t.SetLocalEulerAngles({value() * 30, value() * 30, value() * 60});
+            break;
         case 7: { // world rotations in the plane, as the game sets them
             glm::quat rotation = EulerToQuat({0, 0, value() * 60});
-            glm::quat local = t.Parent() ? glm::inverse(RotationFromScratch(*t.Parent())) * rotation : rotation;
+            glm::quat local =
+                t.Parent() ? glm::inverse(RotationFromScratch(*t.Parent())) * rotation : rotation;
             t.SetRotation(rotation);
             ASSERT_TRUE(SameBits(t.LocalRotation(), local)) << "step " << step;
             break;
         }
-        case 3: t.SetLocalScale({value(), value(), 1}); break;
-        case 4: t.SetParent(pick(), random() % 2 == 0); break;
-        case 5: t.SetParent(nullptr, false); break;
+        case 3:
+            t.SetLocalScale({value(), value(), 1});
+            break;
+        case 4:
+            t.SetParent(pick(), random() % 2 == 0);
+            break;
+        case 5:
+            t.SetParent(nullptr, false);
+            break;
         case 6: { // back to the identity, so that its children take the shortcut; only the values that
             // differ are set: setting an equal value keeps the caches, and an equal value with a zero of
             // the other sign would leave them off a recomputation in that zero's sign
@@ -160,7 +178,8 @@ TEST_F(TransformTest, CachedWorldValuesMatchAFullRecomputation) {
             ASSERT_EQ(t.LocalToWorld(), world) << "step " << step;
             ASSERT_TRUE(SameBits(t.LocalToWorld()[3], world[3])) << "step " << step;
             glm::vec3 position =
-                t.Parent() ? glm::vec3(WorldFromScratch(*t.Parent()) * glm::vec4(t.LocalPosition(), 1)) : t.LocalPosition();
+                t.Parent() ? glm::vec3(WorldFromScratch(*t.Parent()) * glm::vec4(t.LocalPosition(), 1))
+                           : t.LocalPosition();
             ASSERT_TRUE(SameBits(t.Position(), position)) << "step " << step;
             ASSERT_TRUE(SameBits(t.Rotation(), RotationFromScratch(t))) << "step " << step;
             ASSERT_TRUE(SameBits(t.LossyScale(), ScaleFromScratch(t))) << "step " << step;
@@ -177,9 +196,10 @@ TEST_F(TransformTest, SetRotationBelowAnUnturnedParentGivesTheGeneralResult) {
     Transform& group = scene.CreateGameObject("Group").GetTransform();
     group.SetLocalPosition({3, -2, 0}); // moved, not turned
     Transform& mover = scene.CreateGameObject("Mover", &group).GetTransform();
-    for (glm::quat q : {glm::angleAxis(0.5f, glm::vec3(0, 0, 1)), glm::angleAxis(-0.5f, glm::vec3(0, 0, 1)),
-                        glm::quat(1, 0, 0, 0), glm::quat(-1, 0, 0, 0), glm::quat(0, 0, 0, 1), glm::quat(-0.0f, 0, 0, 1),
-                        glm::quat(0.5f, 0.5f, -0.5f, 0.5f), glm::quat(1, -0.0f, -0.0f, 0), glm::quat(nan, 0, 0, 1)}) {
+    for (glm::quat q :
+         {glm::angleAxis(0.5f, glm::vec3(0, 0, 1)), glm::angleAxis(-0.5f, glm::vec3(0, 0, 1)),
+          glm::quat(1, 0, 0, 0), glm::quat(-1, 0, 0, 0), glm::quat(0, 0, 0, 1), glm::quat(-0.0f, 0, 0, 1),
+          glm::quat(0.5f, 0.5f, -0.5f, 0.5f), glm::quat(1, -0.0f, -0.0f, 0), glm::quat(nan, 0, 0, 1)}) {
         mover.SetRotation(q);
         const glm::quat local = glm::inverse(group.Rotation()) * q;
         EXPECT_TRUE(SameBits(mover.LocalRotation(), local)) << q.w << " " << q.x << " " << q.y << " " << q.z;
@@ -191,23 +211,28 @@ TEST_F(TransformTest, SetRotationBelowAnUnturnedParentGivesTheGeneralResult) {
 TEST_F(TransformTest, SetPositionBelowAnIdentityParentGivesTheGeneralResult) {
     constexpr float Inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    Transform& group = scene.CreateGameObject("Group", &scene.CreateGameObject("Root").GetTransform()).GetTransform();
+    Transform& group =
+        scene.CreateGameObject("Group", &scene.CreateGameObject("Root").GetTransform()).GetTransform();
     Transform& mover = scene.CreateGameObject("Mover", &group).GetTransform();
     Transform& sprite = scene.CreateGameObject("Sprite", &mover).GetTransform();
     sprite.SetLocalPosition({0.5f, 0.25f, 0});
-    for (glm::vec3 p : {glm::vec3(1.5f, -2.25f, 0), glm::vec3(1, 2, 3), glm::vec3(1, 2, -0.0f), glm::vec3(-0.0f, 2, -0.0f),
-                        glm::vec3(0, -0.0f, 0), glm::vec3(-0.0f, -0.0f, -0.0f), glm::vec3(1e-45f, -1e-45f, 0),
-                        glm::vec3(3e38f, -3e38f, 0), glm::vec3(Inf, 1, 0), glm::vec3(1, -Inf, 0), glm::vec3(1, 2, Inf),
-                        glm::vec3(nan, 1, 0), glm::vec3(1, 2, nan)}) {
+    for (glm::vec3 p :
+         {glm::vec3(1.5f, -2.25f, 0), glm::vec3(1, 2, 3), glm::vec3(1, 2, -0.0f), glm::vec3(-0.0f, 2, -0.0f),
+          glm::vec3(0, -0.0f, 0), glm::vec3(-0.0f, -0.0f, -0.0f), glm::vec3(1e-45f, -1e-45f, 0),
+          glm::vec3(3e38f, -3e38f, 0), glm::vec3(Inf, 1, 0), glm::vec3(1, -Inf, 0), glm::vec3(1, 2, Inf),
+          glm::vec3(nan, 1, 0), glm::vec3(1, 2, nan)}) {
         ASSERT_TRUE(group.LocalToWorld() == glm::mat4(1));
         sprite.Position(); // a fresh cache below, which the move must mark
         const glm::vec3 local = LocalFromScratch(mover, p);
         mover.SetPosition(p);
         EXPECT_TRUE(SameBits(mover.LocalPosition(), local)) << p.x << " " << p.y << " " << p.z;
-        EXPECT_TRUE(SameBits(mover.Position(), glm::vec3(glm::mat4(1) * glm::vec4(local, 1)))) << p.x << " " << p.y;
-        EXPECT_TRUE(SameBits(mover.LocalToWorld(), WorldFromScratch(mover))) << p.x << " " << p.y << " " << p.z;
+        EXPECT_TRUE(SameBits(mover.Position(), glm::vec3(glm::mat4(1) * glm::vec4(local, 1))))
+            << p.x << " " << p.y;
+        EXPECT_TRUE(SameBits(mover.LocalToWorld(), WorldFromScratch(mover)))
+            << p.x << " " << p.y << " " << p.z;
         const glm::vec3 below = glm::vec3(WorldFromScratch(mover) * glm::vec4(sprite.LocalPosition(), 1));
-        EXPECT_TRUE(SameBits(sprite.Position(), below)) << "the child moved too: " << p.x << " " << p.y << " " << p.z;
+        EXPECT_TRUE(SameBits(sprite.Position(), below))
+            << "the child moved too: " << p.x << " " << p.y << " " << p.z;
     }
 }
 
@@ -218,7 +243,8 @@ TEST_F(TransformTest, SiblingOrder) {
     Transform& c = scene.CreateGameObject("C", &parent).GetTransform();
     auto names = [&] {
         std::string out;
-        for (Transform* t : parent.Children()) out += t->GetGameObject().Name();
+        for (Transform* t : parent.Children())
+            out += t->GetGameObject().Name();
         return out;
     };
     EXPECT_EQ(names(), "ABC");
@@ -249,8 +275,9 @@ TEST(Euler, RoundTrips) {
     struct Case {
         glm::vec3 in, out;
     };
-    for (Case c : {Case{{10, 20, 30}, {10, 20, 30}}, Case{{0, 0, -90}, {0, 0, 270}}, Case{{-45, 0, 0}, {315, 0, 0}},
-                   Case{{80, 170, 350}, {80, 170, 350}}, Case{{0, 0, 0}, {0, 0, 0}}}) {
+    for (Case c :
+         {Case{{10, 20, 30}, {10, 20, 30}}, Case{{0, 0, -90}, {0, 0, 270}}, Case{{-45, 0, 0}, {315, 0, 0}},
+          Case{{80, 170, 350}, {80, 170, 350}}, Case{{0, 0, 0}, {0, 0, 0}}}) {
         ExpectNear(QuatToEuler(EulerToQuat(c.in)), c.out, "angles in [0, 360)");
     }
     // Any angles, the gimbal poles included, come back as the same rotation.

@@ -16,7 +16,9 @@ protected:
 
     /// 0 to 10 over one second; frames of 0.25 s are exact in binary.
     TweenHandle Make(float duration = 1) {
-        return TweenFloat(0, 10, duration, [this](float v) { value = v; }).OnComplete([this] { ++completed; });
+        return TweenFloat(0, 10, duration, [this](float v) { value = v; }).OnComplete([this] {
+            ++completed;
+        });
     }
 };
 
@@ -34,8 +36,8 @@ TEST(TweenHandle, OutlivingItsManagerReadsInactive) {
 }
 
 TEST_F(TweenTest, EveryEaseLandsOnTheEndValueOnTime) {
-    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                      Ease::OutQuint, Ease::OutBack, Ease::InOutSine}) {
+    for (Ease ease : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
+                      Ease::OutCubic, Ease::OutQuint, Ease::OutBack, Ease::InOutSine}) {
         completed = 0;
         TweenHandle h = Make().SetEase(ease);
         RunFrames(3, 0.25f);
@@ -57,7 +59,8 @@ TEST_F(TweenTest, EasesShapeTheMiddle) {
         EXPECT_FLOAT_EQ(Evaluate(c.ease, 0.5f), c.half);
     }
     float peak = 0;
-    for (float t = 0; t <= 1; t += 0.01f) peak = std::max(peak, Evaluate(Ease::OutBack, t));
+    for (float t = 0; t <= 1; t += 0.01f)
+        peak = std::max(peak, Evaluate(Ease::OutBack, t));
     EXPECT_GT(peak, 1.05f) << "out-back overshoots";
     Make(); // OutQuad is the default
     RunFrames(2, 0.25f);
@@ -174,7 +177,8 @@ TEST_F(TweenTest, DeactivatedTargetKeepsTweening) {
 
 TEST_F(TweenTest, TweensCreatedInCallbacksStartNextFrame) {
     float second = -1;
-    Make(0.25f).OnComplete([&] { TweenFloat(0, 1, 0.5f, [&](float v) { second = v; }).SetEase(Ease::Linear); });
+    Make(0.25f).OnComplete(
+        [&] { TweenFloat(0, 1, 0.5f, [&](float v) { second = v; }).SetEase(Ease::Linear); });
     RunFrames(1, 0.25f);
     EXPECT_EQ(second, -1);
     RunFrames(1, 0.25f);
@@ -186,7 +190,8 @@ TEST_F(TweenTest, CallbacksMayCreateAndKillTweens) {
     int created = 0;
     TweenHandle self;
     self = TweenFloat(0, 1, 1, [&](float) {
-        for (int i = 0; i < 100; ++i, ++created) TweenFloat(0, 1, 1, [](float) {});
+        for (int i = 0; i < 100; ++i, ++created)
+            TweenFloat(0, 1, 1, [](float) {});
         self.Kill();
     });
     RunFrames(2, 0.25f);
@@ -208,15 +213,30 @@ TEST_F(TweenTest, TransformShortcutsDriveTheirOwnProperty) {
     const Case cases[] = {
         {"scale", [](Transform& t, glm::quat) { return TweenScale(t, glm::vec3(3), 1); },
          [](const Transform& t) { return t.LocalScale(); }, glm::vec3(2), glm::vec3(3)},
-        {"local move", [](Transform& t, glm::quat) { return TweenLocalMove(t, {4, 0, 0}, 1); },
-         [](const Transform& t) { return t.LocalPosition(); }, {2, 1, 0}, {4, 0, 0}},
-        {"move", [](Transform& t, glm::quat) { return TweenMove(t, {14, 21, 0}, 1); },
-         [](const Transform& t) { return t.Position(); }, {12, 21.5f, 0}, {14, 21, 0}},
-        {"move x", [](Transform& t, glm::quat) { return TweenMoveX(t, 14, 1); },
-         [](const Transform& t) { return t.Position(); }, {12, 22, 0}, {14, 22, 0}},
-        {"local rotate", [](Transform& t, glm::quat to) { return TweenLocalRotate(t, to, 1); },
+        {"local move",
+         [](Transform& t, glm::quat) {
+             return TweenLocalMove(t, {4, 0, 0}, 1);
+         },
+         [](const Transform& t) { return t.LocalPosition(); },
+         {2, 1, 0},
+         {4, 0, 0}},
+        {"move",
+         [](Transform& t, glm::quat) {
+             return TweenMove(t, {14, 21, 0}, 1);
+         },
+         [](const Transform& t) { return t.Position(); },
+         {12, 21.5f, 0},
+         {14, 21, 0}},
+        {"move x",
+         [](Transform& t, glm::quat) { return TweenMoveX(t, 14, 1); },
+         [](const Transform& t) { return t.Position(); },
+         {12, 22, 0},
+         {14, 22, 0}},
+        {"local rotate",
+         [](Transform& t, glm::quat to) { return TweenLocalRotate(t, to, 1); },
          [](const Transform& t) { return glm::eulerAngles(t.LocalRotation()); },
-         {0, 0, glm::quarter_pi<float>()}, {0, 0, glm::half_pi<float>()}},
+         {0, 0, glm::quarter_pi<float>()},
+         {0, 0, glm::half_pi<float>()}},
     };
     for (const Case& c : cases) {
         GameObject& object = scene.CreateGameObject(c.name, &parent.GetTransform());
@@ -225,9 +245,11 @@ TEST_F(TweenTest, TransformShortcutsDriveTheirOwnProperty) {
         GameObject& other = scene.CreateGameObject("other");
         c.start(object.GetTransform(), quarter).SetEase(Ease::Linear).SetTarget(other.Ref());
         RunFrames(2, 0.25f);
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(c.read(object.GetTransform())[i], c.half[i], 1e-5f) << c.name;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(c.read(object.GetTransform())[i], c.half[i], 1e-5f) << c.name;
         RunFrames(2, 0.25f);
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(c.read(object.GetTransform())[i], c.end[i], 1e-5f) << c.name;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(c.read(object.GetTransform())[i], c.end[i], 1e-5f) << c.name;
     }
 }
 

@@ -13,7 +13,8 @@ using CanvasSystemTest = test::UiScene;
 /// Quads of the batch as (first corner x, y).
 std::vector<glm::vec2> Corners(const QuadBatch& batch) {
     std::vector<glm::vec2> out;
-    for (size_t q = 0; q < batch.QuadCount(); ++q) out.emplace_back(batch.Vertices()[q * 4].x, batch.Vertices()[q * 4].y);
+    for (size_t q = 0; q < batch.QuadCount(); ++q)
+        out.emplace_back(batch.Vertices()[q * 4].x, batch.Vertices()[q * 4].y);
     return out;
 }
 
@@ -46,7 +47,8 @@ TEST_F(CanvasSystemTest, WorldDrawablesUnderACanvasDrawInItsOrderAtArtSize) {
     hero.GetTransform().SetLocalPosition({50, 0, 0});
     Element("Cover", *layer0, {0, 0}, {20, 20}); // a later sibling of the panel: drawn over the hero
     Screen::SetSize(540, 960);
-    for (int i = 0; i < 3; ++i) scene.Frame(1.0f / 60); // still frames: it stays on the canvas
+    for (int i = 0; i < 3; ++i)
+        scene.Frame(1.0f / 60); // still frames: it stays on the canvas
     const QuadBatch& batch = renderer->Batch();
     ASSERT_EQ(batch.QuadCount(), 3u); // no camera: only the UI pass draws
     const Vertex* sprite = &batch.Vertices()[4];

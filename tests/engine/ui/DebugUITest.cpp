@@ -37,7 +37,7 @@ TEST_F(DebugUITest, ButtonsStackBelowTheSpaceAndClickOnce) {
     Tap({50, 960 - 286});      // "three": 300..350 units, 264..308 pixels from the top
     EXPECT_EQ(panel.clicked.back(), "three");
     Screen::SetSize(412, 915);
-    Tap({50, 915 - 198});      // "one": 200..250 units, 176..220 pixels
+    Tap({50, 915 - 198}); // "one": 200..250 units, 176..220 pixels
     EXPECT_EQ(panel.clicked.back(), "one");
 }
 

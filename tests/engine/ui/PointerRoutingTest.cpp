@@ -17,7 +17,8 @@ public:
 
 class PointerRouting : public test::UiScene {
 protected:
-    Recorder& Clickable(const char* name, GameObject& parent, glm::vec2 position, glm::vec2 size = {200, 200}) {
+    Recorder& Clickable(const char* name, GameObject& parent, glm::vec2 position,
+                        glm::vec2 size = {200, 200}) {
         return Element(name, parent, position, size).AddComponent<Recorder>();
     }
 };

@@ -1,8 +1,8 @@
 // Anchor layout, canvas scaling and anchored positions through resizes and tweens.
 #include "engine/ui/RectTransform.h"
 
-#include "engine/ui/UiTween.h"
 #include "engine/ui/UiTestSupport.h"
+#include "engine/ui/UiTween.h"
 
 namespace zc {
 namespace {
@@ -17,10 +17,10 @@ TEST_F(RectTransformTest, LaysOutByAnchorsPivotAndSize) {
     const Case cases[] = {
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {{-50, -25}, {50, 25}}},
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {10, 20}, {{10, 20}, {110, 70}}},
-        {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {0, 0}, {{-540, -960}, {-440, -910}}},     // bottom-left corner
-        {{1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}, {{430, 900}, {530, 950}}},     // top-right, inset
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {{-540, -960}, {540, 960}}},     // stretched
-        {{0, 0}, {1, 0}, {0.5f, 0}, {-40, 200}, {0, 0}, {{-520, -960}, {520, -760}}},  // bottom bar
+        {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {0, 0}, {{-540, -960}, {-440, -910}}},    // bottom-left corner
+        {{1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}, {{430, 900}, {530, 950}}},    // top-right, inset
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {{-540, -960}, {540, 960}}},   // stretched
+        {{0, 0}, {1, 0}, {0.5f, 0}, {-40, 200}, {0, 0}, {{-520, -960}, {520, -760}}}, // bottom bar
     };
     for (const Case& c : cases) {
         GameObject& o = scene.CreateGameObject("E", &layer0->GetTransform());
@@ -47,8 +47,8 @@ TEST_F(RectTransformTest, CanvasScalesFromTheReference) {
     const Case cases[] = {
         {1080, 1920, 1, {1080, 1920}},
         {540, 960, 0.5f, {1080, 1920}},
-        {1080, 2340, 1, {1080, 2340}},     // taller: width fits, more canvas height
-        {1440, 1920, 1, {1440, 1920}},     // wider: height fits
+        {1080, 2340, 1, {1080, 2340}}, // taller: width fits, more canvas height
+        {1440, 1920, 1, {1440, 1920}}, // wider: height fits
         {720, 1600, 720.0f / 1080, {1080, 1600 * 1080.0f / 720}},
     };
     for (const Case& c : cases) {
@@ -108,7 +108,8 @@ TEST_F(RectTransformTest, LayoutFollowsElementsAddedOrMovedAfterAPass) {
         rect.anchorMin = rect.anchorMax = rect.pivot = {1, 1};
         rect.SetAnchoredPosition({-5, -5});
     };
-    for (GameObject* o : {&added, &moved}) anchorToCorner(*o->GetComponent<RectTransform>());
+    for (GameObject* o : {&added, &moved})
+        anchorToCorner(*o->GetComponent<RectTransform>());
     scene.Frame(1.0f / 60);
     // The same objects in the same order, one of them an element now: the walk must see that too.
     anchorToCorner(plain.AddComponent<RectTransform>());
@@ -143,15 +144,42 @@ TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
         bool whileFrameHidden = false; // made with the frame inactive for a pass, shown afterwards
     };
     const Case cases[] = {
-        {"parent resized, child untouched", [](Tree& t) { t.panel->sizeDelta = {600, 300}; }},
-        {"anchor edited on a still element", [](Tree& t) { t.badge->anchorMin = t.badge->anchorMax = {0, 0}; }},
-        {"pivot of a parent edited", [](Tree& t) { t.frame->pivot = {0, 1}; }},
-        {"stretched middle element inset", [](Tree& t) { t.frame->sizeDelta = {-100, -10}; }},
-        {"top element's anchors edited", [](Tree& t) { t.panel->anchorMin = t.panel->anchorMax = {1, 0}; }},
+        {"parent resized, child untouched",
+         [](Tree& t) {
+             t.panel->sizeDelta = {600, 300};
+         }},
+        {"anchor edited on a still element",
+         [](Tree& t) {
+             t.badge->anchorMin = t.badge->anchorMax = {0, 0};
+         }},
+        {"pivot of a parent edited",
+         [](Tree& t) {
+             t.frame->pivot = {0, 1};
+         }},
+        {"stretched middle element inset",
+         [](Tree& t) {
+             t.frame->sizeDelta = {-100, -10};
+         }},
+        {"top element's anchors edited",
+         [](Tree& t) {
+             t.panel->anchorMin = t.panel->anchorMax = {1, 0};
+         }},
         {"screen resized", [](Tree&) { Screen::SetSize(1080, 2400); }},
-        {"hidden element inset", [](Tree& t) { t.frame->sizeDelta = {-100, -10}; }, true},
-        {"hidden element's child re-anchored", [](Tree& t) { t.badge->anchorMin = t.badge->anchorMax = {0, 0}; }, true},
-        {"parent of a hidden element resized", [](Tree& t) { t.panel->sizeDelta = {600, 300}; }, true},
+        {"hidden element inset",
+         [](Tree& t) {
+             t.frame->sizeDelta = {-100, -10};
+         },
+         true},
+        {"hidden element's child re-anchored",
+         [](Tree& t) {
+             t.badge->anchorMin = t.badge->anchorMax = {0, 0};
+         },
+         true},
+        {"parent of a hidden element resized",
+         [](Tree& t) {
+             t.panel->sizeDelta = {600, 300};
+         },
+         true},
         {"screen resized under a hidden element", [](Tree&) { Screen::SetSize(1080, 2400); }, true},
     };
     for (const Case& c : cases) {
@@ -159,23 +187,27 @@ TEST_F(RectTransformTest, FollowsEditsOnASettledTree) {
         GameObject& panel = Element("Panel", *layer0, {30, -40}, {400, 400});
         GameObject& frame = Element("Frame", panel, {5, 0}, {-40, -40}); // stretched, 20 inside the panel
         GameObject& badge = Element("Badge", frame, {0, 0}, {10, 10});
-        Tree tree{panel.GetComponent<RectTransform>(), frame.GetComponent<RectTransform>(), badge.GetComponent<RectTransform>()};
+        Tree tree{panel.GetComponent<RectTransform>(), frame.GetComponent<RectTransform>(),
+                  badge.GetComponent<RectTransform>()};
         tree.frame->anchorMin = {0, 0};
         tree.frame->anchorMax = {1, 1};
         tree.badge->anchorMin = tree.badge->anchorMax = tree.badge->pivot = {1, 1};
         scene.Frame(1.0f / 60);
         tree.badge->SetAnchoredPosition({-5, -5});
-        for (int i = 0; i < 3; ++i) scene.Frame(1.0f / 60); // settled: nothing changes from frame to frame
+        for (int i = 0; i < 3; ++i)
+            scene.Frame(1.0f / 60); // settled: nothing changes from frame to frame
         RectTransform* rects[] = {tree.panel, tree.frame, tree.badge};
         glm::vec2 anchored[3];
-        for (int i = 0; i < 3; ++i) anchored[i] = rects[i]->AnchoredPosition();
+        for (int i = 0; i < 3; ++i)
+            anchored[i] = rects[i]->AnchoredPosition();
 
         if (c.whileFrameHidden) frame.SetActive(false);
         c.edit(tree);
         scene.Frame(1.0f / 60);
         frame.SetActive(true);
         scene.Frame(1.0f / 60);
-        for (int i = 0; i < 3; ++i) ExpectLaidOut(*rects[i], anchored[i], c.name);
+        for (int i = 0; i < 3; ++i)
+            ExpectLaidOut(*rects[i], anchored[i], c.name);
         Destroy(&panel);
         scene.Frame(1.0f / 60);
     }
@@ -190,10 +222,20 @@ TEST_F(RectTransformTest, CanvasesUnderOtherObjectsFollowEdits) {
         void (*edit)(RectTransform& holder, RectTransform& badge);
     };
     const Case cases[] = {
-        {"under a world object, screen resized", false, [](RectTransform&, RectTransform&) { Screen::SetSize(1080, 2400); }},
-        {"under a world object, badge re-anchored", false, [](RectTransform&, RectTransform& b) { b.anchorMin = b.anchorMax = {0, 0}; }},
-        {"under an element that resizes", true, [](RectTransform& h, RectTransform&) { h.sizeDelta = {700, 500}; }},
-        {"under an element whose pivot moves", true, [](RectTransform& h, RectTransform&) { h.pivot = {0, 0}; }},
+        {"under a world object, screen resized", false,
+         [](RectTransform&, RectTransform&) { Screen::SetSize(1080, 2400); }},
+        {"under a world object, badge re-anchored", false,
+         [](RectTransform&, RectTransform& b) {
+             b.anchorMin = b.anchorMax = {0, 0};
+         }},
+        {"under an element that resizes", true,
+         [](RectTransform& h, RectTransform&) {
+             h.sizeDelta = {700, 500};
+         }},
+        {"under an element whose pivot moves", true,
+         [](RectTransform& h, RectTransform&) {
+             h.pivot = {0, 0};
+         }},
     };
     for (const Case& c : cases) {
         Screen::SetSize(1080, 1920);
@@ -207,7 +249,8 @@ TEST_F(RectTransformTest, CanvasesUnderOtherObjectsFollowEdits) {
         badgeRect->anchorMin = badgeRect->anchorMax = badgeRect->pivot = {1, 1};
         scene.Frame(1.0f / 60);
         badgeRect->SetAnchoredPosition({-5, -5});
-        for (int i = 0; i < 3; ++i) scene.Frame(1.0f / 60);
+        for (int i = 0; i < 3; ++i)
+            scene.Frame(1.0f / 60);
 
         RectTransform* holderRect = holder.GetComponent<RectTransform>();
         c.edit(holderRect ? *holderRect : *badgeRect, *badgeRect);
@@ -227,14 +270,16 @@ TEST_F(RectTransformTest, DrivesTheTransformSoBothTweensWork) {
     EXPECT_EQ(glm::vec2(o.GetTransform().LocalPosition()), glm::vec2(-440, -860));
     TweenAnchorPosX(*rect, 300, 0.5f).SetEase(Ease::Linear);
     TweenScale(o.GetTransform(), glm::vec3(2), 0.5f);
-    for (int i = 0; i < 30; ++i) scene.Frame(1.0f / 60);
+    for (int i = 0; i < 30; ++i)
+        scene.Frame(1.0f / 60);
     EXPECT_NEAR(rect->AnchoredPosition().x, 300, 1e-3f);
     EXPECT_NEAR(rect->AnchoredPosition().y, 100, 1e-3f);
     UiRect r = rect->CanvasRect();
     EXPECT_NEAR(r.Size().x, 200, 1e-2f); // the scale shows in the rect on the canvas
     TweenAnchorPosY(*rect, 0, 0.1f);
     TweenAnchorPos(*rect, {0, 50}, 0.1f); // the later tween of y wins each step
-    for (int i = 0; i < 10; ++i) scene.Frame(1.0f / 60);
+    for (int i = 0; i < 10; ++i)
+        scene.Frame(1.0f / 60);
     EXPECT_NEAR(rect->AnchoredPosition().x, 0, 1e-3f);
     EXPECT_NEAR(rect->AnchoredPosition().y, 50, 1e-3f);
     // Setting the Transform directly moves the anchored position with it.

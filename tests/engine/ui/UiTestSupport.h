@@ -8,9 +8,9 @@
 #include "engine/render/RenderTestSupport.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/CanvasSystem.h"
 
 namespace zc::test {
 
@@ -56,6 +56,8 @@ protected:
 };
 
 /// The screen pixel of a canvas point on the 1080 x 1920 reference screen.
-inline glm::vec2 At(float x, float y) { return {540 + x, 960 + y}; }
+inline glm::vec2 At(float x, float y) {
+    return {540 + x, 960 + y};
+}
 
 } // namespace zc::test

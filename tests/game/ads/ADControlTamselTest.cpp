@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/tools/GameSceneFixture.h"
 #include "game/ads/ScriptedAdProvider.h"
 #include "game/model/GameModel.h"
+#include "game/tools/GameSceneFixture.h"
 
 namespace zc {
 namespace {
@@ -170,10 +170,12 @@ TEST_F(ADControlTamselTest, EachOperationLogsItsLines) {
         {"onGamePause", [] { ADControlTamsel::onGamePause(); }, {"ShowAds onGamePauseFalse"}},
         {"normalAds", [] { ADControlTamsel::normalAds(); }, {"ShowAds normalAdsFalse"}},
         {"RewardedVideo", [] { ADControlTamsel::RewardedVideo(); }, {"ShowRewardedAds"}},
-        {"RewardedInterstitalVideo", [] { ADControlTamsel::RewardedInterstitalVideo(); },
+        {"RewardedInterstitalVideo",
+         [] { ADControlTamsel::RewardedInterstitalVideo(); },
          {"ShowRewardedInterstitialAds"}},
         {"IsRewardedReady", [] { ADControlTamsel::IsRewardedReady(); }, {"Show IsRewardedReady  "}},
-        {"IsRewardedInterstitialReady", [] { ADControlTamsel::IsRewardedInterstitialReady(); },
+        {"IsRewardedInterstitialReady",
+         [] { ADControlTamsel::IsRewardedInterstitialReady(); },
          {"Show IsRewardedInterstitialReady  "}},
         {"IsIntersReady", [] { ADControlTamsel::IsIntersReady(); }, {"Show IsIntersReady  True"}},
         {"GetVideoStatus", [] { ADControlTamsel::GetVideoStatus(); }, {}},

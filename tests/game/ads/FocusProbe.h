@@ -8,7 +8,7 @@
 namespace zc::test {
 
 class FocusProbe : public Component {
-  public:
+public:
     std::vector<bool> changes;
     void OnApplicationFocus(bool hasFocus) override { changes.push_back(hasFocus); }
 };

@@ -39,7 +39,7 @@ struct FakePortal : AdPortal {
 };
 
 class PortalAdProviderTest : public test::GameSceneFixture {
-  protected:
+protected:
     PortalAdProviderTest() {
         auto owned = std::make_unique<FakePortal>();
         portal = owned.get();

@@ -139,7 +139,8 @@ TEST_F(SimulatedAdProviderTest, AnalyticsEventsAreAppendedAsJsonLines) {
     Request();
     std::ifstream file(folder / "analytics.jsonl");
     std::vector<nlohmann::json> events;
-    for (std::string line; std::getline(file, line);) events.push_back(nlohmann::json::parse(line));
+    for (std::string line; std::getline(file, line);)
+        events.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]["event"], "MainMenu");
     EXPECT_EQ(events[0]["parameter"], "Enter");

@@ -19,10 +19,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
-#include "game/frame/GameComponents.h"
 #include "game/battle/Body.h"
 #include "game/battle/SplineBlockController.h"
 #include "game/frame/Context.h"
+#include "game/frame/GameComponents.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 #include "game/model/InitFightModel.h"
@@ -33,7 +33,7 @@
 namespace zc::test {
 
 class BattleFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr float FrameTime = 0.02f; // one physics step per frame
 
     void SetUp() override {

@@ -12,7 +12,7 @@ namespace zc::test {
 namespace {
 
 class BattleSceneryTest : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         GameObject& eye = scene->CreateGameObject("Main Camera");
@@ -37,8 +37,10 @@ class BattleSceneryTest : public BattleFixture {
 };
 
 TEST_F(BattleSceneryTest, EachLevelWearsItsLook) {
-    const std::pair<int, const char*> looks[] = {
-        {0, "Battle/bg_field"}, {7, "Battle/bg_field_autumn"}, {12, "Battle/bg_field_frost"}, {17, "Battle/bg_field_dusk"}};
+    const std::pair<int, const char*> looks[] = {{0, "Battle/bg_field"},
+                                                 {7, "Battle/bg_field_autumn"},
+                                                 {12, "Battle/bg_field_frost"},
+                                                 {17, "Battle/bg_field_dusk"}};
     for (auto [index, field] : looks) {
         GameObject& background = Background(index);
         EXPECT_EQ(background.GetComponent<SpriteRenderer>()->SpritePath(), field) << index;
@@ -64,8 +66,10 @@ TEST_F(BattleSceneryTest, FlanksReachTheEdgesOfWideWindows) {
         EXPECT_NEAR(leftMax.x, fieldMin.x, 1e-3f); // no seam between the field and its flanks
         EXPECT_NEAR(rightMin.x, fieldMax.x, 1e-3f);
         // As tall as the field, to within the art's stored pixel sizes (a fraction of a pixel).
-        for (glm::vec2 flankMin : {leftMin, rightMin}) EXPECT_NEAR(flankMin.y, fieldMin.y, 0.01f);
-        for (glm::vec2 flankMax : {leftMax, rightMax}) EXPECT_NEAR(flankMax.y, fieldMax.y, 0.01f);
+        for (glm::vec2 flankMin : {leftMin, rightMin})
+            EXPECT_NEAR(flankMin.y, fieldMin.y, 0.01f);
+        for (glm::vec2 flankMax : {leftMax, rightMax})
+            EXPECT_NEAR(flankMax.y, fieldMax.y, 0.01f);
     }
 }
 

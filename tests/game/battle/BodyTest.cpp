@@ -8,7 +8,7 @@ namespace zc::test {
 namespace {
 
 class BodyTest : public BattleFixture {
-  protected:
+protected:
     /// Makes every hit critical (or none) and sets the total critical bonus.
     void Criticals(bool always, float totalBonus = 0) {
         Fight().AddCrt.Set(always ? 100 - Player().Crt() : -Player().Crt() - 1);

@@ -29,7 +29,8 @@ TEST_F(ChainTrackTest, FollowsThePathAtItsWidthUnderTheChain) {
         // Across the direction of travel.
         EXPECT_NEAR(glm::dot(left[i] - right[i], glm::vec2(path.Tangent(t))), 0, 1e-3f) << i;
     }
-    const SpriteRenderer* field = level->GetTransform().Find("Background")->GetGameObject().GetComponent<SpriteRenderer>();
+    const SpriteRenderer* field =
+        level->GetTransform().Find("Background")->GetGameObject().GetComponent<SpriteRenderer>();
     EXPECT_GT(track->sortingOrder, field->sortingOrder);
     for (size_t k = 0; k < chain.blockOrder.size(); ++k) {
         for (const auto* sprite : chain.blockOrder[k]->GetComponentsInChildren<SpriteRenderer>())

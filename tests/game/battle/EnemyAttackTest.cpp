@@ -9,7 +9,7 @@ namespace zc::test {
 namespace {
 
 class EnemyAttackTest : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         Context::Interface().SendCommand<InitFightModel>();

@@ -21,7 +21,7 @@ namespace zc::test {
 namespace {
 
 class FeedbackTest : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         camera = &AddMainCamera();
@@ -38,7 +38,8 @@ class FeedbackTest : public BattleFixture {
         int count = 0;
         std::function<void(Transform&)> walk = [&](Transform& t) {
             ++count;
-            for (int i = 0; i < t.ChildCount(); ++i) walk(*t.GetChild(i));
+            for (int i = 0; i < t.ChildCount(); ++i)
+                walk(*t.GetChild(i));
         };
         walk(Director().GetTransform());
         return count;
@@ -96,13 +97,16 @@ TEST_F(FeedbackTest, AHitFlashesTheSegmentForABlinkAndEffectsAreReused) {
 
 TEST_F(FeedbackTest, ShakeIsCappedDecaysAndMovesOnlyTheDrawnView) {
     CameraShake shake;
-    for (int i = 0; i < 10; ++i) shake.Add(0.8f);
+    for (int i = 0; i < 10; ++i)
+        shake.Add(0.8f);
     EXPECT_FLOAT_EQ(shake.Trauma(), 1);
     float largest = 0;
-    for (int i = 0; i < 200; ++i) largest = std::max(largest, glm::length(shake.Step(0.005f)));
+    for (int i = 0; i < 200; ++i)
+        largest = std::max(largest, glm::length(shake.Step(0.005f)));
     EXPECT_GT(largest, 0.2f * shake.maxOffset);
     EXPECT_LE(largest, shake.maxOffset * 1.0001f);
-    for (int i = 0; i < 200; ++i) shake.Step(0.01f);
+    for (int i = 0; i < 200; ++i)
+        shake.Step(0.01f);
     EXPECT_EQ(shake.Step(0.01f), glm::vec2(0));
 
     glm::vec3 touched = camera->ScreenToWorldPoint({300, 700, 0});
@@ -118,7 +122,8 @@ TEST_F(FeedbackTest, ShakeIsCappedDecaysAndMovesOnlyTheDrawnView) {
 
 TEST_F(FeedbackTest, NumbersShownTogetherDoNotCoverEachOther) {
     // An explosion's three neighbours hit at once, then a critical and a plain hit among them.
-    for (int i = 0; i < 3; ++i) Pool().GetTmpText({1.2f * float(i), 0, 0}, "125", "Hp_notCritical");
+    for (int i = 0; i < 3; ++i)
+        Pool().GetTmpText({1.2f * float(i), 0, 0}, "125", "Hp_notCritical");
     Pool().GetTmpText({1.2f, 0, 0}, "250", "Hp_isCritical");
     Pool().GetTmpText({0, 0, 0}, "62", "Hp_notCritical");
     Frames(1);
@@ -163,7 +168,8 @@ TEST_F(FeedbackTest, TheWinBurstsAndThrowsConfettiThatClear) {
     auto pieces = [&] {
         int shown = 0;
         Transform& rain = Director().confetti->GetTransform();
-        for (int i = 0; i < rain.ChildCount(); ++i) shown += rain.GetChild(i)->GetGameObject().ActiveSelf();
+        for (int i = 0; i < rain.ChildCount(); ++i)
+            shown += rain.GetChild(i)->GetGameObject().ActiveSelf();
         return shown;
     };
     EXPECT_GT(pieces(), 20);

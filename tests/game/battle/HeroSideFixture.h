@@ -16,7 +16,7 @@
 namespace zc::test {
 
 class HeroSideFixture : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         Screen::SetSize(1080, 1920);
@@ -73,7 +73,7 @@ class HeroSideFixture : public BattleFixture {
 
     std::vector<std::string> logLines;
 
-  private:
+private:
     Log::Sink previousSink_;
 };
 

@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/physics/SplinePath.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/gates/BulletMultiplier.h"
@@ -13,6 +12,7 @@
 #include "game/battle/gates/BulletUnlockWeapon.h"
 #include "game/battle/hud/BulletCountUI.h"
 #include "game/battle/weapon/WeaponManager.h"
+#include "tests/game/battle/HeroSideFixture.h"
 
 namespace zc::test {
 

@@ -1,15 +1,16 @@
 // The hero on a real level: following the finger within 100 reference pixels of the edges at
-// its approach rate, with the same reach on every screen, and the water stream's interval under the stream-speed bonus.
+// its approach rate, with the same reach on every screen, and the water stream's interval under the
+// stream-speed bonus.
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/battle/PlayerController.h"
+#include "tests/game/battle/HeroSideFixture.h"
 
 namespace zc::test {
 
 class PlayerControllerTest : public HeroSideFixture {
-  protected:
+protected:
     PlayerController& Hero() { return In<PlayerController>("Player/Hero"); }
     float HeroX() { return Hero().GetGameObject().GetTransform().Position().x; }
     /// World x of a screen x on the 1080 px reference screen (40 px a unit, centre 540).

@@ -12,7 +12,7 @@ namespace zc::test {
 namespace {
 
 class ProjectileTest : public BattleFixture {
-  protected:
+protected:
     void SetUp() override {
         BattleFixture::SetUp();
         Context::Interface().SendCommand<InitFightModel>();

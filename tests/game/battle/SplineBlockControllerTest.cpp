@@ -40,7 +40,7 @@ TEST(SplineBlockController, TotalCountsEveryMemberAndOneBossPerThirdWave) {
 }
 
 class ChainTest : public BattleFixture {
-  protected:
+protected:
     float Length(SplineBlockController& c) { return c.spline->Length(); }
     float T(SplineBlockController& c, size_t k) { return c.blockDictionary.at(c.blockOrder[k]).t; }
     bool Spawned(SplineBlockController& c) { return c.CreateIsEnd; }
@@ -194,7 +194,8 @@ TEST_F(ChainTest, ALaterWaveReusesDeadBodiesAsNewOnes) {
         EXPECT_FLOAT_EQ(body.currentHealth, Monsters().Hp()) << k;
         EXPECT_FALSE(body.tween.IsActive()) << k;
         EXPECT_EQ(member.GetTransform().LocalScale(), glm::vec3(1)) << k;
-        EXPECT_EQ(member.GetComponentInChildren<SpriteRenderer>(true)->sortingOrder, chain.blockCount - int(k));
+        EXPECT_EQ(member.GetComponentInChildren<SpriteRenderer>(true)->sortingOrder,
+                  chain.blockCount - int(k));
         EXPECT_GT(body.SpawnOrder(), order) << k; // weapons see the wave in spawn order
         order = body.SpawnOrder();
         glm::vec3 p = member.GetTransform().Position();

@@ -18,15 +18,17 @@ public:
 
 class BasicButtonTest : public test::GameSceneFixture {
 protected:
-  BasicButtonTest() { Context::Interface(); } // the audio system and its effect sources exist from the start
+    BasicButtonTest() {
+        Context::Interface();
+    } // the audio system and its effect sources exist from the start
 
-  /// A 300 x 120 button on the lower canvas, with a hidden notification dot.
-  template <class T = BasicButton> T& MakeButton(bool withButton = true) {
-      GameObject& object = scene.CreateGameObject("Btn", &scene.FindWithTag("UpCanvas_0")->GetTransform());
-      object.AddComponent<Image>().GetComponent<RectTransform>()->sizeDelta = {300, 120};
-      if (withButton) object.AddComponent<Button>();
-      scene.CreateGameObject("RedPoint", &object.GetTransform()).SetActive(false);
-      return object.AddComponent<T>();
+    /// A 300 x 120 button on the lower canvas, with a hidden notification dot.
+    template <class T = BasicButton> T& MakeButton(bool withButton = true) {
+        GameObject& object = scene.CreateGameObject("Btn", &scene.FindWithTag("UpCanvas_0")->GetTransform());
+        object.AddComponent<Image>().GetComponent<RectTransform>()->sizeDelta = {300, 120};
+        if (withButton) object.AddComponent<Button>();
+        scene.CreateGameObject("RedPoint", &object.GetTransform()).SetActive(false);
+        return object.AddComponent<T>();
     }
     float Scale(const Component& c) const { return c.GetGameObject().GetTransform().LocalScale().x; }
 };

@@ -15,35 +15,23 @@ TEST(Clock, ParsesOnlyTheExactForm) {
         bool parses;
     };
     const Case cases[] = {
-        {"2026-12-22 08:00:00", true},
-        {"2024-02-29 23:59:59", true},  // leap day
-        {"2000-02-29 00:00:00", true},  // divisible by 400
-        {"0001-01-01 00:00:00", true},
-        {"2026-02-29 00:00:00", false}, // not a leap year
-        {"1900-02-29 00:00:00", false}, // divisible by 100
-        {"2026-04-31 00:00:00", false},
-        {"2026-00-10 00:00:00", false},
-        {"2026-13-10 00:00:00", false},
-        {"2026-12-00 00:00:00", false},
-        {"2026-12-22 24:00:00", false},
-        {"2026-12-22 23:60:00", false},
-        {"2026-12-22 23:59:60", false},
-        {"0000-01-01 00:00:00", false},
-        {"2026-12-22", false},
-        {"2026-12-22 8:00:00", false},
-        {"2026-12-22 08:00:00 ", false},
-        {" 2026-12-22 08:00:00", false},
-        {"2026/12/22 08:00:00", false},
-        {"2026-12-22T08:00:00", false},
-        {"2026-1a-22 08:00:00", false},
-        {"+026-12-22 08:00:00", false},
-        {"12/22/2026 8:00:00 AM", false},
-        {"", false},
+        {"2026-12-22 08:00:00", true},  {"2024-02-29 23:59:59", true},  // leap day
+        {"2000-02-29 00:00:00", true},                                  // divisible by 400
+        {"0001-01-01 00:00:00", true},  {"2026-02-29 00:00:00", false}, // not a leap year
+        {"1900-02-29 00:00:00", false},                                 // divisible by 100
+        {"2026-04-31 00:00:00", false}, {"2026-00-10 00:00:00", false},   {"2026-13-10 00:00:00", false},
+        {"2026-12-00 00:00:00", false}, {"2026-12-22 24:00:00", false},   {"2026-12-22 23:60:00", false},
+        {"2026-12-22 23:59:60", false}, {"0000-01-01 00:00:00", false},   {"2026-12-22", false},
+        {"2026-12-22 8:00:00", false},  {"2026-12-22 08:00:00 ", false},  {" 2026-12-22 08:00:00", false},
+        {"2026/12/22 08:00:00", false}, {"2026-12-22T08:00:00", false},   {"2026-1a-22 08:00:00", false},
+        {"+026-12-22 08:00:00", false}, {"12/22/2026 8:00:00 AM", false}, {"", false},
     };
     for (const Case& c : cases) {
         auto parsed = Clock::Parse(c.text);
         EXPECT_EQ(parsed.has_value(), c.parses) << '"' << c.text << '"';
-        if (parsed) { EXPECT_EQ(Clock::Format(*parsed), c.text); }
+        if (parsed) {
+            EXPECT_EQ(Clock::Format(*parsed), c.text);
+        }
     }
 }
 
@@ -62,9 +50,9 @@ TEST(Clock, DifferencesIgnoreDaylightSaving) {
     const Case cases[] = {
         {"2026-03-28 00:00:00", "2026-03-29 00:30:00", 86400 + 1800, 1}, // clocks go forward on the 29th
         {"2026-03-29 00:00:00", "2026-03-30 00:00:00", 86400, 1},
-        {"2026-10-24 12:00:00", "2026-10-25 12:00:00", 86400, 1},        // and back on 25 October
+        {"2026-10-24 12:00:00", "2026-10-25 12:00:00", 86400, 1}, // and back on 25 October
         {"2026-10-25 00:00:00", "2026-10-25 03:00:00", 10800, 0},
-        {"2026-12-22 00:00:00", "2026-12-21 23:00:00", -3600, 0},        // truncated towards zero
+        {"2026-12-22 00:00:00", "2026-12-21 23:00:00", -3600, 0}, // truncated towards zero
         {"2026-12-22 00:00:00", "2026-12-20 12:00:00", -129600, -1},
         {"2024-02-28 00:00:00", "2024-03-01 00:00:00", 2 * 86400, 2},
         {"2026-12-31 23:59:59", "2027-01-01 00:00:00", 1, 0},
@@ -77,8 +65,10 @@ TEST(Clock, DifferencesIgnoreDaylightSaving) {
         EXPECT_EQ(Clock::WholeDaysBetween(from, to), c.wholeDays);
         EXPECT_EQ(Clock::AddSeconds(from, c.seconds), to);
     }
-    if (previousZone) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
+    if (previousZone)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 
@@ -122,8 +112,10 @@ public:
         Use(zone);
     }
     ~ZoneScope() {
-        if (hadZone_) Use(saved_.c_str());
-        else unsetenv("TZ");
+        if (hadZone_)
+            Use(saved_.c_str());
+        else
+            unsetenv("TZ");
         tzset();
         Clock::ClearNow();
     }

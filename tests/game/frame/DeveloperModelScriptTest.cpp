@@ -55,21 +55,25 @@ TEST_F(DeveloperModelScriptTest, EachButtonWritesItsStoredValues) {
     struct Case {
         int row;
         const char* key;
-        int number;         // for integer keys
-        const char* text;   // for text keys (null: an integer key)
+        int number;       // for integer keys
+        const char* text; // for text keys (null: an integer key)
     };
     const Case cases[] = {
-        {0, "LastSignDay", 0, ""},       {0, "ConsecutiveDays", 0, nullptr}, {1, "WeaponLevel", 0, ""},
+        {0, "LastSignDay", 0, ""},        {0, "ConsecutiveDays", 0, nullptr}, {1, "WeaponLevel", 0, ""},
         {2, "StaminaBar", 9999, nullptr}, {3, "Coin", 9999999, nullptr},
     };
     RunFrames(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        if (c.text) Stored().SetString(c.key, "2026-12-21 08:00:00");
-        else Stored().SetInt(c.key, 5);
+        if (c.text)
+            Stored().SetString(c.key, "2026-12-21 08:00:00");
+        else
+            Stored().SetInt(c.key, 5);
         ClickRow(c.row);
-        if (c.text) EXPECT_EQ(Stored().GetString(c.key, "unset"), c.text);
-        else EXPECT_EQ(Stored().GetInt(c.key, -1), c.number);
+        if (c.text)
+            EXPECT_EQ(Stored().GetString(c.key, "unset"), c.text);
+        else
+            EXPECT_EQ(Stored().GetInt(c.key, -1), c.number);
     }
 }
 

@@ -32,7 +32,8 @@ protected:
         Reflect<PlainPanel>("RecordingPanel").Field("DoAniOBj", &BaseUI::DoAniOBj);
         Time::Reset();
         Input::Reset();
-        for (const char* tag : {"UpCanvas_0", "UpCanvas_1"}) scene.CreateGameObject(tag).SetTag(tag);
+        for (const char* tag : {"UpCanvas_0", "UpCanvas_1"})
+            scene.CreateGameObject(tag).SetTag(tag);
         Context::ResetForTests();
         scene.CreateGameObject("Launcher").AddComponent<GameLauncher>();
     }
@@ -75,12 +76,14 @@ TEST_F(GameLauncherTest, PanelAnimationsRunWhileTheGameIsPaused) {
     Time::SetTimeScale(0);
     menu->TurnOn_Animation();
     EXPECT_EQ(frame.GetTransform().LocalScale(), glm::vec3(0));
-    for (int i = 0; i < 11; ++i) scene.Frame(0.02f);
+    for (int i = 0; i < 11; ++i)
+        scene.Frame(0.02f);
     EXPECT_EQ(frame.GetTransform().LocalScale(), glm::vec3(1));
 
     ui.PopMe(); // TurnOff: shrink over 0.1 s, then hide the panel
     EXPECT_TRUE(menu->GetGameObject().ActiveSelf());
-    for (int i = 0; i < 6; ++i) scene.Frame(0.02f);
+    for (int i = 0; i < 6; ++i)
+        scene.Frame(0.02f);
     EXPECT_EQ(frame.GetTransform().LocalScale(), glm::vec3(0));
     EXPECT_FALSE(menu->GetGameObject().ActiveSelf());
 }

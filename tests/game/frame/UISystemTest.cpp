@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/platform/Assets.h"
 #include "game/frame/Context.h"
 
 namespace zc {
@@ -136,7 +136,8 @@ TEST_F(UISystemTest, PopAllHideUIReturnsOnlyClosedPanels) {
     EXPECT_EQ(ui->Find("Checkin"), nullptr);
     EXPECT_EQ(ui->Find("Shop"), nullptr);
     EXPECT_NE(ui->Find("TopMessage"), nullptr);
-    for (GameObject* object : hidden) scene.Destroy(object);
+    for (GameObject* object : hidden)
+        scene.Destroy(object);
     scene.FlushDestroyed();
     Calls().clear();
     ui->PushMe("Shop", 0); // created afresh

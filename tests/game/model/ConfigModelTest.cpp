@@ -20,10 +20,7 @@ TEST_F(ConfigModelTest, LanguageFollowsTheStoredIndex) {
         std::optional<std::string> wave;
     };
     const Case cases[] = {
-        {std::nullopt, 2, "Wave {0}"},
-        {0, 2, "Wave {0}"},
-        {1, 1, "第{0}波"},
-        {2, 2, "Wave {0}"},
+        {std::nullopt, 2, "Wave {0}"}, {0, 2, "Wave {0}"}, {1, 1, "第{0}波"}, {2, 2, "Wave {0}"},
         {3, 3, std::nullopt}, // no language: every label keeps its designer text
     };
     for (const Case& c : cases) {
@@ -62,10 +59,11 @@ TEST_F(ConfigModelTest, ShippedTablesLoad) {
 // Every id the code asks for has both texts, and each format has the placeholders its caller fills.
 TEST_F(ConfigModelTest, TextsCoverEveryIdTheCodeUses) {
     ConfigModel& config = Start().GetModel<ConfigModel>();
-    std::map<int, int> placeholders = {{2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1}, {8, 1},
-                                       {9, 0},  {10, 1}, {11, 1}, {12, 4}, {14, 0}, {15, 0}, {16, 0},
-                                       {28, 1}, {31, 1}, {41, 1}};
-    for (const HeroProperty& hero : config.HeroPropertysData) placeholders[hero.name] = 0;
+    std::map<int, int> placeholders = {{2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1},
+                                       {8, 1},  {9, 0},  {10, 1}, {11, 1}, {12, 4}, {14, 0},
+                                       {15, 0}, {16, 0}, {28, 1}, {31, 1}, {41, 1}};
+    for (const HeroProperty& hero : config.HeroPropertysData)
+        placeholders[hero.name] = 0;
     for (int language : {ConfigModel::Chinese, ConfigModel::English}) {
         config.LangIndex = language;
         for (auto [id, count] : placeholders) {
@@ -81,7 +79,8 @@ TEST_F(ConfigModelTest, TextsCoverEveryIdTheCodeUses) {
 TEST_F(ConfigModelTest, TextIdsRunFromZeroInOrder) {
     std::ifstream file(std::string(ZC_TEST_ASSETS_DIR) + "/JsonData/Langs.json");
     nlohmann::json langs = nlohmann::json::parse(file);
-    for (size_t i = 0; i < langs.size(); ++i) EXPECT_EQ(langs[i]["id"], i);
+    for (size_t i = 0; i < langs.size(); ++i)
+        EXPECT_EQ(langs[i]["id"], i);
 }
 
 // A scratch assets folder holding the shipped files, one of which a case replaces.
@@ -109,13 +108,16 @@ protected:
 };
 
 TEST_F(BrokenConfigTest, ReportsTheFileAndTheFault) {
-    const nlohmann::json hero = {{"name", 61},      {"exp", 50},          {"Hp", 100},
-                                 {"HpIncrease", 12}, {"Damage", 10},       {"DamageIncrease", 2},
-                                 {"CrtChance", 5},   {"CrtDamageBonus", 50}, {"UnlockNeedCoin", 0}};
+    const nlohmann::json hero = {
+        {"name", 61},         {"exp", 50},           {"Hp", 100},      {"HpIncrease", 12},
+        {"Damage", 10},       {"DamageIncrease", 2}, {"CrtChance", 5}, {"CrtDamageBonus", 50},
+        {"UnlockNeedCoin", 0}};
     auto heroes = [&](const char* member, nlohmann::json value) {
         nlohmann::json bad = hero;
-        if (value.is_null()) bad.erase(member);
-        else bad[member] = value;
+        if (value.is_null())
+            bad.erase(member);
+        else
+            bad[member] = value;
         return nlohmann::json::array({hero, hero, bad}).dump();
     };
     struct Case {
@@ -156,8 +158,10 @@ TEST_F(BrokenConfigTest, ReportsTheFileAndTheFault) {
         SCOPED_TRACE(c.error);
         DataArchitecture::ResetForTests();
         CopyShippedFiles();
-        if (c.text.empty()) std::filesystem::remove(File(c.file));
-        else std::ofstream(File(c.file), std::ios::trunc) << c.text;
+        if (c.text.empty())
+            std::filesystem::remove(File(c.file));
+        else
+            std::ofstream(File(c.file), std::ios::trunc) << c.text;
         ConfigModel& config = Start().GetModel<ConfigModel>();
         EXPECT_EQ(config.LoadError().value_or("none"), c.error);
         // The hero stats stay usable: the shipped first hero, or zeros without a hero table.

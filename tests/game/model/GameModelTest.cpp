@@ -73,7 +73,7 @@ TEST_F(GameModelTest, StaminaChangeStoresTheClockTime) {
         const char* stored;
         const char* clockAtChange; ///< the clock moved during the run, or null
         const char* recorded;
-        int64_t secondsAway;       ///< at load
+        int64_t secondsAway; ///< at load
     };
     const Case cases[] = {
         {"2026-12-22 07:00:00", nullptr, "2026-12-22 08:00:00", 3600},
@@ -104,9 +104,9 @@ TEST_F(GameModelTest, ForgedValuesFallBackToTheDefaults) {
         int loaded;
     };
     const Case cases[] = {
-        {"StaminaBar", -50, 30}, {"StaminaBar", 0, 0},  {"StaminaBar", MaxInt, MaxInt},
-        {"Coin", -1, 0},         {"Coin", MaxInt, MaxInt},
-        {"PassLevel", 500, 0},   {"PassLevel", -3, 0},  {"PassLevel", 19, 19},
+        {"StaminaBar", -50, 30}, {"StaminaBar", 0, 0},     {"StaminaBar", MaxInt, MaxInt},
+        {"Coin", -1, 0},         {"Coin", MaxInt, MaxInt}, {"PassLevel", 500, 0},
+        {"PassLevel", -3, 0},    {"PassLevel", 19, 19},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << " " << c.stored);
@@ -119,9 +119,12 @@ TEST_F(GameModelTest, ForgedValuesFallBackToTheDefaults) {
         const std::string key = c.key;
         const int loaded = key == "StaminaBar" ? game.StaminaBar : key == "Coin" ? game.Coin : game.PassLevel;
         EXPECT_EQ(loaded, c.loaded);
-        if (key == "PassLevel") { EXPECT_EQ(game.NowLevelIndex.Value(), c.loaded); }
+        if (key == "PassLevel") {
+            EXPECT_EQ(game.NowLevelIndex.Value(), c.loaded);
+        }
         const bool logged = std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& line) {
-            return line.find(key) != std::string::npos && line.find(std::to_string(c.stored)) != std::string::npos;
+            return line.find(key) != std::string::npos &&
+                   line.find(std::to_string(c.stored)) != std::string::npos;
         });
         EXPECT_EQ(logged, c.stored != c.loaded);
         EXPECT_TRUE(prefs->writes.empty());
@@ -146,7 +149,8 @@ TEST_F(GameModelTest, EveryPersistedValueWritesItsKey) {
     game.HeroIndex = 1;
     game.LastSignDay = "2026-12-22 00:00:00";
     game.GetItem = "icon_Coins#100"; // not persisted
-    EXPECT_EQ(prefs->writes, (std::vector<std::string>{"Coin", "ConsecutiveDays", "HeroIndex", "LastSignDay"}));
+    EXPECT_EQ(prefs->writes,
+              (std::vector<std::string>{"Coin", "ConsecutiveDays", "HeroIndex", "LastSignDay"}));
     EXPECT_EQ(prefs->GetInt("Coin"), 77);
     EXPECT_EQ(prefs->GetInt("ConsecutiveDays"), 5);
     EXPECT_EQ(prefs->GetInt("HeroIndex"), 1);
@@ -159,13 +163,11 @@ TEST_F(GameModelTest, SignedTodayForTodaysDateOnly) {
         bool signedToday;
     };
     const Case cases[] = {
-        {"2026-12-22 00:00:00", true},   // today at midnight
-        {"2026-12-21 00:00:00", false},  // yesterday
-        {"2026-12-23 00:00:00", false},  // tomorrow: the device clock set back
-        {"9999-12-31 00:00:00", false},
-        {"2026-12-22", false},           // does not parse
-        {"yesterday", false},
-        {"", false},
+        {"2026-12-22 00:00:00", true},                         // today at midnight
+        {"2026-12-21 00:00:00", false},                        // yesterday
+        {"2026-12-23 00:00:00", false},                        // tomorrow: the device clock set back
+        {"9999-12-31 00:00:00", false}, {"2026-12-22", false}, // does not parse
+        {"yesterday", false},           {"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastSignDay);

@@ -10,7 +10,9 @@ class InitFightModelTest : public DataFixture {
 protected:
     /// Registers a listener on every battle value that records the value's name when it fires.
     void RecordNotifications(FightModel& fight) {
-        auto record = [this](const char* name) { return [this, name](const auto&) { heard.push_back(name); }; };
+        auto record = [this](const char* name) {
+            return [this, name](const auto&) { heard.push_back(name); };
+        };
         fight.BulletCount.Register(record("BulletCount"));
         fight.unlockWeaponCount.Register(record("unlockWeaponCount"));
         fight.RandomWeapon.Register(record("RandomWeapon"));

@@ -16,7 +16,7 @@ namespace zc {
 namespace {
 
 class AudioSystemTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Time::Reset();
         Audio::Init(false);

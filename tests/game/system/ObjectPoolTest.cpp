@@ -12,7 +12,7 @@ namespace zc::test {
 namespace {
 
 class ObjectPoolTest : public BattleFixture {
-  protected:
+protected:
     GameObject* Get(const char* name) {
         return Pool().GetBullet<BaseBullet>(name, {0, 0, 0}, glm::quat(1, 0, 0, 0));
     }
@@ -88,7 +88,8 @@ TEST_F(ObjectPoolTest, WarmedTextsAreHiddenTakenFirstAndNotMadeTwice) {
     Pool().WarmUpTexts();
     const size_t warmed = 2 * ObjectPool::TextsWarmedPerKind;
     ASSERT_EQ(Pool().Tmp_TextPool.size(), warmed);
-    for (const auto& [text, kind] : Pool().Tmp_TextPool) EXPECT_FALSE(text.Get()->ActiveSelf()) << kind;
+    for (const auto& [text, kind] : Pool().Tmp_TextPool)
+        EXPECT_FALSE(text.Get()->ActiveSelf()) << kind;
     GameObject* firstCritical = nullptr;
     for (const auto& [text, kind] : Pool().Tmp_TextPool) {
         if (kind == "Hp_isCritical" && !firstCritical) firstCritical = text.Get();

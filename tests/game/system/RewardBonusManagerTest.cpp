@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "tests/game/ui/OutcomeFixture.h"
 #include "game/model/ConfigModel.h"
+#include "tests/game/ui/OutcomeFixture.h"
 
 namespace zc {
 namespace {
@@ -21,7 +21,8 @@ protected:
     std::set<std::string> OfferedOver(int draws) {
         std::set<std::string> seen;
         for (int i = 0; i < draws; ++i) {
-            for (const RewardBonusData* entry : Bonuses().GetRandomRewardBonus()) seen.insert(Key(*entry));
+            for (const RewardBonusData* entry : Bonuses().GetRandomRewardBonus())
+                seen.insert(Key(*entry));
         }
         return seen;
     }
@@ -35,17 +36,20 @@ protected:
 
 TEST_F(RewardBonusManagerTest, WeightsFollowThePositionInTheCurrentList) {
     RewardBonusManager::Entries table;
-    for (const RewardBonusData& entry : Bonuses().RewardBonusDatas()) table.push_back(&entry);
+    for (const RewardBonusData& entry : Bonuses().RewardBonusDatas())
+        table.push_back(&entry);
     std::vector<float> full = Weights(table);
     std::vector<float> fullExpected{1, 1.41421356f, 3, 4, 5, 1, 1, 1, 9};
     ASSERT_EQ(full.size(), fullExpected.size());
-    for (size_t i = 0; i < full.size(); ++i) EXPECT_FLOAT_EQ(full[i], fullExpected[i]) << i;
+    for (size_t i = 0; i < full.size(); ++i)
+        EXPECT_FLOAT_EQ(full[i], fullExpected[i]) << i;
 
     // The start of a battle: full health, no weapon won, the unlock gate gives Weapon_2.
     Fight().RandomWeapon = WeaponType::Weapon_2;
     const RewardBonusManager::Entries& offerable = Bonuses().OfferableBonuses();
     std::vector<std::string> titles;
-    for (const RewardBonusData* entry : offerable) titles.push_back(entry->Ico);
+    for (const RewardBonusData* entry : offerable)
+        titles.push_back(entry->Ico);
     EXPECT_EQ(titles, (std::vector<std::string>{"UISprite/icon/shuxing1", "UISprite/icon/shuxing2",
                                                 "UISprite/icon/shuxing2", "UISprite/icon/shuxing1",
                                                 "UISprite/icon/weapons/w-3", "UISprite/icon/weapons/w-4",
@@ -65,7 +69,8 @@ TEST_F(RewardBonusManagerTest, EntriesAreOfferedOnlyWhenTheyMakeSense) {
 
     Fight().TreasureWeapon = WeaponType::Weapon_2; // a weapon card was taken
     std::set<std::string> afterWeapon = OfferedOver(300);
-    for (int weapon : {5, 6, 7}) EXPECT_FALSE(afterWeapon.count(KeyOf(weapon))) << weapon;
+    for (int weapon : {5, 6, 7})
+        EXPECT_FALSE(afterWeapon.count(KeyOf(weapon))) << weapon;
 }
 
 TEST_F(RewardBonusManagerTest, ADrawIsThreeDifferentEntries) {
@@ -92,8 +97,10 @@ TEST_F(RewardBonusManagerTest, DrawsFollowTheWeights) {
     std::vector<float> weights{1, 2, 3, 4};
     std::map<int, int> counts;
     const int draws = 40000;
-    for (int i = 0; i < draws; ++i) ++counts[RewardBonusManager::RandomByWeights(weights)];
-    for (int i = 0; i < 4; ++i) EXPECT_NEAR(counts[i] / double(draws), weights[i] / 10.0, 0.01) << i;
+    for (int i = 0; i < draws; ++i)
+        ++counts[RewardBonusManager::RandomByWeights(weights)];
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(counts[i] / double(draws), weights[i] / 10.0, 0.01) << i;
 }
 
 TEST_F(RewardBonusManagerTest, ActionsChangeTheBattleAndRecoveryStopsAtFullHealth) {

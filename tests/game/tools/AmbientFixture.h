@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/Random.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UiComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "game/tools/GameSceneFixture.h"
 #include "game/tools/ServicesComponents.h"
 

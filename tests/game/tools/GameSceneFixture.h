@@ -17,8 +17,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/ADControlTamsel.h"
 #include "game/frame/Context.h"
 
@@ -47,7 +47,8 @@ protected:
     }
 
     void RunFrames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) scene.Frame(dt);
+        for (int i = 0; i < n; ++i)
+            scene.Frame(dt);
     }
     /// The centre of a UI object on screen, pixels.
     static glm::vec2 CentreOf(const GameObject& object) {

@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         Assets::SetRoot(ZC_TEST_ASSETS_DIR);
         Prefs::Install(nullptr);
-        for (const char* tag : {"UpCanvas_0", "UpCanvas_1", "InstantiateObj"}) scene.CreateGameObject(tag).SetTag(tag);
+        for (const char* tag : {"UpCanvas_0", "UpCanvas_1", "InstantiateObj"})
+            scene.CreateGameObject(tag).SetTag(tag);
         Context::ResetForTests();
     }
     void TearDown() override {
@@ -87,7 +88,8 @@ TEST_F(LocalizationTextTest, TemplateBindsTheTextId) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / ("zc_localized_" + std::to_string(::getpid()));
     fs::create_directories(root / "Prefab");
-    fs::copy(fs::path(ZC_TEST_ASSETS_DIR) / "JsonData", root / "JsonData", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(fs::path(ZC_TEST_ASSETS_DIR) / "JsonData", root / "JsonData",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::ofstream(root / "Prefab" / "Title.json") << R"({"name": "Title", "components": [
         {"type": "Text", "text": "Daily check-in"}, {"type": "LocalizationText", "LanguageID": 31}]})";
     Assets::SetRoot(root.string());

@@ -21,7 +21,8 @@ protected:
     }
     int Flying() const {
         int count = 0;
-        for (const GameObjectRef& cloud : sky->CloudPool) count += cloud->ActiveSelf();
+        for (const GameObjectRef& cloud : sky->CloudPool)
+            count += cloud->ActiveSelf();
         return count;
     }
 

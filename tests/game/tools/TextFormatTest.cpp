@@ -21,8 +21,8 @@ TEST(TextFormat, FillsNumberedPlaceholders) {
         {"{3}", "plain"},
         {"{{0}} is {0}", "{0} is 3"},
         {"}}{{", "}{"},
-        {"{4} stays", "{4} stays"},       // no such argument
-        {"{x} {0", "{x} {0"},             // malformed
+        {"{4} stays", "{4} stays"}, // no such argument
+        {"{x} {0", "{x} {0"},       // malformed
         {"{0:D}", "3"},
         {"{0:F2} {0:X}", "{0:F2} {0:X}"}, // unsupported forms
         {"", ""},
@@ -48,7 +48,8 @@ TEST(TextFormat, RealsAsPlainDecimalsOfAtMostTwoPlaces) {
     const Case cases[] = {{100.0f, "100"},      {37.5f, "37.5"},    {0.7f, "0.7"},     {0.1f + 0.2f, "0.3"},
                           {-0.0f, "0"},         {1e7f, "10000000"}, {-2.25f, "-2.25"}, {1.0f / 3, "0.33"},
                           {39.600002f, "39.6"}, {-0.001f, "0"},     {2.999f, "3"}};
-    for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatNumber(c.value), c.text);
     EXPECT_EQ(FormatNumber(0.1), "0.1");
     EXPECT_EQ(TextFormat("+{0}", {12.0f}), "+12");
 }

@@ -9,7 +9,7 @@ namespace zc::test {
 namespace {
 
 class CharactersTest : public MetaScene {
-  protected:
+protected:
     Characters& OpenRoster(int coins = 0) {
         prefs->Put("Coin", coins);
         Launch();
@@ -73,16 +73,23 @@ TEST_F(CharactersTest, SelectedToggleSlidesToWhereTheFirstStood) {
 // must stand inside the window that holds the row, and neighbours must not overlap.
 TEST_F(CharactersTest, TheRowStaysInsideItsWindowAtBothEnds) {
     Characters& roster = OpenRoster();
-    const UiRect box = roster.parentRect.Get()->GetTransform().Parent()->GetGameObject()
-                           .GetComponent<RectTransform>()->CanvasRect();
+    const UiRect box = roster.parentRect.Get()
+                           ->GetTransform()
+                           .Parent()
+                           ->GetGameObject()
+                           .GetComponent<RectTransform>()
+                           ->CanvasRect();
     for (bool last : {false, true}) {
         if (last) Click(roster.LastButton);
         Frames(40);
         for (ComponentRef<Toggle>& toggle : roster.CharacterToggles) {
-            for (RectTransform* part : toggle.Get()->GetGameObject().GetComponentsInChildren<RectTransform>(true)) {
+            for (RectTransform* part :
+                 toggle.Get()->GetGameObject().GetComponentsInChildren<RectTransform>(true)) {
                 const UiRect r = part->CanvasRect();
-                EXPECT_GE(r.min.x, box.min.x) << part->GetGameObject().Name() << (last ? " at the last" : " at the first");
-                EXPECT_LE(r.max.x, box.max.x) << part->GetGameObject().Name() << (last ? " at the last" : " at the first");
+                EXPECT_GE(r.min.x, box.min.x)
+                    << part->GetGameObject().Name() << (last ? " at the last" : " at the first");
+                EXPECT_LE(r.max.x, box.max.x)
+                    << part->GetGameObject().Name() << (last ? " at the last" : " at the first");
             }
         }
     }

@@ -8,7 +8,7 @@ namespace zc::test {
 namespace {
 
 class CheckinTest : public MetaScene {
-  protected:
+protected:
     /// A launch on the given day with the stored check-in progress; opens the panel.
     Checkin& OpenOn(const std::string& day, int consecutiveDays, const std::string& lastSign) {
         Clock::SetNow(day + " 09:00:00");

@@ -56,14 +56,16 @@ struct Row {
 constexpr int MaxInt = std::numeric_limits<int>::max();
 
 class ClockFaultTest : public MetaScene {
-  protected:
+protected:
     ClockFaultTest() {
         const char* zone = std::getenv("TZ");
         savedZone_ = zone ? std::optional<std::string>(zone) : std::nullopt;
     }
     ~ClockFaultTest() override {
-        if (savedZone_) setenv("TZ", savedZone_->c_str(), 1);
-        else unsetenv("TZ");
+        if (savedZone_)
+            setenv("TZ", savedZone_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
@@ -99,12 +101,19 @@ class ClockFaultTest : public MetaScene {
     }
     /// Plays the run's act; true when it paid a sign-in (which leaves its reward text).
     bool Play(const Session& run) {
-        if (run.actAt) { EXPECT_TRUE(Clock::SetNow(run.actAt)); }
+        if (run.actAt) {
+            EXPECT_TRUE(Clock::SetNow(run.actAt));
+        }
         Game().GetItem = "";
         switch (run.act) {
-        case Act::None: break;
-        case Act::Sign: Open<Checkin>("Checkin", 1).OnSignButtonClicked(); break;
-        case Act::Spend: Game().StaminaBar = Game().StaminaBar.Value() - 5; break;
+        case Act::None:
+            break;
+        case Act::Sign:
+            Open<Checkin>("Checkin", 1).OnSignButtonClicked();
+            break;
+        case Act::Spend:
+            Game().StaminaBar = Game().StaminaBar.Value() - 5;
+            break;
         case Act::Point:
             // 1200 s with the top bar open: the in-run timer and the device clock move together.
             Clock::Advance(static_cast<int64_t>(TopMessage::RecoverySeconds));
@@ -120,7 +129,7 @@ class ClockFaultTest : public MetaScene {
         return label ? label->text : "";
     }
 
-  private:
+private:
     std::optional<std::string> savedZone_;
 };
 
@@ -128,73 +137,273 @@ TEST_F(ClockFaultTest, StaminaAndCheckinOverLaunchesWithAFaultyClock) {
     const Row rows[] = {
         // Stamina: a stored 10 and its time, then launches. Elapsed time is real time from the
         // stored local time to the clock's, read in the device's zone as it is at launch.
-        {"minutes back and forward again, nothing changed", 10, "2026-12-22 08:00:00", 0, "",
-         {{Utc, "2026-12-22 07:30:00"}, {Utc, "2026-12-22 08:10:00"}}, 10, 0, 0, false},
+        {"minutes back and forward again, nothing changed",
+         10,
+         "2026-12-22 08:00:00",
+         0,
+         "",
+         {{Utc, "2026-12-22 07:30:00"}, {Utc, "2026-12-22 08:10:00"}},
+         10,
+         0,
+         0,
+         false},
         // A stamina change stores the clock's time: back in the run, then forward, pays the difference.
-        {"minutes back, a point in the run, then forward again", 10, "2026-12-22 08:00:00", 0, "",
-         {{Utc, "2026-12-22 07:30:00", Act::Point}, {Utc, "2026-12-22 08:20:00"}}, 12, 0, 0, false},
-        {"hours back, a level entered, then forward again", 20, "2026-12-22 08:00:00", 0, "",
-         {{Utc, "2026-12-22 02:00:00", Act::Spend}, {Utc, "2026-12-22 08:30:00"}}, 30, 0, 0, false},
-        {"a day back and forward again, nothing changed", 10, "2026-12-22 08:00:00", 0, "",
-         {{Utc, "2026-12-21 08:00:00"}, {Utc, "2026-12-22 08:10:00"}}, 10, 0, 0, false},
-        {"a year back and forward again, nothing changed", 10, "2026-12-22 08:00:00", 0, "",
-         {{Utc, "2025-12-22 08:00:00"}, {Utc, "2026-12-22 08:10:00"}}, 10, 0, 0, false},
-        {"a year back, a level entered, then forward again", 10, "2026-12-22 08:00:00", 0, "",
-         {{Utc, "2025-12-22 08:00:00", Act::Spend}, {Utc, "2026-12-22 08:10:00"}}, 30, 0, 0, false},
+        {"minutes back, a point in the run, then forward again",
+         10,
+         "2026-12-22 08:00:00",
+         0,
+         "",
+         {{Utc, "2026-12-22 07:30:00", Act::Point}, {Utc, "2026-12-22 08:20:00"}},
+         12,
+         0,
+         0,
+         false},
+        {"hours back, a level entered, then forward again",
+         20,
+         "2026-12-22 08:00:00",
+         0,
+         "",
+         {{Utc, "2026-12-22 02:00:00", Act::Spend}, {Utc, "2026-12-22 08:30:00"}},
+         30,
+         0,
+         0,
+         false},
+        {"a day back and forward again, nothing changed",
+         10,
+         "2026-12-22 08:00:00",
+         0,
+         "",
+         {{Utc, "2026-12-21 08:00:00"}, {Utc, "2026-12-22 08:10:00"}},
+         10,
+         0,
+         0,
+         false},
+        {"a year back and forward again, nothing changed",
+         10,
+         "2026-12-22 08:00:00",
+         0,
+         "",
+         {{Utc, "2025-12-22 08:00:00"}, {Utc, "2026-12-22 08:10:00"}},
+         10,
+         0,
+         0,
+         false},
+        {"a year back, a level entered, then forward again",
+         10,
+         "2026-12-22 08:00:00",
+         0,
+         "",
+         {{Utc, "2025-12-22 08:00:00", Act::Spend}, {Utc, "2026-12-22 08:10:00"}},
+         30,
+         0,
+         0,
+         false},
         // The remainder keeps its sign: 3000 s ahead waits 1200 + 600 s for the next point.
-        {"stored time 50 minutes ahead: nothing, and a countdown from 30:00", 10, "2026-12-22 08:50:00", 0, "",
-         {{Utc, "2026-12-22 08:00:00"}}, 10, 0, 0, false, 0, std::nullopt, "30:00"},
-        {"stored time a year ahead grants nothing, and the next change ends the wait", 10,
-         "2027-12-22 08:00:00", 0, "",
-         {{Utc, "2026-12-22 08:00:00"}, {Utc, "2026-12-22 09:00:00", Act::Point}, {Utc, "2026-12-23 08:00:00"}},
-         30, 0, 0, false},
-        {"stored time years ahead, a level entered, then two hours later", 10, "2040-01-01 00:00:00", 0, "",
-         {{Utc, "2026-12-22 08:00:00", Act::Spend}, {Utc, "2026-12-22 10:00:00"}}, 11, 0, 0, false, 0,
-         std::nullopt, "20:00"},
-        {"clocks go forward: 20 real minutes are one point", 10, "2026-03-29 01:50:00", 0, "",
-         {{Berlin, "2026-03-29 03:10:00"}}, 11, 0, 0, false},
+        {"stored time 50 minutes ahead: nothing, and a countdown from 30:00",
+         10,
+         "2026-12-22 08:50:00",
+         0,
+         "",
+         {{Utc, "2026-12-22 08:00:00"}},
+         10,
+         0,
+         0,
+         false,
+         0,
+         std::nullopt,
+         "30:00"},
+        {"stored time a year ahead grants nothing, and the next change ends the wait",
+         10,
+         "2027-12-22 08:00:00",
+         0,
+         "",
+         {{Utc, "2026-12-22 08:00:00"},
+          {Utc, "2026-12-22 09:00:00", Act::Point},
+          {Utc, "2026-12-23 08:00:00"}},
+         30,
+         0,
+         0,
+         false},
+        {"stored time years ahead, a level entered, then two hours later",
+         10,
+         "2040-01-01 00:00:00",
+         0,
+         "",
+         {{Utc, "2026-12-22 08:00:00", Act::Spend}, {Utc, "2026-12-22 10:00:00"}},
+         11,
+         0,
+         0,
+         false,
+         0,
+         std::nullopt,
+         "20:00"},
+        {"clocks go forward: 20 real minutes are one point",
+         10,
+         "2026-03-29 01:50:00",
+         0,
+         "",
+         {{Berlin, "2026-03-29 03:10:00"}},
+         11,
+         0,
+         0,
+         false},
         // 02:10 comes twice that night; the second one is 90 minutes after 01:40.
-        {"clocks go back: 90 real minutes are four points", 20, "2026-10-25 01:40:00", 0, "",
-         {{Berlin, "2026-10-25 01:40:00", Act::Spend}, {Berlin, "2026-10-25 02:10:00"}}, 19, 0, 0, false},
+        {"clocks go back: 90 real minutes are four points",
+         20,
+         "2026-10-25 01:40:00",
+         0,
+         "",
+         {{Berlin, "2026-10-25 01:40:00", Act::Spend}, {Berlin, "2026-10-25 02:10:00"}},
+         19,
+         0,
+         0,
+         false},
         // A local time carries no zone: a move west reads as the clock moving back, a move east as
         // the clock moving forward.
-        {"time zone moved west and back", 10, "2026-12-22 14:00:00", 0, "",
-         {{NewYork, "2026-12-22 08:20:00", Act::Point}, {Berlin, "2026-12-22 15:00:00"}}, 30, 0, 0, false},
-        {"time zone moved east", 10, "2026-12-22 08:00:00", 0, "", {{Berlin, "2026-12-22 14:20:00"}}, 29, 0, 0,
+        {"time zone moved west and back",
+         10,
+         "2026-12-22 14:00:00",
+         0,
+         "",
+         {{NewYork, "2026-12-22 08:20:00", Act::Point}, {Berlin, "2026-12-22 15:00:00"}},
+         30,
+         0,
+         0,
+         false},
+        {"time zone moved east",
+         10,
+         "2026-12-22 08:00:00",
+         0,
+         "",
+         {{Berlin, "2026-12-22 14:20:00"}},
+         29,
+         0,
+         0,
          false},
         // 23:59:59 UTC on the last day of 1969 is the instant -1, a real time and no error.
-        {"stored the second before 1970, twenty minutes on", 10, "1969-12-31 23:59:59", 0, "",
-         {{Utc, "1970-01-01 00:19:59"}}, 11, 0, 0, false, 0, std::nullopt, "20:00"},
+        {"stored the second before 1970, twenty minutes on",
+         10,
+         "1969-12-31 23:59:59",
+         0,
+         "",
+         {{Utc, "1970-01-01 00:19:59"}},
+         11,
+         0,
+         0,
+         false,
+         0,
+         std::nullopt,
+         "20:00"},
 
         // Check-in: a full bar, so that only the check-in moves. A stored date other than today's,
         // later ones too, is not signed.
-        {"signed tomorrow, then the clock back to today and forward again", 30, "2026-12-22 08:00:00", 3,
+        {"signed tomorrow, then the clock back to today and forward again",
+         30,
+         "2026-12-22 08:00:00",
+         3,
          "2026-12-21 00:00:00",
          {{Utc, "2026-12-22 09:00:00", Act::Sign},
           {Utc, "2026-12-23 09:00:00", Act::Sign},
           {Utc, "2026-12-22 10:00:00", Act::Sign},
           {Utc, "2026-12-23 10:00:00", Act::Sign},
           {Utc, "2026-12-24 09:00:00", Act::Sign}},
-         30, 8, 5, true},
-        {"stored sign-in a year ahead", 30, "2026-12-22 08:00:00", 2, "2027-12-22 00:00:00",
-         {{Utc, "2026-12-22 09:00:00", Act::Sign}}, 30, 3, 1, true},
-        {"stored sign-in on the last day there is", 30, "2026-12-22 08:00:00", 2, "9999-12-31 00:00:00",
-         {{Utc, "2026-12-22 09:00:00", Act::Sign}, {Utc, "2026-12-23 09:00:00", Act::Sign}}, 30, 4, 2, true},
-        {"nine signed, the ninth dated tomorrow: a new cycle", 30, "2026-12-22 08:00:00", 9,
-         "2026-12-23 00:00:00", {{Utc, "2026-12-22 09:00:00", Act::Sign}}, 30, 1, 1, true},
-        {"across midnight", 30, "2026-12-22 08:00:00", 0, "",
-         {{Utc, "2026-12-22 23:59:50", Act::Sign}, {Utc, "2026-12-23 00:00:05", Act::Sign}}, 30, 2, 2, true},
-        {"clock moved back during the run to the signed day", 30, "2026-12-22 08:00:00", 1, "2026-12-21 00:00:00",
-         {{Utc, "2026-12-22 09:00:00", Act::Sign, "2026-12-21 09:00:00"}, {Utc, "2026-12-22 09:00:00", Act::Sign}},
-         30, 3, 2, true},
-        {"clocks go back on the night after a sign-in", 30, "2026-12-22 08:00:00", 0, "",
-         {{Berlin, "2026-10-24 23:30:00", Act::Sign}, {Berlin, "+5400", Act::Sign}}, 30, 2, 2, true},
-        {"time zone moved west across midnight", 30, "2026-12-22 08:00:00", 4, "2026-12-23 00:00:00",
-         {{NewYork, "2026-12-22 19:10:00", Act::Sign}}, 30, 5, 1, true},
-        {"time zone moved east across midnight", 30, "2026-12-22 08:00:00", 4, "2026-12-22 00:00:00",
-         {{Berlin, "2026-12-23 02:10:00", Act::Sign}}, 30, 5, 1, true},
-        {"a sign-in with coins at the limit keeps the limit", 30, "2026-12-22 08:00:00", 0, "",
-         {{Utc, "2026-12-22 09:00:00", Act::Sign}}, 30, 1, 1, true, MaxInt, MaxInt},
+         30,
+         8,
+         5,
+         true},
+        {"stored sign-in a year ahead",
+         30,
+         "2026-12-22 08:00:00",
+         2,
+         "2027-12-22 00:00:00",
+         {{Utc, "2026-12-22 09:00:00", Act::Sign}},
+         30,
+         3,
+         1,
+         true},
+        {"stored sign-in on the last day there is",
+         30,
+         "2026-12-22 08:00:00",
+         2,
+         "9999-12-31 00:00:00",
+         {{Utc, "2026-12-22 09:00:00", Act::Sign}, {Utc, "2026-12-23 09:00:00", Act::Sign}},
+         30,
+         4,
+         2,
+         true},
+        {"nine signed, the ninth dated tomorrow: a new cycle",
+         30,
+         "2026-12-22 08:00:00",
+         9,
+         "2026-12-23 00:00:00",
+         {{Utc, "2026-12-22 09:00:00", Act::Sign}},
+         30,
+         1,
+         1,
+         true},
+        {"across midnight",
+         30,
+         "2026-12-22 08:00:00",
+         0,
+         "",
+         {{Utc, "2026-12-22 23:59:50", Act::Sign}, {Utc, "2026-12-23 00:00:05", Act::Sign}},
+         30,
+         2,
+         2,
+         true},
+        {"clock moved back during the run to the signed day",
+         30,
+         "2026-12-22 08:00:00",
+         1,
+         "2026-12-21 00:00:00",
+         {{Utc, "2026-12-22 09:00:00", Act::Sign, "2026-12-21 09:00:00"},
+          {Utc, "2026-12-22 09:00:00", Act::Sign}},
+         30,
+         3,
+         2,
+         true},
+        {"clocks go back on the night after a sign-in",
+         30,
+         "2026-12-22 08:00:00",
+         0,
+         "",
+         {{Berlin, "2026-10-24 23:30:00", Act::Sign}, {Berlin, "+5400", Act::Sign}},
+         30,
+         2,
+         2,
+         true},
+        {"time zone moved west across midnight",
+         30,
+         "2026-12-22 08:00:00",
+         4,
+         "2026-12-23 00:00:00",
+         {{NewYork, "2026-12-22 19:10:00", Act::Sign}},
+         30,
+         5,
+         1,
+         true},
+        {"time zone moved east across midnight",
+         30,
+         "2026-12-22 08:00:00",
+         4,
+         "2026-12-22 00:00:00",
+         {{Berlin, "2026-12-23 02:10:00", Act::Sign}},
+         30,
+         5,
+         1,
+         true},
+        {"a sign-in with coins at the limit keeps the limit",
+         30,
+         "2026-12-22 08:00:00",
+         0,
+         "",
+         {{Utc, "2026-12-22 09:00:00", Act::Sign}},
+         30,
+         1,
+         1,
+         true,
+         MaxInt,
+         MaxInt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -209,8 +418,12 @@ TEST_F(ClockFaultTest, StaminaAndCheckinOverLaunchesWithAFaultyClock) {
         EXPECT_EQ(Game().ConsecutiveDays.Value(), row.expectedDays);
         EXPECT_EQ(signIns, row.expectedSignIns);
         EXPECT_EQ(Game().HasSignedToday.Value(), row.expectedSigned);
-        if (row.expectedCoins) { EXPECT_EQ(Game().Coin.Value(), *row.expectedCoins); }
-        if (row.expectedCountdown) { EXPECT_EQ(Countdown(), row.expectedCountdown); }
+        if (row.expectedCoins) {
+            EXPECT_EQ(Game().Coin.Value(), *row.expectedCoins);
+        }
+        if (row.expectedCountdown) {
+            EXPECT_EQ(Countdown(), row.expectedCountdown);
+        }
     }
 }
 

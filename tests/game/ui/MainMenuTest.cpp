@@ -12,7 +12,7 @@ namespace zc::test {
 namespace {
 
 class MainMenuTest : public MetaScene {
-  protected:
+protected:
     MainMenu& Menu() { return *dynamic_cast<MainMenu*>(Ui().Find("MainMenu")); }
     GamingSetting& Battle() { return *dynamic_cast<GamingSetting*>(Ui().Find("GamingSetting")); }
     void Enter(int stamina) {

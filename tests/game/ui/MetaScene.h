@@ -43,7 +43,7 @@ namespace zc::test {
 using Strings = std::vector<std::string>;
 
 class MetaScene : public ::testing::Test {
-  protected:
+protected:
     static constexpr const char* Now = "2026-12-22 08:00:00";
 
     void SetUp() override {

@@ -10,7 +10,7 @@ namespace zc::test {
 namespace {
 
 class RaffleTest : public MetaScene {
-  protected:
+protected:
     Raffle& OpenWheel() {
         Launch();
         return Open<Raffle>("Raffle", 1);

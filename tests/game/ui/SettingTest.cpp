@@ -10,7 +10,7 @@ namespace zc::test {
 namespace {
 
 class SettingTest : public MetaScene {
-  protected:
+protected:
     void Press(Key key) {
         Input::FeedKeyDown(key);
         Frames(1);

@@ -13,7 +13,7 @@ namespace zc::test {
 namespace {
 
 class TopMessageTest : public MetaScene {
-  protected:
+protected:
     TopMessage& Bar() { return *dynamic_cast<TopMessage*>(Ui().Find("TopMessage")); }
     std::string Countdown() { return Bar().StaminaBarText_time.Get()->text; }
     /// A stored stamina and time of its last change, then the launch.

@@ -222,7 +222,8 @@ TEST_F(JniAdProviderTest, ARewardedVideoIsPaidOnRegainingFocusOnceWatched) {
               "constructor()|Init(GameActivity)|IsRewardedReady()|LogLevel(Reward,Revive_HasAd,0)|"
               "ShowRewardedAds(true)|GetVideoStatus()|GetVideoStatus()");
     java.Set("rewardedReady", false);
-    ADControlTamsel::Instance().ShowRewardedVideo(nullptr, [&] { ++failed; }, "Revive");
+    ADControlTamsel::Instance().ShowRewardedVideo(
+        nullptr, [&] { ++failed; }, "Revive");
     EXPECT_EQ(failed, 1);
     Context::ResetForTests();
 }

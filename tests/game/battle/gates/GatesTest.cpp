@@ -2,7 +2,6 @@
 // the treasure gates' shared sequence and the unlock gate's single reaction.
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextRenderer.h"
 #include "game/battle/gates/BulletMultiplier.h"
@@ -11,11 +10,12 @@
 #include "game/battle/gates/BulletTreasure.h"
 #include "game/battle/gates/BulletUnlockWeapon.h"
 #include "game/battle/gates/FibonacciIncrementer.h"
+#include "tests/game/battle/HeroSideFixture.h"
 
 namespace zc::test {
 
 class GatesTest : public HeroSideFixture {
-  protected:
+protected:
     /// A level whose hero is switched off, so that only the drops a test makes reach the gates.
     GameObject& QuietLevel(int index) {
         GameObject& lvl = LoadLevel(index);

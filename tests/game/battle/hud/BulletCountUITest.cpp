@@ -2,17 +2,17 @@
 // the shield timer, the random weapon and the weapon flights to their slots.
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hud/BuffUIShow.h"
 #include "game/battle/hud/BulletCountUI.h"
+#include "tests/game/battle/HeroSideFixture.h"
 
 namespace zc::test {
 
 class BulletCountUITest : public HeroSideFixture {
-  protected:
+protected:
     BulletCountUI& StartHud(int levelIndex = 1) {
         LoadLevel(levelIndex);
         Frames(1);

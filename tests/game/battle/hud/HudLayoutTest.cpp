@@ -3,16 +3,16 @@
 // of the pause button with room for four digits, and the health bar's number and lag.
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hud/HurtBar.h"
+#include "tests/game/battle/HeroSideFixture.h"
 
 namespace zc::test {
 
 class HudLayoutTest : public HeroSideFixture {
-  protected:
+protected:
     void TearDown() override {
         Screen::SetSize(1080, 1920);
         HeroSideFixture::TearDown();
@@ -33,14 +33,15 @@ TEST_F(HudLayoutTest, StandsInTheColumnAndOverlapsNothingOnEveryShape) {
     ASSERT_NE(layer, nullptr);
     GameObject* setting = Instantiate("Prefab/UI/GamingSetting", &layer->GetTransform());
     ASSERT_NE(setting, nullptr);
-    RectTransform& pause = *setting->GetTransform().Find("Open")->GetGameObject().GetComponent<RectTransform>();
+    RectTransform& pause =
+        *setting->GetTransform().Find("Open")->GetGameObject().GetComponent<RectTransform>();
     Fight().BulletCount = 9999;
     Fight().AddAtkSpeed = 112.5f; // the widest bonus line the cards can make
     Fight().AddCrtDamage = 112.5f;
     const glm::ivec2 screens[] = {{1080, 1920}, {412, 915}, {720, 1280}, {1600, 900}, {2560, 1080}};
-    const char* parts[] = {"Player/HUD/Column/HpBar", "Player/HUD/Column/Ammo", "Player/HUD/Column/Buffs/Speed",
-                           "Player/HUD/Column/Buffs/Attack", "Player/HUD/Column/Buffs/Crit",
-                           "Player/HUD/Column/Buffs/CritDamage"};
+    const char* parts[] = {"Player/HUD/Column/HpBar",       "Player/HUD/Column/Ammo",
+                           "Player/HUD/Column/Buffs/Speed", "Player/HUD/Column/Buffs/Attack",
+                           "Player/HUD/Column/Buffs/Crit",  "Player/HUD/Column/Buffs/CritDamage"};
     for (glm::ivec2 size : screens) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetSize(size.x, size.y);
@@ -59,7 +60,8 @@ TEST_F(HudLayoutTest, StandsInTheColumnAndOverlapsNothingOnEveryShape) {
         }
         Text& count = In<Text>("Player/HUD/Column/Ammo/Count");
         EXPECT_EQ(count.text, "9999");
-        EXPECT_LE(count.PreferredSize().x, In<RectTransform>("Player/HUD/Column/Ammo/Count").LocalRect().Size().x);
+        EXPECT_LE(count.PreferredSize().x,
+                  In<RectTransform>("Player/HUD/Column/Ammo/Count").LocalRect().Size().x);
     }
 }
 
@@ -80,7 +82,7 @@ TEST_F(HudLayoutTest, HealthBarShowsTheNumberAndLagsBehindAHit) {
     EXPECT_GT(bar.LagFraction(), slider.NormalizedValue());
     Frames(100);
     EXPECT_FLOAT_EQ(bar.LagFraction(), slider.NormalizedValue()); // down to the health
-    Fight().Hp = 90.5f; // a heal fills the lag at once
+    Fight().Hp = 90.5f;                                           // a heal fills the lag at once
     Frames(1);
     EXPECT_FLOAT_EQ(bar.LagFraction(), slider.NormalizedValue());
     EXPECT_EQ(number.text, "90.5/100");

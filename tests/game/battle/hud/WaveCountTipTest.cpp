@@ -1,10 +1,10 @@
 // The wave banner panel: slides in with the wave number, back out, and closes itself.
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/hud/WaveCountTip.h"
+#include "tests/game/battle/HeroSideFixture.h"
 
 namespace zc::test {
 

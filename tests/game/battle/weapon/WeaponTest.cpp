@@ -2,15 +2,15 @@
 // living segments only.
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/HeroSideFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "game/battle/PlayerController.h"
 #include "game/battle/weapon/BaseWeapon.h"
+#include "tests/game/battle/HeroSideFixture.h"
 
 namespace zc::test {
 
 class WeaponTest : public HeroSideFixture {
-  protected:
+protected:
     /// Level 1 without its chain and without the hero's stream (so no ammunition comes in), only the
     /// given weapon kinds switched on, and one standing target.
     void Arm(std::initializer_list<int> kinds) {

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "tests/game/ui/OutcomeFixture.h"
 #include "game/system/RewardBonusManager.h"
+#include "tests/game/ui/OutcomeFixture.h"
 
 namespace zc {
 namespace {
@@ -42,13 +42,16 @@ TEST_F(CardChooseTest, CardsGrowInOnRealTimeWhileTheBattleIsStopped) {
     CardChoose& panel = Open();
     EXPECT_EQ(Time::TimeScale(), 0);
     std::array<CardItem*, 3> cards = Cards(panel);
-    for (CardItem* card : cards) EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().y, 0);
+    for (CardItem* card : cards)
+        EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().y, 0);
     RunFrames(27, 1.0f / 60); // 0.45 s
     EXPECT_FLOAT_EQ(cards[0]->GetTransform().LocalScale().y, 1);
     EXPECT_NE(cards[1]->GetTransform().LocalScale().y, 1);
     RunFrames(10, 1.0f / 60);
-    for (CardItem* card : cards) EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().y, 1);
-    for (CardItem* card : cards) EXPECT_FALSE(card->Content.Get()->text.empty());
+    for (CardItem* card : cards)
+        EXPECT_FLOAT_EQ(card->GetTransform().LocalScale().y, 1);
+    for (CardItem* card : cards)
+        EXPECT_FALSE(card->Content.Get()->text.empty());
 }
 
 TEST_F(CardChooseTest, ChoosingAppliesOneBonusAndRestartsTheBattle) {
@@ -88,7 +91,9 @@ TEST_F(CardChooseTest, ReplacesCountDownAndHideTheButtonAfterThree) {
         EXPECT_EQ(Fight().RefreshCount.Value(), left);
         EXPECT_TRUE(IsOpen());
         EXPECT_EQ(Time::TimeScale(), 0);
-        if (left > 0) { EXPECT_EQ(panel.replaceText.Get()->text, TextFormat("Refresh ({0} left)", {left})); }
+        if (left > 0) {
+            EXPECT_EQ(panel.replaceText.Get()->text, TextFormat("Refresh ({0} left)", {left}));
+        }
         RunFrames(40);
     }
     EXPECT_FALSE(Shown(panel.replaceBtn.Get()));
@@ -133,7 +138,8 @@ TEST_F(CardChooseTest, TierChancesAndTheFourValueWeightChange) {
     panel.rasda = {80, 15, 5};
     const int draws = 30000;
     std::map<int, int> tiers;
-    for (int i = 0; i < draws; ++i) ++tiers[panel.FakeRandom({10, 20, 30})];
+    for (int i = 0; i < draws; ++i)
+        ++tiers[panel.FakeRandom({10, 20, 30})];
     EXPECT_NEAR(tiers[0] / double(draws), 0.80, 0.01);
     EXPECT_NEAR(tiers[1] / double(draws), 0.15, 0.01);
     EXPECT_NEAR(tiers[2] / double(draws), 0.05, 0.01);
@@ -141,7 +147,8 @@ TEST_F(CardChooseTest, TierChancesAndTheFourValueWeightChange) {
     panel.FakeRandom({5, 10, 15, 20});
     EXPECT_EQ(panel.rasda, (std::vector<int>{80, 15, 2, 2}));
     tiers.clear();
-    for (int i = 0; i < draws; ++i) ++tiers[panel.FakeRandom({10, 20, 30})];
+    for (int i = 0; i < draws; ++i)
+        ++tiers[panel.FakeRandom({10, 20, 30})];
     EXPECT_NEAR(tiers[1] / double(draws), 17.0 / 99, 0.01) << "the fourth weight falls back to tier 1";
     EXPECT_NEAR(tiers[2] / double(draws), 2.0 / 99, 0.005);
     EXPECT_EQ(panel.rasda.size(), 4u);

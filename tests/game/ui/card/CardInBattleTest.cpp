@@ -2,10 +2,10 @@
 // weapon card sends its weapon to the HUD.
 #include <gtest/gtest.h>
 
-#include "tests/game/battle/HeroSideFixture.h"
 #include "game/battle/Body.h"
 #include "game/system/RewardBonusManager.h"
 #include "game/ui/card/CardChoose.h"
+#include "tests/game/battle/HeroSideFixture.h"
 
 namespace zc::test {
 
@@ -13,7 +13,8 @@ class CardInBattleTest : public HeroSideFixture {
 protected:
     std::vector<glm::vec3> SegmentPositions() {
         std::vector<glm::vec3> positions;
-        for (Body* body : scene->FindObjectsOfType<Body>()) positions.push_back(body->GetTransform().Position());
+        for (Body* body : scene->FindObjectsOfType<Body>())
+            positions.push_back(body->GetTransform().Position());
         return positions;
     }
 };
@@ -35,7 +36,8 @@ TEST_F(CardInBattleTest, AWeaponCardFliesItsWeaponToTheHud) {
     LoadLevel(1);
     Frames(1);
     int weapons = Fight().unlockWeaponCount;
-    std::vector<RewardBonusData> table = Context::Interface().GetSystem<RewardBonusManager>().RewardBonusDatas();
+    std::vector<RewardBonusData> table =
+        Context::Interface().GetSystem<RewardBonusManager>().RewardBonusDatas();
     table[7].UAction(0);
     EXPECT_EQ(Fight().TreasureWeapon.Value(), FightModel::WeaponType::Weapon_4);
     EXPECT_EQ(Fight().unlockWeaponCount.Value(), weapons + 1);

@@ -122,7 +122,8 @@ TEST_F(DefeatWinTest, APanelGrantsOnce) {
         for (const std::string& step : c.steps) {
             if (step == "close" || step == "start") {
                 // Wherever the button is now, also while it shrinks away.
-                glm::vec2 at = CentreOf((step == "close" ? panel.CloseBtn : panel.StartBtn).Get()->GetGameObject());
+                glm::vec2 at =
+                    CentreOf((step == "close" ? panel.CloseBtn : panel.StartBtn).Get()->GetGameObject());
                 Input::FeedPointerDown(at);
                 Input::FeedPointerUp(at);
                 RunFrames(1);
@@ -137,7 +138,8 @@ TEST_F(DefeatWinTest, APanelGrantsOnce) {
         }
         RunFrames(20);
         std::string name = c.panel;
-        for (const std::string& step : c.steps) name += " " + step;
+        for (const std::string& step : c.steps)
+            name += " " + step;
         EXPECT_GT(firstGrant, 0) << name;
         EXPECT_EQ(Game().Coin.Value(), firstGrant) << name;
         EXPECT_EQ(Panels().StackNames(), std::vector<std::string>{"Reward"}) << name;

@@ -2,8 +2,8 @@
 // its doubling, and reward texts that no writer produces.
 #include "game/ui/reward/Reward.h"
 
-#include "tests/game/ui/OutcomeFixture.h"
 #include "game/ui/reward/RewardText.h"
+#include "tests/game/ui/OutcomeFixture.h"
 
 namespace zc {
 namespace {
