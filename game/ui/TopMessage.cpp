@@ -38,13 +38,9 @@ void TopMessage::Init() {
 
 void TopMessage::OnShow() {
     ShowInFront();
-    ShowCountdown(GetModel<GameModel>().StaminaBar);
-}
-
-void TopMessage::ShowCountdown(int stamina) {
-    // At the cap nothing is counting down: a label left standing would show a frozen time.
+    // At the cap nothing counts down; the label's visibility is refreshed here only, when the bar shows.
     if (Text* countdown = StaminaBarText_time.Get())
-        countdown->GetGameObject().SetActive(stamina < RecoveryCap);
+        countdown->GetGameObject().SetActive(GetModel<GameModel>().StaminaBar < RecoveryCap);
 }
 
 void TopMessage::OnExit() {
@@ -67,7 +63,6 @@ void TopMessage::Update() {
 
 void TopMessage::UpdateStaminaBarView(int value) {
     if (Text* label = StaminaBarText.Get()) label->SetText(std::to_string(value));
-    ShowCountdown(value);
 }
 
 void TopMessage::UpdateGoldCoinView(int value) {

@@ -34,10 +34,6 @@ public:
     void UpdateGoldCoinView(int value);
     /// Adds the points earned while the game was closed; the rest of an interval carries over.
     void RecoverFromOfflineTime();
-
-private:
-    /// The countdown label shows only below the cap.
-    void ShowCountdown(int stamina);
 };
 
 } // namespace zc
