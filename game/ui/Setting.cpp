@@ -4,7 +4,6 @@
 #include "engine/core/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "game/frame/StorageUtility.h"
 #include "game/frame/UISystem.h"
 #include "game/model/ConfigModel.h"
 #include "game/system/AudioSystem.h"
@@ -32,8 +31,7 @@ void Setting::Update() {
 }
 
 void Setting::SwitchLanguage(int language) {
-    GetModel<ConfigModel>().LangIndex = language;
-    GetUtility<StorageUtility>().SetInt("LangIndex", language); // touch players have no keys to choose again
+    GetModel<ConfigModel>().LangIndex = language; // lasts until the launch ends: nothing stores it
     ShowLanguage();
     for (GameObject* hidden : GetSystem<UISystem>().PopAllHideUI())
         Destroy(hidden);

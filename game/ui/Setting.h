@@ -21,8 +21,8 @@ public:
     void OnShow() override;
     void Update() override;
 
-    /// Sets the language (1 Chinese, 2 English), stores it under "LangIndex" and destroys the
-    /// panels not on the stack.
+    /// Sets the language (1 Chinese, 2 English) for this launch and destroys the panels not on
+    /// the stack.
     void SwitchLanguage(int language);
 
 private:

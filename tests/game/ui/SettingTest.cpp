@@ -47,19 +47,18 @@ TEST_F(SettingTest, MusicStillFadingShowsOffAndFadesOut) {
     EXPECT_EQ(Sound().GetBgmVolume(), 0);
 }
 
-TEST_F(SettingTest, LanguageButtonsSwitchAndTheChoiceOutlivesTheLaunch) {
+TEST_F(SettingTest, LanguageButtonsSwitchForTheLaunchOnly) {
     Launch();
-    EXPECT_EQ(prefs->GetInt("LangIndex", 0), 0); // nothing stored: English, as before
     auto& setting = Open<Setting>("Setting", 1);
     EXPECT_FALSE(setting.EnglishBtn.Get()->GetButton()->interactable); // the current one shows chosen
     Click(setting.ChineseBtn);
     EXPECT_EQ(Ctx().GetModel<ConfigModel>().LangIndex.Value(), ConfigModel::Chinese);
-    EXPECT_EQ(prefs->GetInt("LangIndex", 0), ConfigModel::Chinese);
     EXPECT_FALSE(setting.ChineseBtn.Get()->GetButton()->interactable);
     EXPECT_TRUE(setting.EnglishBtn.Get()->GetButton()->interactable);
 
-    Context::ResetForTests(); // the next start reads the stored choice
-    EXPECT_EQ(Ctx().GetModel<ConfigModel>().LangIndex.Value(), ConfigModel::Chinese);
+    EXPECT_EQ(prefs->GetInt("LangIndex", 0), 0); // nothing writes the language back
+    Context::ResetForTests();                    // so the next start is in English again
+    EXPECT_EQ(Ctx().GetModel<ConfigModel>().LangIndex.Value(), ConfigModel::English);
 }
 
 TEST_F(SettingTest, LanguageKeyRebuildsOnlyHiddenPanels) {
