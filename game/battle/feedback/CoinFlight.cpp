@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/feedback/Jitter.h"
+#include "game/battle/feedback/EffectRandom.h"
 #include "game/battle/feedback/Pieces.h"
 #include "game/system/AudioSystem.h"
 
@@ -16,9 +16,9 @@ void CoinFlight::Fly(glm::vec2 from, glm::vec2 to) {
     MakePieces(coins_, count, coin, GetTransform());
     from_ = from;
     to_ = to;
-    Jitter& jitter = EffectJitter();
+    Random::Stream& jitter = EffectRandom();
     for (Coin& c : coins_) {
-        c.bend = glm::vec2(260 * jitter.Signed(), 120 + 160 * jitter.Unit());
+        c.bend = glm::vec2(260 * jitter.Range(-1.0f, 1.0f), 120 + 160 * jitter.Range(0.0f, 1.0f));
         c.landed = false;
     }
     age_ = 0;

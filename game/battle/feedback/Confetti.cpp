@@ -9,27 +9,27 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/feedback/Jitter.h"
+#include "game/battle/feedback/EffectRandom.h"
 #include "game/battle/feedback/Pieces.h"
 
 namespace zc {
 
 void Confetti::Throw() {
     MakePieces(pieces_, count, piece, GetTransform());
-    Jitter& jitter = EffectJitter();
+    Random::Stream& jitter = EffectRandom();
     glm::vec2 half = Canvas::Size() * 0.5f;
     for (size_t i = 0; i < pieces_.size(); ++i) {
         Piece& p = pieces_[i];
         GameObject* object = p.object.Get();
         if (!object) continue;
         float side = i % 2 == 0 ? -1.0f : 1.0f; // alternate corners
-        p.position = {side * (half.x + 20), -half.y * 0.55f + 200 * jitter.Signed()};
-        float aim = glm::radians(62 + 22 * jitter.Unit()); // up and towards the middle
-        float speed = launchSpeed * (0.55f + 0.45f * jitter.Unit());
+        p.position = {side * (half.x + 20), -half.y * 0.55f + 200 * jitter.Range(-1.0f, 1.0f)};
+        float aim = glm::radians(62 + 22 * jitter.Range(0.0f, 1.0f)); // up and towards the middle
+        float speed = launchSpeed * (0.55f + 0.45f * jitter.Range(0.0f, 1.0f));
         p.velocity = {-side * speed * std::cos(aim), speed * std::sin(aim)};
-        p.angle = 360 * jitter.Unit();
-        p.spin = 540 * jitter.Signed();
-        p.flutter = 6.2832f * jitter.Unit();
+        p.angle = 360 * jitter.Range(0.0f, 1.0f);
+        p.spin = 540 * jitter.Range(-1.0f, 1.0f);
+        p.flutter = 6.2832f * jitter.Range(0.0f, 1.0f);
         if (!colors.empty()) {
             if (auto* graphic = object->GetComponent<Graphic>()) graphic->color = colors[i % colors.size()];
         }

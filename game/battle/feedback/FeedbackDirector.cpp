@@ -18,8 +18,8 @@
 #include "game/battle/Body.h"
 #include "game/battle/feedback/CoinFlight.h"
 #include "game/battle/feedback/Confetti.h"
+#include "game/battle/feedback/EffectRandom.h"
 #include "game/battle/feedback/HitFlash.h"
-#include "game/battle/feedback/Jitter.h"
 #include "game/system/AudioSystem.h"
 
 namespace zc {
@@ -69,11 +69,11 @@ glm::vec2 FeedbackDirector::CanvasPointOf(glm::vec3 world) {
 }
 
 void FeedbackDirector::Hit(Body& body, bool critical) {
-    Jitter& jitter = EffectJitter();
-    glm::vec3 at = body.GetTransform().Position() +
-                   glm::vec3(sparkReach * jitter.Signed(), sparkReach * jitter.Signed(), 0);
+    Random::Stream& jitter = EffectRandom();
+    glm::vec3 at = body.GetTransform().Position() + glm::vec3(sparkReach * jitter.Range(-1.0f, 1.0f),
+                                                              sparkReach * jitter.Range(-1.0f, 1.0f), 0);
     if (GameObject* sparkle = Take(critical ? criticalSpark : spark, at))
-        sparkle->GetTransform().SetEulerAngles({0, 0, 90 * jitter.Unit()});
+        sparkle->GetTransform().SetEulerAngles({0, 0, 90 * jitter.Range(0.0f, 1.0f)});
     if (body.type == EnemyType::Normal) {
         if (SpriteRenderer* look = LookOf(body)) HitFlash::On(*look);
     }
