@@ -14,9 +14,10 @@ namespace {
 // few enough that float noise (33 x 1.2 is 39.600002) never reaches the screen.
 constexpr int MaxDecimals = 2;
 
-template <class Real> std::string PlainDecimal(Real value) {
+/// At most `decimals` (at least 1) places, trailing zeros and a bare point dropped, never "-0".
+template <class Real> std::string PlainDecimal(Real value, int decimals = MaxDecimals) {
     char buffer[400]; // the widest double in fixed form has 309 integer digits
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, MaxDecimals);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     std::string text(buffer, result.ptr);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
@@ -66,6 +67,9 @@ std::string FormatNumber(float value) {
 }
 std::string FormatNumber(double value) {
     return PlainDecimal(value);
+}
+std::string FormatNumber(double value, int decimals) {
+    return PlainDecimal(value, std::max(decimals, 1));
 }
 
 std::string FormatArg::ToText(int digits) const {

@@ -31,6 +31,8 @@ private:
 /// ("37.5", "100", "0.1", "39.6" for 39.600002, "0.33" for a third).
 std::string FormatNumber(float value);
 std::string FormatNumber(double value);
+/// The same with at most `decimals` places (at least 1).
+std::string FormatNumber(double value, int decimals);
 
 /// Fills "{n}" and "{n:Dk}" with args[n]; "{{" and "}}" are literal braces. A placeholder that is
 /// malformed or names a missing argument is kept as written, so a broken text still shows something.
