@@ -7,6 +7,8 @@
 #include "engine/platform/LateAssets.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "game/frame/Context.h"
+#include "game/model/ConfigModel.h"
 #include "game/ui/OverlayParts.h"
 
 namespace zc {
@@ -15,8 +17,9 @@ namespace {
 constexpr const char* RootName = "BattleLoadingCard";
 }
 
-BattleLoadingCard& BattleLoadingCard::Show(bool chinese, std::function<void()> onBack) {
+BattleLoadingCard& BattleLoadingCard::Show(std::function<void()> onBack) {
     Hide();
+    const bool chinese = Context::Interface().GetModel<ConfigModel>().LangIndex == ConfigModel::Chinese;
     GameObject& root = overlay::Root(RootName);
     GameObject& card =
         overlay::AddImage(root, "Card", "UISprite/panel_big", {0, 60}, {820, 520}, ImageType::Sliced)

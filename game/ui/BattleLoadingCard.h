@@ -14,9 +14,9 @@ class Text;
 
 class BattleLoadingCard : public Component {
 public:
-    /// Builds the root object "BattleLoadingCard" in the current scene; onBack runs once when its
-    /// "BackBtn" is pressed, after the card is gone.
-    static BattleLoadingCard& Show(bool chinese, std::function<void()> onBack);
+    /// Builds the root object "BattleLoadingCard" in the current scene, in the game's language;
+    /// onBack runs once when its "BackBtn" is pressed, after the card is gone.
+    static BattleLoadingCard& Show(std::function<void()> onBack);
     /// Removes the card, when one shows.
     static void Hide();
 

@@ -8,7 +8,6 @@
 #include "engine/scene/Template.h"
 #include "game/frame/Context.h"
 #include "game/frame/UISystem.h"
-#include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"
 #include "game/system/AudioSystem.h"
@@ -38,8 +37,7 @@ void LevelEntry::Enter() {
         EnterNow();
         return;
     }
-    bool chinese = Context::Interface().GetModel<ConfigModel>().LangIndex == 1;
-    BattleLoadingCard::Show(chinese, [] { LateAssets::CancelWaiting(); });
+    BattleLoadingCard::Show([] { LateAssets::CancelWaiting(); });
     LateAssets::WhenReady([] {
         BattleLoadingCard::Hide();
         EnterNow();
