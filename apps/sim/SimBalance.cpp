@@ -2,7 +2,6 @@
 #include "apps/sim/SimBalance.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,22 +28,6 @@ constexpr int MaxSeeds = 10000;
 constexpr int MaxJobs = 64;
 constexpr const char* CsvHeader =
     "level,hero_level,seed,result,seconds,waves,enemies,progress,shots,cards,coins";
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<int> ParseBounded(const std::string& name, const std::string& text, int lo, int hi,
-                                std::string& error) {
-    std::optional<int> value = ParseInt(text);
-    if (value && *value >= lo && *value <= hi) return value;
-    error = name + " wants a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-            ", not '" + text + "'";
-    return std::nullopt;
-}
 
 std::string JoinInts(const std::vector<int>& values) {
     std::string text;

@@ -3,7 +3,6 @@
 #include "apps/sim/SimCampaign.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -32,14 +31,6 @@ struct CampaignArgs {
     std::string out;
     std::vector<std::string> passOn;
 };
-
-std::optional<int> ParseBounded(const std::string& text, int lo, int hi) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
-        return std::nullopt;
-    return value;
-}
 
 bool ParseCampaignArgs(const std::vector<std::string>& args, CampaignArgs& parsed, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -80,11 +71,7 @@ bool ParseCampaignArgs(const std::vector<std::string>& args, CampaignArgs& parse
                                            : word == "--seeds" ? std::pair{1, MaxSeeds}
                                            : word == "--seed"  ? std::pair{0, 1 << 30}
                                                                : std::pair{1, 1000};
-        if (!(number = ParseBounded(value, bounds.first, bounds.second))) {
-            error = word + " wants a whole number from " + std::to_string(bounds.first) + " to " +
-                    std::to_string(bounds.second) + ", not '" + value + "'";
-            return false;
-        }
+        if (!(number = ParseBounded(word, value, bounds.first, bounds.second, error))) return false;
         if (word == "--levels") parsed.def.levels = *number;
         if (word == "--jobs") parsed.jobs = *number;
         if (word == "--seeds") parsed.seeds = *number;

@@ -3,6 +3,7 @@
 
 #include "apps/common/AppOptions.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -15,6 +16,22 @@
 extern char** environ;
 
 namespace zc {
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParseBounded(const std::string& name, const std::string& text, int lo, int hi,
+                                std::string& error) {
+    std::optional<int> value = ParseInt(text);
+    if (value && *value >= lo && *value <= hi) return value;
+    error = name + " wants a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+            ", not '" + text + "'";
+    return std::nullopt;
+}
 
 bool ParsePassedOn(const char* program, std::vector<std::string>& passOn, AppOptions& options,
                    std::string& error) {

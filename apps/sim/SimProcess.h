@@ -3,13 +3,21 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
 namespace zc {
 
 struct AppOptions;
+
+/// The whole of text as a whole number, or none.
+std::optional<int> ParseInt(std::string_view text);
+/// The same within lo..hi; otherwise none, with a message naming the option in error.
+std::optional<int> ParseBounded(const std::string& name, const std::string& text, int lo, int hi,
+                                std::string& error);
 
 /// Reads the options a sim command passed on to the common parser (after its own); false with a
 /// message on a bad option or a stray word.
