@@ -219,10 +219,10 @@ std::vector<std::string> CheckLayout(const LayoutTourDef& def) {
                 if (!app.Start(options, true, error)) return {where + "cannot start the game: " + error};
                 if (!OpenLayoutState(app, state.name, error)) {
                     problems.push_back(where + error);
-                    continue;
+                } else {
+                    for (const std::string& p : LayoutProblems(ProbeLayout()))
+                        problems.push_back(where + state.name + ": " + p);
                 }
-                for (const std::string& p : LayoutProblems(ProbeLayout()))
-                    problems.push_back(where + state.name + ": " + p);
                 app.Shutdown();
             }
         }
