@@ -47,14 +47,23 @@ class KillingFileOps final : public IFileOps {
 public:
     explicit KillingFileOps(KillSwitch& killSwitch) : switch_(killSwitch) {}
 
-    bool ReadAll(const std::string& path, std::string* text) override;
+    // Each step is counted first, which may end the process there, and then taken for real.
+    bool ReadAll(const std::string& path, std::string* text) override {
+        return switch_.Before(WriterStep::ReadAll), real_.ReadAll(path, text);
+    }
     std::FILE* Open(const std::string& path) override;
-    bool Write(std::FILE* file, std::string_view chunk) override;
-    bool Flush(std::FILE* file) override;
-    bool Sync(std::FILE* file) override;
-    bool Close(std::FILE* file) override;
-    bool Rename(const std::string& from, const std::string& to) override;
-    bool SyncFolder(const std::string& folder) override;
+    bool Write(std::FILE* file, std::string_view chunk) override {
+        return switch_.Before(WriterStep::Write), real_.Write(file, chunk);
+    }
+    bool Flush(std::FILE* file) override { return switch_.Before(WriterStep::Flush), real_.Flush(file); }
+    bool Sync(std::FILE* file) override { return switch_.Before(WriterStep::Sync), real_.Sync(file); }
+    bool Close(std::FILE* file) override { return switch_.Before(WriterStep::Close), real_.Close(file); }
+    bool Rename(const std::string& from, const std::string& to) override {
+        return switch_.Before(WriterStep::Rename), real_.Rename(from, to);
+    }
+    bool SyncFolder(const std::string& folder) override {
+        return switch_.Before(WriterStep::SyncFolder), real_.SyncFolder(folder);
+    }
 
 private:
     KillSwitch& switch_;
