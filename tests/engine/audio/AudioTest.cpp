@@ -61,26 +61,34 @@ struct Sound {
     }
 };
 
-/// How much of `heard`'s left channel over frames [0, frames) is the clip `played` (its channels
-/// each scaled, as the mixer pans them) at the best small lag: 1 when the mixer made exactly the
-/// clip's samples, near 0 for silence or unrelated sound.
-double ShareOfClip(const Sound& heard, const Sound& played, size_t frames) {
-    double best = 0;
-    for (size_t lag = 0; lag < 64; ++lag) {
-        // Least squares of heard = a * left + b * right over the window, by the 2x2 normal equations.
-        double ll = 0, lr = 0, rr = 0, hl = 0, hr = 0, hh = 0;
-        for (size_t f = 0; f < frames; ++f) {
-            double h = heard.At(f + lag, 0), l = played.At(f, 0), r = played.At(f, played.channels - 1);
-            ll += l * l, lr += l * r, rr += r * r, hl += h * l, hr += h * r, hh += h * h;
-        }
-        if (hh == 0) continue;
-        double det = ll * rr - lr * lr;
-        double explained = std::abs(det) > 1e-9 * ll * rr
-                               ? (hl * (rr * hl - lr * hr) + hr * (ll * hr - lr * hl)) / det
-                               : (ll > 0 ? hl * hl / ll : 0);
-        best = std::max(best, explained / hh);
+/// How much of `heard`'s left channel over frames [lag, lag + frames) is the clip `played` (its
+/// channels each scaled, as the mixer pans them): 1 when the mixer made exactly the clip's samples,
+/// near 0 for silence, unrelated sound or the clip out of step.
+double ShareOfClipAt(size_t lag, const Sound& heard, const Sound& played, size_t frames) {
+    // Least squares of heard = a * left + b * right, by the 2x2 normal equations.
+    double ll = 0, lr = 0, rr = 0, hl = 0, hr = 0, hh = 0;
+    for (size_t f = 0; f < frames; ++f) {
+        double h = heard.At(lag + f, 0), l = played.At(f, 0), r = played.At(f, played.channels - 1);
+        ll += l * l, lr += l * r, rr += r * r, hl += h * l, hr += h * r, hh += h * h;
     }
-    return best;
+    if (hh == 0) return 0;
+    double det = ll * rr - lr * lr;
+    double explained = std::abs(det) > 1e-9 * ll * rr
+                           ? (hl * (rr * hl - lr * hr) + hr * (ll * hr - lr * hl)) / det
+                           : (ll > 0 ? hl * hl / ll : 0);
+    return explained / hh;
+}
+
+/// The share of the clip in what was heard over about `frames`, after the mixer's own short delay (a
+/// millisecond here), taken as the lag that fits the first frames best.
+double ShareOfClip(const Sound& heard, const Sound& played, size_t frames) {
+    constexpr size_t MaxDelay = 64, Probe = 2048;
+    size_t delay = 0;
+    for (size_t lag = 1; lag < MaxDelay; ++lag) {
+        if (ShareOfClipAt(lag, heard, played, Probe) > ShareOfClipAt(delay, heard, played, Probe))
+            delay = lag;
+    }
+    return ShareOfClipAt(delay, heard, played, frames - MaxDelay);
 }
 
 /// The first `frames` frames a streamed clip decodes to, wrapping round to its start as a loop does.
@@ -148,7 +156,7 @@ TEST_F(LoopbackTest, DecodedClipSoundsAsItsSamplesAtItsVolumeThenFallsSilent) {
     auto voice = VoiceOf(blip, 1.0f);
     voice->Play();
     Sound loud = Listen(double(frames) / rate_ + 0.2);
-    EXPECT_GT(ShareOfClip(loud, clip, frames - 64), 0.999);
+    EXPECT_GT(ShareOfClip(loud, clip, frames), 0.999);
     EXPECT_FALSE(voice->IsPlaying());
     EXPECT_EQ(loud.Rms(frames + 64, loud.Frames()), 0.0) << "silence after the clip's end";
 
@@ -201,7 +209,7 @@ TEST_F(LoopbackTest, StreamedClipPlaysOnPastItsQueuedBuffersAndLoops) {
     Sound heard = Listen(seconds);
     EXPECT_TRUE(voice->IsPlaying());
     EXPECT_NEAR(voice->Time(), seconds - tune->Length(), 0.1);
-    EXPECT_GT(ShareOfClip(heard, clip, heard.Frames() - 64), 0.999);
+    EXPECT_GT(ShareOfClip(heard, clip, heard.Frames()), 0.999);
 }
 
 } // namespace
