@@ -194,22 +194,29 @@ TEST_F(LoopbackTest, PauseAndStopSilenceTheVoice) {
 }
 
 // The stream's first queued buffers hold about 1.5 s of this clip: whatever plays after them was
-// refilled by Update, and must be the clip's own next samples, wrapping round to its start when
-// looping.
-TEST_F(LoopbackTest, StreamedClipPlaysOnPastItsQueuedBuffersAndLoops) {
+// refilled by Update, and must be the clip's own next samples; at the end a looping voice wraps
+// round to the start, any other falls silent and stops.
+TEST_F(LoopbackTest, StreamedClipPlaysOnPastItsQueuedBuffersThenLoopsOrEnds) {
     AudioClipPtr tune = Fixture("LongTune");
     ASSERT_TRUE(tune && tune->IsStreamed());
     ASSERT_NO_FATAL_FAILURE(OpenAt(tune->SampleRate()));
     const double seconds = tune->Length() + 1.0;
-    const Sound clip = DecodeStream(*tune, size_t(seconds * rate_));
+    const size_t clipFrames = size_t(tune->Frames());
+    const Sound looped = DecodeStream(*tune, size_t(seconds * rate_));
 
-    auto voice = VoiceOf(tune, 0.5f);
-    voice->SetLoop(true);
-    voice->Play();
-    Sound heard = Listen(seconds);
-    EXPECT_TRUE(voice->IsPlaying());
-    EXPECT_NEAR(voice->Time(), seconds - tune->Length(), 0.1);
-    EXPECT_GT(ShareOfClip(heard, clip, heard.Frames()), 0.999);
+    for (bool loop : {true, false}) {
+        SCOPED_TRACE(loop ? "looping" : "once");
+        auto voice = VoiceOf(tune, 0.5f);
+        voice->SetLoop(loop);
+        voice->Play();
+        Sound heard = Listen(seconds);
+        EXPECT_EQ(voice->IsPlaying(), loop);
+        EXPECT_NEAR(voice->Time(), loop ? seconds - tune->Length() : 0.0, 0.1);
+        EXPECT_GT(ShareOfClip(heard, looped, loop ? heard.Frames() : clipFrames), 0.999);
+        if (!loop) {
+            EXPECT_EQ(heard.Rms(clipFrames + 64, heard.Frames()), 0.0) << "silence after the end";
+        }
+    }
 }
 
 } // namespace
