@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/LibraryChatter.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 
 namespace zc {
@@ -23,10 +24,17 @@ ALenum FormatOf(int channels) {
     return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
 }
 
+#ifdef ALC_SOFT_loopback
+using RenderSamples = LPALCRENDERSAMPLESSOFT;
+#else
+using RenderSamples = void (*)(ALCdevice*, ALCvoid*, ALCsizei);
+#endif
+
 /// The device and context, kept alive by every voice, with one buffer per decoded clip.
 class Context {
 public:
-    Context(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+    Context(ALCdevice* device, ALCcontext* context, RenderSamples render)
+        : device_(device), context_(context), render_(render) {}
     ~Context() {
         for (auto& [key, entry] : buffers_)
             alDeleteBuffers(1, &entry.buffer);
@@ -51,6 +59,14 @@ public:
         return buffer;
     }
 
+    /// Mixes the next frames of a loopback device.
+    void Render(std::span<float> stereo) {
+        ZC_ASSERT(render_, "only a loopback device mixes on demand");
+        ZC_ASSERT(stereo.size() % OpenALLoopbackDevice::Channels == 0, "a stereo block holds whole frames");
+        if (render_)
+            render_(device_, stereo.data(), ALCsizei(stereo.size() / OpenALLoopbackDevice::Channels));
+    }
+
 private:
     // A clip no voice holds any more is attached to no source, so its buffer can go.
     void DropBuffersOfGoneClips() {
@@ -67,6 +83,7 @@ private:
     };
     ALCdevice* device_;
     ALCcontext* context_;
+    RenderSamples render_; // null but on a loopback device
     std::unordered_map<const AudioClip*, Entry> buffers_;
 };
 
@@ -235,7 +252,9 @@ private:
     bool streamPlaying_ = false;
 };
 
-class OpenALDevice final : public AudioDevice {
+// One class for both kinds of device: the real one is handed out as a plain AudioDevice, which
+// cannot Render.
+class OpenALDevice final : public OpenALLoopbackDevice {
 public:
     explicit OpenALDevice(std::shared_ptr<Context> context) : context_(std::move(context)) {}
 
@@ -250,19 +269,37 @@ public:
         for (const auto& weak : voices_)
             weak.lock()->Refill();
     }
+    void Render(std::span<float> stereo) override { context_->Render(stereo); }
 
 private:
     std::shared_ptr<Context> context_;
     std::vector<std::weak_ptr<Voice>> voices_;
 };
 
-} // namespace
-
-namespace {
-
 /// The library's last complaint, as the reason of a failure: "" when it said nothing.
 std::string Reason(const std::vector<std::string>& chatter) {
     return chatter.empty() ? "" : " (" + chatter.back() + ")";
+}
+
+/// Makes a context current on an opened device and wraps both; none, with the reason in *error,
+/// when that fails. `attributes` end with 0, the output limiter's pair still to come.
+std::unique_ptr<OpenALDevice> StartDevice(ALCdevice* device, std::vector<ALCint> attributes,
+                                          RenderSamples render, LibraryChatter& chatter, std::string* error) {
+#ifdef ALC_OUTPUT_LIMITER_SOFT
+    // A dense fight sums many effects at once: the output limiter keeps the mix from clipping.
+    attributes.insert(attributes.end() - 1, {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE});
+#endif
+    ALCcontext* context = alcCreateContext(device, attributes.data());
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        std::vector<std::string> said = chatter.Finish();
+        if (error) *error = "no OpenAL context could be created" + Reason(said);
+        return nullptr;
+    }
+    for (const std::string& line : chatter.Finish())
+        Log::Info("audio: %s", line.c_str());
+    return std::make_unique<OpenALDevice>(std::make_shared<Context>(device, context, render));
 }
 
 } // namespace
@@ -275,23 +312,28 @@ std::unique_ptr<AudioDevice> OpenOpenALDevice(std::string* error) {
         if (error) *error = "no OpenAL output device could be opened" + Reason(said);
         return nullptr;
     }
-#ifdef ALC_OUTPUT_LIMITER_SOFT
-    // A dense fight sums many effects at once: the output limiter keeps the mix from clipping.
-    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-#else
-    const ALCint* attributes = nullptr;
-#endif
-    ALCcontext* context = alcCreateContext(device, attributes);
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
-        std::vector<std::string> said = chatter.Finish();
-        if (error) *error = "no OpenAL context could be created" + Reason(said);
-        return nullptr;
+    return StartDevice(device, {0}, nullptr, chatter, error);
+}
+
+std::unique_ptr<OpenALLoopbackDevice> OpenOpenALLoopback([[maybe_unused]] int sampleRate,
+                                                         std::string* error) {
+    LibraryChatter chatter;
+#ifdef ALC_SOFT_loopback
+    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+        auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+            alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        auto render = reinterpret_cast<RenderSamples>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        if (ALCdevice* device = open && render ? open(nullptr) : nullptr) {
+            return StartDevice(device,
+                               {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, 0},
+                               render, chatter, error);
+        }
     }
-    for (const std::string& line : chatter.Finish())
-        Log::Info("audio: %s", line.c_str());
-    return std::make_unique<OpenALDevice>(std::make_shared<Context>(device, context));
+#endif
+    std::vector<std::string> said = chatter.Finish();
+    if (error) *error = "no OpenAL loopback device could be opened" + Reason(said);
+    return nullptr;
 }
 
 } // namespace zc
