@@ -27,7 +27,9 @@ size_t ClassOf(size_t size) {
 }
 
 /// Per thread, so a scene on another thread (a test's) never shares a list; blocks are plain heap
-/// memory, so one given back on another thread than it was taken on is fine too.
+/// memory, so one given back on another thread than it was taken on is fine too. The kept blocks
+/// stay until the process ends: a component destroyed by a static's destructor may still give
+/// one back then (and the leak checkers run under sanitizers, where nothing is kept).
 std::vector<std::vector<void*>>& FreeLists() {
     thread_local std::vector<std::vector<void*>> lists(ClassOf(LargestKept) + 1);
     return lists;
