@@ -29,17 +29,30 @@ TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, boo
     }
     if (tracks_.size() <= static_cast<size_t>(track)) tracks_.resize(track + 1);
     TrackEntryPtr& slot = tracks_[track];
-    // An entry nobody else holds any more is reused, so that playing anew allocates nothing.
-    if (slot && slot.use_count() == 1) {
-        *slot = TrackEntry{};
-    } else {
-        slot = std::make_shared<TrackEntry>();
+    // An entry nobody else holds any more is reused, so that playing anew allocates nothing; one still
+    // held (by a callback running now, or a caller) waits among the spares until it is let go.
+    if (!slot || slot.use_count() > 1) {
+        if (slot) spares_.push_back(std::move(slot));
+        slot = TakeSpare();
     }
+    *slot = TrackEntry{};
     slot->rig_ = rig_;
     slot->animation_ = animation;
     slot->track_ = track;
     slot->loop_ = loop;
     return slot;
+}
+
+TrackEntryPtr AnimationState::TakeSpare() {
+    for (TrackEntryPtr& spare : spares_) {
+        if (spare.use_count() == 1) {
+            TrackEntryPtr free = std::move(spare);
+            spare = std::move(spares_.back());
+            spares_.pop_back();
+            return free;
+        }
+    }
+    return std::make_shared<TrackEntry>();
 }
 
 TrackEntryPtr AnimationState::GetCurrent(int track) const {
@@ -119,8 +132,11 @@ bool AnimationState::FireEvents(const TrackEntryPtr& entry, float from, float to
 bool AnimationState::FireComplete(const TrackEntryPtr& entry) {
     // Every listener hears a completion that happened, even after one of them replaced the entry.
     if (entry->onComplete_) {
-        auto fn = entry->onComplete_; // the callback may replace itself
+        // Moved out while it runs, since the callback may replace itself; put back unless it did.
+        auto fn = std::move(entry->onComplete_);
+        const uint32_t sets = entry->onCompleteSets_;
         fn(*entry);
+        if (entry->onCompleteSets_ == sets) entry->onComplete_ = std::move(fn);
     }
     complete_.Notify(*entry);
     return IsCurrent(entry);

@@ -11,13 +11,13 @@
 // notification in progress.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/anim/ListenerList.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/InlineFunction.h"
 
 namespace zc {
 
@@ -39,7 +39,10 @@ public:
     bool IsComplete() const { return completions_ > 0; }
     int Completions() const { return completions_; }
     /// Runs at each completion of this entry, before the state's listeners; replaces an earlier one.
-    void SetOnComplete(std::function<void(TrackEntry&)> fn) { onComplete_ = std::move(fn); }
+    void SetOnComplete(InlineFunction<void(TrackEntry&)> fn) {
+        onComplete_ = std::move(fn);
+        ++onCompleteSets_;
+    }
 
 private:
     friend class AnimationState;
@@ -51,15 +54,16 @@ private:
     float time_ = 0;
     float trackTime_ = 0;
     int completions_ = 0;
-    std::function<void(TrackEntry&)> onComplete_;
+    InlineFunction<void(TrackEntry&)> onComplete_;
+    uint32_t onCompleteSets_ = 0; // tells FireComplete whether the callback replaced itself
 };
 
 using TrackEntryPtr = std::shared_ptr<TrackEntry>;
 
 class AnimationState {
 public:
-    using CompleteFn = std::function<void(TrackEntry&)>;
-    using EventFn = std::function<void(TrackEntry&, std::string_view)>;
+    using CompleteFn = ListenerList<TrackEntry&>::Fn;
+    using EventFn = ListenerList<TrackEntry&, std::string_view>::Fn;
 
     /// Uses the rig (never null) and clears every track.
     void SetRig(std::shared_ptr<const SkeletonData> rig);
@@ -103,9 +107,12 @@ private:
     bool FireEvents(const TrackEntryPtr& entry, float from, float to, bool includeEnd);
     bool FireComplete(const TrackEntryPtr& entry);
     bool IsCurrent(const TrackEntryPtr& entry) const;
+    /// An entry of spares_ that nobody holds any more, or a new one.
+    TrackEntryPtr TakeSpare();
 
     std::shared_ptr<const SkeletonData> rig_ = std::make_shared<SkeletonData>();
     std::vector<TrackEntryPtr> tracks_;
+    std::vector<TrackEntryPtr> spares_; // replaced entries, reused once their last holder lets go
     float timeScale_ = 1;
     ListenerList<TrackEntry&> complete_;
     ListenerList<TrackEntry&, std::string_view> events_;

@@ -3,10 +3,12 @@
 // and ones added during a notification wait for the next.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/core/InlineFunction.h"
 
 namespace zc {
 
@@ -14,16 +16,25 @@ using ListenerId = uint64_t;
 
 template <class... Args> class ListenerList {
 public:
-    using Fn = std::function<void(Args...)>;
+    using Fn = InlineFunction<void(Args...)>;
 
     ListenerId Add(Fn fn) {
-        listeners_.push_back({nextId_, std::make_shared<Fn>(std::move(fn))});
+        listeners_.push_back({nextId_, TakeSpare()});
+        *listeners_.back().fn = std::move(fn);
         return nextId_++;
     }
     void Remove(ListenerId id) {
-        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+        auto it =
+            std::find_if(listeners_.begin(), listeners_.end(), [id](const Entry& e) { return e.id == id; });
+        if (it == listeners_.end()) return;
+        Retire(std::move(it->fn));
+        listeners_.erase(it);
     }
-    void Clear() { listeners_.clear(); }
+    void Clear() {
+        for (Entry& e : listeners_)
+            Retire(std::move(e.fn));
+        listeners_.clear();
+    }
     size_t Count() const { return listeners_.size(); }
 
     void Notify(Args... args) const {
@@ -53,7 +64,26 @@ private:
         return nullptr;
     }
 
+    /// A removed listener's box: emptied now unless a notification is calling it, reused by a later Add.
+    void Retire(std::shared_ptr<Fn> fn) {
+        if (fn.use_count() == 1) *fn = nullptr;
+        spares_.push_back(std::move(fn));
+    }
+    /// A spare box nobody calls any more (emptied first), or a new one.
+    std::shared_ptr<Fn> TakeSpare() {
+        for (auto& spare : spares_) {
+            if (spare.use_count() != 1) continue;
+            std::shared_ptr<Fn> free = std::move(spare);
+            spare = std::move(spares_.back());
+            spares_.pop_back();
+            *free = nullptr;
+            return free;
+        }
+        return std::make_shared<Fn>();
+    }
+
     std::vector<Entry> listeners_;
+    std::vector<std::shared_ptr<Fn>> spares_; // removed listeners' boxes, so adding anew allocates nothing
     ListenerId nextId_ = 1;
 };
 

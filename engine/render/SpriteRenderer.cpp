@@ -8,8 +8,8 @@
 
 namespace zc {
 
-void SpriteRenderer::SetSprite(std::string path) {
-    spritePath_ = std::move(path);
+void SpriteRenderer::SetSprite(std::string_view path) {
+    spritePath_.assign(path); // into the kept buffer: swapping looks allocates nothing
     sprite_ = SpriteLibrary::Get().Find(spritePath_);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/Color.h"
 #include "engine/render/Drawable.h"
@@ -24,7 +25,7 @@ public:
 
     /// Resource path of the sprite ("UISprite/icon_Coins"); empty draws nothing.
     const std::string& SpritePath() const { return spritePath_; }
-    void SetSprite(std::string path);
+    void SetSprite(std::string_view path);
     /// The resolved frame, or null.
     const Sprite* GetSprite() const { return sprite_; }
 

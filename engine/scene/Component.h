@@ -9,6 +9,7 @@
 // plus event callbacks (trigger contacts, focus, becoming invisible, debug UI).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -28,6 +29,11 @@ public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+
+    /// Components live in recycled memory (RecycledMemory): a destroyed one's block serves the next
+    /// of its size.
+    static void* operator new(size_t size);
+    static void operator delete(void* block, size_t size);
 
     GameObject& GetGameObject() const { return *gameObject_; }
     Transform& GetTransform() const { return *transform_; }

@@ -14,8 +14,27 @@ bool FieldContext::Reference(const json& value, std::function<bool(GameObject&, 
     if (!value.is_string() || value.get_ref<const std::string&>()[0] != '@') {
         return Fail("expects a reference \"@Path/From/Root\" (\"@\" is the root) or null");
     }
-    references_.push_back({value.get_ref<const std::string&>().substr(1), label_, std::move(bind)});
+    references_.push_back({std::string_view(value.get_ref<const std::string&>()).substr(1), labelKind_,
+                           labelKey_, std::move(bind)});
     return true;
+}
+
+namespace {
+
+std::string LabelOf(std::string_view kind, std::string_view key) {
+    std::string label(kind);
+    if (!label.empty()) label += ' ';
+    return label.append("'").append(key).append("'");
+}
+
+} // namespace
+
+std::string FieldContext::Label() const {
+    return LabelOf(labelKind_, labelKey_);
+}
+
+std::string PendingReference::Label() const {
+    return LabelOf(labelKind, labelKey);
 }
 
 bool FieldCodec<int>::Read(const json& j, int& out, FieldContext& ctx) {
@@ -115,7 +134,12 @@ bool FieldCodec<GameObjectRef>::Read(const json& j, GameObjectRef& out, FieldCon
 namespace {
 
 struct Registry {
-    std::unordered_map<std::string, std::unique_ptr<ComponentType>> byName;
+    /// Searched by string_view without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<ComponentType>, NameHash, std::equal_to<>> byName;
     std::unordered_map<std::type_index, std::string> names;
 };
 
@@ -141,7 +165,7 @@ ComponentType& ComponentRegistry::Register(std::string name, std::type_index typ
 
 const ComponentType* ComponentRegistry::Find(std::string_view name) {
     Registry& registry = TheRegistry();
-    auto it = registry.byName.find(std::string(name));
+    auto it = registry.byName.find(name);
     return it == registry.byName.end() ? nullptr : it->second.get();
 }
 
@@ -162,7 +186,7 @@ bool ComponentType::ApplyField(Component& component, const std::string& key, con
                                FieldContext& ctx) const {
     const FieldInfo* field = FindField(key);
     if (!field) return ctx.Fail("unknown field '" + key + "'");
-    ctx.SetLabel("field '" + key + "'");
+    ctx.SetLabel("field", key);
     if (!field->set(component, value, ctx)) return ctx.Fail("field '" + key + "' " + ctx.Error());
     return true;
 }

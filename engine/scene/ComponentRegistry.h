@@ -24,10 +24,13 @@
 namespace zc {
 
 /// A reference written as "@Path/From/Root", bound once the whole tree exists.
+/// Its views point into the template being built, which outlives the binding.
 struct PendingReference {
-    std::string path;  // below the template root, "" for the root itself
-    std::string label; // what holds it, for messages ("field 'CloseButton'")
+    std::string_view path;                // below the template root, "" for the root itself
+    std::string_view labelKind, labelKey; // what holds it, for messages ("field", "CloseButton")
     std::function<bool(GameObject&, class FieldContext&)> bind;
+
+    std::string Label() const; // "field 'CloseButton'"
 };
 
 /// What binding one value needs: a way to report why it does not fit, and references.
@@ -39,17 +42,30 @@ public:
         return false;
     }
     const std::string& Error() const { return error_; }
-    /// Names what is being read now, for messages about its references.
-    void SetLabel(std::string label) { label_ = std::move(label); }
+    /// Names what is being read now, for messages about its references: the kind ("field", or
+    /// none) and the key, quoted ("field 'sprite'"). The key is kept as a view: it must outlive the
+    /// reading, as the template's own keys do.
+    void SetLabel(std::string_view kind, std::string_view key) {
+        labelKind_ = kind;
+        labelKey_ = key;
+    }
+    std::string Label() const;
+    /// Back to a fresh context, keeping its buffers (one context serves a whole template build).
+    void Reset() {
+        error_.clear();
+        labelKind_ = labelKey_ = {};
+        references_.clear();
+    }
 
     /// Reads "@Path" (or "@" for the template root); null or "" binds nothing. bind runs after
     /// the tree is built with the named object and may Fail.
     bool Reference(const nlohmann::json& value, std::function<bool(GameObject&, FieldContext&)> bind);
-    std::vector<PendingReference> TakeReferences() { return std::move(references_); }
+    /// The references read since the last Reset; a builder moves them out.
+    std::vector<PendingReference>& References() { return references_; }
 
 private:
     std::string error_;
-    std::string label_;
+    std::string_view labelKind_, labelKey_; // a label built only for a reference that needs it
     std::vector<PendingReference> references_;
 };
 
@@ -153,11 +169,11 @@ template <class T>
 requires std::derived_from<T, Component>
 struct FieldCodec<ComponentRef<T>> {
     static bool Read(const nlohmann::json& j, ComponentRef<T>& out, FieldContext& ctx) {
-        std::string shown = j.is_string() ? j.get<std::string>() : std::string();
-        return ctx.Reference(j, [&out, shown](GameObject& object, FieldContext& c) {
+        // j is the template's own value, alive until its references are bound.
+        return ctx.Reference(j, [&out, &j](GameObject& object, FieldContext& c) {
             T* component = object.GetComponent<T>();
             if (!component)
-                return c.Fail("refers to '" + shown + "', which has no " +
+                return c.Fail("refers to '" + j.get<std::string>() + "', which has no " +
                               ComponentRegistry::NameOf(typeid(T)));
             out = ComponentRef<T>(component);
             return true;

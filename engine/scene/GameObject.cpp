@@ -2,6 +2,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/scene/ComponentCast.h"
+#include "engine/scene/RecycledMemory.h"
 #include "engine/scene/Scene.h"
 
 #include <typeindex>
@@ -26,8 +27,8 @@ uint32_t detail::ConcreteTypeIndex(const std::type_info& type) {
 
 GameObjectRef::GameObjectRef(const GameObject* object) : id_(object ? object->Id() : ObjectId{}) {}
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string_view name)
+    : scene_(&scene), name_(name), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -45,6 +46,14 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     c.typeIndex_ = detail::ConcreteTypeIndex(typeid(c));
     components_.push_back(std::move(component));
     scene_->RegisterComponent(c);
+}
+
+void* Component::operator new(size_t size) {
+    return RecycledMemory::Take(size);
+}
+
+void Component::operator delete(void* block, size_t size) {
+    RecycledMemory::Give(block, size);
 }
 
 void Component::SetEnabled(bool enabled) {

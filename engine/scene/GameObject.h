@@ -23,9 +23,9 @@ public:
     ~GameObject();
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string_view name) { name_.assign(name); }
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string_view tag) { tag_.assign(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     /// Physics layer, 0 to 31.
     int Layer() const { return layer_; }
@@ -109,7 +109,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
-    GameObject(Scene& scene, std::string name);
+    GameObject(Scene& scene, std::string_view name);
 
     void AttachComponent(std::unique_ptr<Component> component);
     /// The Component::Hook bits of the hooks class T overrides: a hook T only inherits names

@@ -2,11 +2,13 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/RecycledMemory.h"
 
 namespace zc {
 
@@ -25,7 +27,7 @@ void Scene::MakeCurrent(Scene* scene) {
     detail::currentObjects = scene ? &scene->slots_ : nullptr;
 }
 
-Scene::Scene() : previous_(current_) {
+Scene::Scene() : recyclesObjects_(RecycledMemory::Enabled()), previous_(current_) {
     MakeCurrent(this);
 }
 
@@ -40,7 +42,37 @@ Scene::~Scene() {
     MakeCurrent(previous_);
 }
 
-GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+std::unique_ptr<GameObject> Scene::NewObject(std::string_view name) {
+    if (spareObjects_.empty()) return std::unique_ptr<GameObject>(new GameObject(*this, name));
+    std::unique_ptr<GameObject> object = std::move(spareObjects_.back());
+    spareObjects_.pop_back();
+    // Made anew in place, so every field starts as the constructor sets it; the buffers go back in.
+    std::string keptName = std::move(object->name_), tag = std::move(object->tag_);
+    auto components = std::move(object->components_);
+    auto onDestroy = std::move(object->onDestroy_);
+    std::vector<Transform*> children = std::move(object->transform_.children_);
+    GameObject* at = object.release();
+    at->~GameObject();
+    object.reset(::new (at) GameObject(*this, std::string_view()));
+    object->name_ = std::move(keptName);
+    object->name_.assign(name);
+    object->tag_ = std::move(tag);
+    object->tag_.clear();
+    object->components_ = std::move(components);
+    object->onDestroy_ = std::move(onDestroy);
+    object->transform_.children_ = std::move(children);
+    return object;
+}
+
+void Scene::KeepForReuse(std::unique_ptr<GameObject> object) {
+    if (!recyclesObjects_) return; // freed here, where the sanitizers watch every block
+    object->components_.clear();   // in the order the object's own destruction would end them
+    object->onDestroy_.clear();
+    object->transform_.children_.clear();
+    spareObjects_.push_back(std::move(object));
+}
+
+GameObject& Scene::CreateGameObject(std::string_view name, Transform* parent) {
     uint32_t index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -51,7 +83,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     }
     Slot& slot = slots_[index];
     slot.generation = NextGeneration();
-    slot.object.reset(new GameObject(*this, std::move(name)));
+    slot.object = NewObject(name);
     GameObject& object = *slot.object;
     object.id_ = ObjectId{index, slot.generation};
     ++liveObjects_;
@@ -250,8 +282,10 @@ bool Scene::HasDestroyedAncestor(const GameObject& object) const {
 void Scene::FlushDestroyed() {
     // Destruction can destroy more (OnDestroy handlers): loop until nothing is left.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> components = std::move(componentDestroyQueue_);
-        componentDestroyQueue_.clear();
+        // Snapshots into kept buffers (a local one, should a destruction flush again inside).
+        std::vector<Component*> components;
+        components.swap(flushComponents_);
+        components.swap(componentDestroyQueue_);
         for (Component* c : components) {
             GameObject& owner = *c->gameObject_;
             if (owner.destroyed_) continue; // goes with its object
@@ -263,12 +297,17 @@ void Scene::FlushDestroyed() {
             owner.components_.erase(it);
         }
         // Queued by handle: an earlier entry's subtree may already have taken a later one with it.
-        std::vector<GameObjectRef> objects = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        std::vector<GameObjectRef> objects;
+        objects.swap(flushObjects_);
+        objects.swap(destroyQueue_);
         for (const GameObjectRef& ref : objects) {
             GameObject* object = Resolve(ref.Id());
             if (object && !HasDestroyedAncestor(*object)) DestroyNow(*object);
         }
+        objects.clear();
+        flushObjects_.swap(objects);
+        components.clear();
+        flushComponents_.swap(components);
     }
     ReleaseRemoved();
 }
@@ -282,6 +321,8 @@ void Scene::ReleaseRemoved() {
         std::erase_if(*list, removed);
     std::erase_if(pendingAwake_, removed);
     deadComponents_.clear();
+    for (std::unique_ptr<GameObject>& object : deadObjects_)
+        KeepForReuse(std::move(object));
     deadObjects_.clear();
 }
 

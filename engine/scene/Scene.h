@@ -44,12 +44,16 @@ public:
     static Scene* Current() { return current_; }
 
     /// A new active object, a root when parent is null.
-    GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
+    GameObject& CreateGameObject(std::string_view name, Transform* parent = nullptr);
     /// Marks the object and its descendants; they go at the end of the frame.
     void Destroy(GameObject* object);
     void Destroy(Component* component);
     /// Runs the end-of-frame destruction now (tests and shutdown).
     void FlushDestroyed();
+    /// Whether a destroyed object is kept, emptied, for the next CreateGameObject, its buffers
+    /// (name, component and child lists) serving again. On where RecycledMemory is, so off under
+    /// sanitizers; tests turn it on to check a reused object.
+    void SetRecyclesObjects(bool recycles) { recyclesObjects_ = recycles; }
     /// Removes a tree built inside the open build at once and without lifecycle calls
     /// (its components have not woken). Templates use it to drop a half-built tree.
     void DiscardUnbuilt(GameObject& root);
@@ -181,6 +185,11 @@ private:
     void EndComponent(Component& component);
     void DestroyNow(GameObject& object);
     void ReleaseRemoved();
+    /// A new object: a destroyed one made over where one is kept, so its buffers serve again.
+    std::unique_ptr<GameObject> NewObject(std::string_view name);
+    /// Destroys a removed object's components and keeps the object for NewObject (frees it under
+    /// sanitizers).
+    void KeepForReuse(std::unique_ptr<GameObject> object);
 
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
@@ -200,6 +209,10 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<std::unique_ptr<GameObject>> spareObjects_; // destroyed, emptied, buffers kept
+    bool recyclesObjects_;
+    std::vector<Component*> flushComponents_; // FlushDestroyed's snapshots of the queues
+    std::vector<GameObjectRef> flushObjects_;
     int buildDepth_ = 0;
     float fixedAccumulator_ = 0;
     std::vector<Routine> routines_;

@@ -49,8 +49,8 @@ struct Problems {
     std::vector<std::string> list;
 
     bool Stop() const { return !collectAll && !list.empty(); }
-    void Add(const std::string& file, const std::string& where, const std::string& problem) {
-        list.push_back(file + ": " + (where.empty() ? "" : where + ": ") + problem);
+    void Add(const std::string& file, std::string_view where, const std::string& problem) {
+        list.push_back(file + ": " + (where.empty() ? "" : std::string(where) + ": ") + problem);
     }
 };
 
@@ -238,12 +238,14 @@ std::shared_ptr<TemplateFile> Parse(std::string_view path, std::vector<std::stri
 }
 
 std::shared_ptr<const TemplateFile> Load(std::string_view path, std::vector<std::string>& stack) {
-    std::string key = Assets::Root() + '\n' + std::string(path);
+    static std::string key; // a kept buffer: finding a parsed template allocates nothing
+    key.assign(Assets::Root()).append(1, '\n').append(path);
     auto& cache = State().cache;
     if (auto it = cache.find(key); it != cache.end()) return it->second.file;
+    std::string parsedKey = key; // parsing loads nested templates through the same buffer
     Problems problems;
     std::shared_ptr<const TemplateFile> file = Parse(path, stack, problems);
-    cache[key] = {file, problems.list.empty() ? std::string() : problems.list.front()};
+    cache[parsedKey] = {file, problems.list.empty() ? std::string() : problems.list.front()};
     return file;
 }
 
@@ -252,7 +254,19 @@ std::shared_ptr<const TemplateFile> Load(std::string_view path, std::vector<std:
 /// Creates the objects and components of a parsed tree inside an open scene build.
 class Builder {
 public:
-    Builder(Scene& scene, Problems& problems) : scene_(scene), problems_(problems) {}
+    Builder(Scene& scene, Problems& problems) : scene_(scene), problems_(problems) {
+        // The buffers of an earlier build (one builds inside another's Awake only after it ends).
+        std::swap(deferred_, Spare().deferred);
+        std::swap(ctx_, Spare().ctx);
+    }
+    ~Builder() {
+        deferred_.clear();
+        ctx_.Reset();
+        std::swap(deferred_, Spare().deferred);
+        std::swap(ctx_, Spare().ctx);
+    }
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
 
     /// The root, with every field and reference bound; check the problems before keeping it.
     GameObject& Build(const TemplateFile& file, Transform* parent) {
@@ -264,15 +278,25 @@ public:
 private:
     struct Deferred {
         const TemplateFile* file;
-        std::string where;
-        GameObject* scope; // the root of the template the reference is written in
+        std::string_view where; // the template's own text, as the reference's views
+        GameObject* scope;      // the root of the template the reference is written in
         PendingReference reference;
     };
+    struct Buffers {
+        std::vector<Deferred> deferred;
+        FieldContext ctx;
+    };
+    static Buffers& Spare() {
+        thread_local Buffers spare;
+        return spare;
+    }
 
     GameObject& BuildNode(const TemplateFile& file, const NodePlan& node, Transform* parent,
                           GameObject* scope) {
-        GameObject& object = node.nested ? BuildNode(*node.nested, node.nested->root, parent, nullptr)
-                                         : scene_.CreateGameObject(node.name.value_or("GameObject"), parent);
+        GameObject& object =
+            node.nested
+                ? BuildNode(*node.nested, node.nested->root, parent, nullptr)
+                : scene_.CreateGameObject(node.name ? std::string_view(*node.name) : "GameObject", parent);
         if (!scope) scope = &object;
         ApplyNodeValues(node, object);
         ApplyExtraKeys(file, node, object, scope);
@@ -299,12 +323,12 @@ private:
                         GameObject* scope) {
         for (const auto& [key, value] : node.extraKeys) {
             if (problems_.Stop()) return;
-            FieldContext ctx;
-            ctx.SetLabel("'" + key + "'");
+            ctx_.Reset();
+            ctx_.SetLabel("", key);
             auto it = State().nodeKeys.find(key);
-            if (!it->second(object, value, ctx))
-                problems_.Add(file.file, node.where, "'" + key + "' " + ctx.Error());
-            Defer(file, node.where, scope, ctx);
+            if (!it->second(object, value, ctx_))
+                problems_.Add(file.file, node.where, "'" + key + "' " + ctx_.Error());
+            Defer(file, node.where, scope);
         }
     }
 
@@ -319,33 +343,35 @@ private:
             }
             Component& component = type->add(object);
             if (!plan.enabled) component.SetEnabled(false);
-            FieldContext ctx;
+            ctx_.Reset();
             for (const auto& [key, value] : plan.fields.items()) {
                 if (problems_.Stop()) break;
-                if (!type->ApplyField(component, key, value, ctx))
-                    problems_.Add(file.file, plan.where, ctx.Error());
+                if (!type->ApplyField(component, key, value, ctx_))
+                    problems_.Add(file.file, plan.where, ctx_.Error());
             }
-            Defer(file, plan.where, scope, ctx);
+            Defer(file, plan.where, scope);
         }
     }
 
-    void Defer(const TemplateFile& file, const std::string& where, GameObject* scope, FieldContext& ctx) {
-        for (PendingReference& reference : ctx.TakeReferences()) {
+    void Defer(const TemplateFile& file, std::string_view where, GameObject* scope) {
+        for (PendingReference& reference : ctx_.References()) {
             deferred_.push_back({&file, where, scope, std::move(reference)});
         }
+        ctx_.References().clear();
     }
 
     void ResolveReferences() {
         for (Deferred& d : deferred_) {
             if (problems_.Stop()) return;
-            const std::string& path = d.reference.path;
+            const std::string_view path = d.reference.path;
             Transform* found = path.empty() ? &d.scope->GetTransform() : d.scope->GetTransform().Find(path);
-            FieldContext ctx;
+            ctx_.Reset();
             if (!found) {
                 problems_.Add(d.file->file, d.where,
-                              d.reference.label + " refers to '@" + path + "', which is not in the template");
-            } else if (!d.reference.bind(found->GetGameObject(), ctx)) {
-                problems_.Add(d.file->file, d.where, d.reference.label + " " + ctx.Error());
+                              d.reference.Label() + " refers to '@" + std::string(path) +
+                                  "', which is not in the template");
+            } else if (!d.reference.bind(found->GetGameObject(), ctx_)) {
+                problems_.Add(d.file->file, d.where, d.reference.Label() + " " + ctx_.Error());
             }
         }
     }
@@ -353,6 +379,7 @@ private:
     Scene& scene_;
     Problems& problems_;
     std::vector<Deferred> deferred_;
+    FieldContext ctx_;
 };
 
 // Content check ---------------------------------------------------------------------------------------------
@@ -449,6 +476,11 @@ void TemplateLoader::RegisterAssetChecker(std::string kind, AssetChecker checker
 
 void TemplateLoader::ClearCache() {
     State().cache.clear();
+}
+
+void TemplateLoader::Preload(std::string_view resourcePath) {
+    std::vector<std::string> stack;
+    Load(resourcePath, stack);
 }
 
 GameObject* Instantiate(std::string_view resourcePath, Transform* parent) {

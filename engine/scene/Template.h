@@ -31,6 +31,9 @@ void RegisterNodeKey(std::string key, NodeKeyHandler handler);
 void RegisterAssetChecker(std::string kind, AssetChecker checker);
 /// Templates are parsed once per assets root and path; tools and tests may drop the cache.
 void ClearCache();
+/// Parses a template into the cache now (and the templates it nests), so that its first
+/// Instantiate need not; a broken one is reported when it is instantiated.
+void Preload(std::string_view resourcePath);
 
 } // namespace TemplateLoader
 

@@ -101,11 +101,11 @@ TweenHandle& TweenHandle::SetTarget(GameObjectRef target) {
     });
 }
 
-TweenHandle& TweenHandle::OnUpdate(std::function<void()> fn) {
+TweenHandle& TweenHandle::OnUpdate(TweenCallback fn) {
     return ChangeRecord([&](auto& r) { r.callbacks.onUpdate = std::move(fn); });
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
+TweenHandle& TweenHandle::OnComplete(TweenCallback fn) {
     return ChangeRecord([&](auto& r) { r.callbacks.onComplete = std::move(fn); });
 }
 
@@ -152,7 +152,7 @@ const TweenManager::Record* TweenManager::Find(const TweenHandle& handle) const 
     return const_cast<TweenManager*>(this)->Find(handle);
 }
 
-TweenHandle TweenManager::Create(float duration, std::function<void(float)> apply) {
+TweenHandle TweenManager::Create(float duration, TweenApply apply) {
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -247,7 +247,7 @@ void TweenManager::ApplyChannel(const Record& r, float t) {
 
 void TweenManager::Apply(uint32_t index) {
     const Record& r = records_[index];
-    const std::function<void(float)>& apply = records_[index].callbacks.apply;
+    const TweenApply& apply = records_[index].callbacks.apply;
     if (r.channel == Channel::Custom && !apply) return;
     float t = r.duration > 0 ? r.passElapsed / r.duration : 1.0f;
     bool backwards = r.loopType == LoopType::Yoyo && r.pass % 2 == 1;
@@ -258,12 +258,12 @@ void TweenManager::Apply(uint32_t index) {
         ApplyChannel(r, eased);
 }
 
-void TweenManager::RunCallback(uint32_t index, std::function<void()> Callbacks::*which) {
-    // Moved out while it runs (a copy could allocate): the callback may replace itself or create tweens.
+void TweenManager::RunCallback(uint32_t index, TweenCallback Callbacks::*which) {
+    // Moved out while it runs: the callback may replace itself or create tweens.
     uint32_t generation = records_[index].generation;
-    std::function<void()> fn = std::move(records_[index].callbacks.*which);
+    TweenCallback fn = std::move(records_[index].callbacks.*which);
     fn();
-    std::function<void()>& slot = records_[index].callbacks.*which;
+    TweenCallback& slot = records_[index].callbacks.*which;
     if (records_[index].generation == generation && !slot) slot = std::move(fn);
 }
 
@@ -357,16 +357,19 @@ TweenManager& Tweens() {
     return Scene::Current()->Tweens();
 }
 
-TweenHandle TweenFloat(float from, float to, float duration, std::function<void(float)> setter) {
-    return Tweens().Create(duration, [=](float t) { setter(from + (to - from) * t); });
+TweenHandle TweenFloat(float from, float to, float duration, InlineFunction<void(float)> setter) {
+    return Tweens().Create(duration,
+                           [from, to, set = std::move(setter)](float t) { set(from + (to - from) * t); });
 }
 
-TweenHandle TweenVec2(glm::vec2 from, glm::vec2 to, float duration, std::function<void(glm::vec2)> setter) {
-    return Tweens().Create(duration, [=](float t) { setter(from + (to - from) * t); });
+TweenHandle TweenVec2(glm::vec2 from, glm::vec2 to, float duration, InlineFunction<void(glm::vec2)> setter) {
+    return Tweens().Create(duration,
+                           [from, to, set = std::move(setter)](float t) { set(from + (to - from) * t); });
 }
 
-TweenHandle TweenVec3(glm::vec3 from, glm::vec3 to, float duration, std::function<void(glm::vec3)> setter) {
-    return Tweens().Create(duration, [=](float t) { setter(from + (to - from) * t); });
+TweenHandle TweenVec3(glm::vec3 from, glm::vec3 to, float duration, InlineFunction<void(glm::vec3)> setter) {
+    return Tweens().Create(duration,
+                           [from, to, set = std::move(setter)](float t) { set(from + (to - from) * t); });
 }
 
 TweenHandle TweenScale(Transform& transform, glm::vec3 to, float duration) {

@@ -13,14 +13,19 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
+#include "engine/core/InlineFunction.h"
 #include "engine/scene/Handle.h"
 
 namespace zc {
+
+/// Tween callbacks live in their records, so that starting a tween allocates nothing; the value
+/// setters of TweenFloat/Vec2/Vec3 fit inside an apply together with their ends.
+using TweenCallback = InlineFunction<void()>;
+using TweenApply = InlineFunction<void(float), 96>;
 
 class Transform;
 class TweenManager;
@@ -47,8 +52,8 @@ public:
     TweenHandle& SetDelay(float seconds);
     /// The tween dies quietly when this object is destroyed.
     TweenHandle& SetTarget(GameObjectRef target);
-    TweenHandle& OnUpdate(std::function<void()> fn);
-    TweenHandle& OnComplete(std::function<void()> fn);
+    TweenHandle& OnUpdate(TweenCallback fn);
+    TweenHandle& OnComplete(TweenCallback fn);
 
     /// Stops the tween; with complete, it first jumps to its end and runs OnComplete.
     void Kill(bool complete = false);
@@ -77,7 +82,7 @@ public:
     TweenManager& operator=(const TweenManager&) = delete;
 
     /// apply receives the eased progress of the current pass, 0..1 (reversed on yoyo passes).
-    TweenHandle Create(float duration, std::function<void(float)> apply);
+    TweenHandle Create(float duration, TweenApply apply);
 
     /// A transform property a tween can drive directly, without a function object
     /// (so the common transform tweens allocate nothing once the records have grown).
@@ -96,9 +101,9 @@ public:
 private:
     friend class TweenHandle;
     struct Callbacks {
-        std::function<void(float)> apply;
-        std::function<void()> onUpdate;
-        std::function<void()> onComplete;
+        TweenApply apply;
+        TweenCallback onUpdate;
+        TweenCallback onComplete;
     };
     struct Record {
         uint32_t generation = 0;
@@ -126,7 +131,7 @@ private:
     /// Sets a transform channel's value at eased progress t on the target.
     static void ApplyChannel(const Record& record, float t);
     /// Runs one of a record's callbacks; it stays in place unless the callback replaced it.
-    void RunCallback(uint32_t index, std::function<void()> Callbacks::*which);
+    void RunCallback(uint32_t index, TweenCallback Callbacks::*which);
     const Record* Find(const TweenHandle& handle) const;
     /// Moves whole passes out of passElapsed; true once the last pass has ended.
     static bool AdvancePasses(Record& record);
@@ -147,9 +152,9 @@ private:
 TweenManager& Tweens();
 
 // Shortcuts. The start value is taken when the tween is created; each targets the transform's object.
-TweenHandle TweenFloat(float from, float to, float duration, std::function<void(float)> setter);
-TweenHandle TweenVec2(glm::vec2 from, glm::vec2 to, float duration, std::function<void(glm::vec2)> setter);
-TweenHandle TweenVec3(glm::vec3 from, glm::vec3 to, float duration, std::function<void(glm::vec3)> setter);
+TweenHandle TweenFloat(float from, float to, float duration, InlineFunction<void(float)> setter);
+TweenHandle TweenVec2(glm::vec2 from, glm::vec2 to, float duration, InlineFunction<void(glm::vec2)> setter);
+TweenHandle TweenVec3(glm::vec3 from, glm::vec3 to, float duration, InlineFunction<void(glm::vec3)> setter);
 TweenHandle TweenScale(Transform& transform, glm::vec3 to, float duration);
 TweenHandle TweenLocalMove(Transform& transform, glm::vec3 to, float duration);
 TweenHandle TweenMove(Transform& transform, glm::vec3 to, float duration);

@@ -32,8 +32,8 @@ void EmitCover(QuadBatch& batch, const Sprite& sprite, const Affine2& map, UiRec
 
 } // namespace
 
-void Image::SetSprite(std::string path) {
-    spritePath_ = std::move(path);
+void Image::SetSprite(std::string_view path) {
+    spritePath_.assign(path); // into the kept buffer
     sprite_ = spritePath_.empty() ? nullptr : SpriteLibrary::Get().Find(spritePath_);
 }
 

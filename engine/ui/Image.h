@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Graphic.h"
 
@@ -28,7 +29,7 @@ public:
     bool cover = false;
 
     /// Resource path of the sprite; empty draws a plain rectangle of the colour.
-    void SetSprite(std::string path);
+    void SetSprite(std::string_view path);
     const std::string& SpritePath() const { return spritePath_; }
     const Sprite* GetSprite() const { return sprite_; }
     /// Sizes the rect to the sprite's pixel size.

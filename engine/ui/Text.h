@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/TextStyle.h"
 #include "engine/ui/Graphic.h"
@@ -24,7 +25,7 @@ public:
     float outlineWidth = 2; // canvas units
     std::string fontPath = Font::DefaultPath;
 
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string_view value) { text.assign(value); } // into the kept buffer
     /// The laid-out size in canvas units (lines' widest width, total height).
     glm::vec2 PreferredSize();
     /// The current layout in local units (glyph boxes, whether a word broke); null without a

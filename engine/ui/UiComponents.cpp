@@ -54,10 +54,10 @@ bool ReadIsOn(Toggle& toggle, const nlohmann::json& j, FieldContext& ctx) {
 }
 
 bool ReadGroup(Toggle& toggle, const nlohmann::json& j, FieldContext& ctx) {
-    std::string shown = j.is_string() ? j.get<std::string>() : std::string();
-    return ctx.Reference(j, [&toggle, shown](GameObject& object, FieldContext& c) {
+    // j is the template's own value, alive until its references are bound.
+    return ctx.Reference(j, [&toggle, &j](GameObject& object, FieldContext& c) {
         ToggleGroup* group = object.GetComponent<ToggleGroup>();
-        if (!group) return c.Fail("refers to '" + shown + "', which has no ToggleGroup");
+        if (!group) return c.Fail("refers to '" + j.get<std::string>() + "', which has no ToggleGroup");
         toggle.SetGroup(group);
         return true;
     });

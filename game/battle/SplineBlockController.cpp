@@ -48,6 +48,17 @@ int SplineBlockController::TotalEnemies(int waves, int countPerWave) {
 void SplineBlockController::Start() {
     waveCount = WaveCount(GetModel<GameModel>().NowLevelIndex.Value());
     all = TotalEnemies(waveCount, GetSystem<MonsterSystem>().Count());
+    // Room for the longest wave, and both path curves built now rather than under the first member.
+    const size_t longestWave = static_cast<size_t>(GetSystem<MonsterSystem>().Count() * (waveCount - 1) + 10);
+    blockDictionary.reserve(longestWave);
+    spareBlocks_.reserve(longestWave);
+    for (const ComponentRef<SplinePath>& path : {spline, spline_Boss})
+        if (const SplinePath* p = path.Get()) p->WorldSpline();
+    // Every kind of member parsed before the first wave, not under the frame that first makes one.
+    TemplateLoader::Preload(blockPrefab_Head);
+    TemplateLoader::Preload(blockPrefab_Body);
+    for (const std::string& prefab : blockPrefab_Boss)
+        TemplateLoader::Preload(prefab);
     StartCoroutine(SpawnBlocksSequentially());
 }
 
@@ -88,7 +99,7 @@ Coroutine SplineBlockController::SpawnBlocksSequentially() {
                 body->Init(monsters.Hp(), DestroyAction(ref));
             }
         }
-        blockDictionary[ref] = MovingBlock{ref, 0};
+        Track(ref);
         blockOrder.push_back(ref);
         fight.EnemyAtkMax.Set(fight.EnemyAtkMax.Value() + monsters.Damage());
         if (blockOrder.size() >= 2) co_await Wait::Until([this, ref] { return SpawnedMemberClear(ref); });
@@ -257,9 +268,30 @@ void SplineBlockController::OnAnimationComplete() {
     }
 }
 
+void SplineBlockController::Track(GameObjectRef member) {
+    if (spareBlocks_.empty()) {
+        blockDictionary[member] = MovingBlock{member, 0};
+        return;
+    }
+    auto node = std::move(spareBlocks_.back());
+    spareBlocks_.pop_back();
+    node.key() = member;
+    node.mapped() = MovingBlock{member, 0};
+    blockDictionary.insert(std::move(node));
+}
+
+void SplineBlockController::Untrack(GameObjectRef member) {
+    if (auto node = blockDictionary.extract(member)) spareBlocks_.push_back(std::move(node));
+}
+
+void SplineBlockController::UntrackAll() {
+    while (!blockDictionary.empty())
+        spareBlocks_.push_back(blockDictionary.extract(blockDictionary.begin()));
+}
+
 void SplineBlockController::RemoveMember(GameObjectRef obj) {
     std::erase(blockOrder, obj);
-    blockDictionary.erase(obj);
+    Untrack(obj);
 }
 
 void SplineBlockController::DestroyBlock(GameObjectRef obj) {
@@ -302,7 +334,7 @@ void SplineBlockController::DestroyQC() {
         feedback::ChainGone(head->GetTransform().Position());
     if (!blockOrder.empty()) Destroy(blockOrder.front().Get());
     blockOrder.clear();
-    blockDictionary.clear();
+    UntrackAll();
     ++destroyAll;
     GetSystem<AudioSystem>().OnPlaySoundEffect("Die_normal");
     auto& fight = GetModel<FightModel>();
@@ -318,7 +350,7 @@ void SplineBlockController::ExitGame() {
     if (fight.NowWave.Value() < waveCount || destroyAll < all || !blockOrder.empty() || boss || isend) return;
     isend = true;
     blockOrder.clear();
-    blockDictionary.clear();
+    UntrackAll();
     auto& ui = GetSystem<UISystem>();
     ui.PopAll();
     ui.PushMe("TopMessage", 1);

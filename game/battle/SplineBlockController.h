@@ -86,9 +86,15 @@ private:
     void SendLoneHeadToDie();
     void ExitGame();
     void RemoveMember(GameObjectRef obj);
+    /// A new member at the start of its path in blockDictionary, in a spare entry where one is kept.
+    void Track(GameObjectRef member);
+    /// Takes members out of blockDictionary, keeping their entries for the next ones.
+    void Untrack(GameObjectRef member);
+    void UntrackAll();
 
-    std::vector<GameObjectRef> retiredBodies_; // oldest first
-    glm::quat bodyRotation_{1, 0, 0, 0};       // a new body segment's local rotation
+    std::vector<GameObjectRef> retiredBodies_;                      // oldest first
+    std::vector<decltype(blockDictionary)::node_type> spareBlocks_; // entries of members gone
+    glm::quat bodyRotation_{1, 0, 0, 0};                            // a new body segment's local rotation
 };
 
 } // namespace zc

@@ -87,10 +87,16 @@ std::string FormatArg::ToText(int digits) const {
 }
 
 std::string TextFormat(std::string_view pattern, std::initializer_list<FormatArg> args) {
-    const FormatArg* values = args.begin();
     std::string out;
     // Room for the pattern only: a short label ("{0}/{1}") then stays in the string's own buffer.
     out.reserve(pattern.size());
+    TextFormatInto(out, pattern, args);
+    return out;
+}
+
+void TextFormatInto(std::string& out, std::string_view pattern, std::initializer_list<FormatArg> args) {
+    const FormatArg* values = args.begin();
+    out.clear();
     for (size_t i = 0; i < pattern.size(); ++i) {
         char c = pattern[i];
         if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
@@ -109,7 +115,6 @@ std::string TextFormat(std::string_view pattern, std::initializer_list<FormatArg
         out += values[placeholder->index].ToText(placeholder->digits);
         i = close;
     }
-    return out;
 }
 
 } // namespace zc

@@ -37,5 +37,7 @@ std::string FormatNumber(double value, int decimals);
 /// Fills "{n}" and "{n:Dk}" with args[n]; "{{" and "}}" are literal braces. A placeholder that is
 /// malformed or names a missing argument is kept as written, so a broken text still shows something.
 std::string TextFormat(std::string_view pattern, std::initializer_list<FormatArg> args);
+/// The same into out (replacing what it held), whose buffer a text formatted again and again reuses.
+void TextFormatInto(std::string& out, std::string_view pattern, std::initializer_list<FormatArg> args);
 
 } // namespace zc

@@ -7,6 +7,7 @@ set(ZC_FUZZ_SOURCES_SaveFile "")
 set(ZC_FUZZ_SOURCES_ConfigTables game/model/JsonDataClass.cpp)
 set(ZC_FUZZ_SOURCES_Template engine/scene/Template.cpp engine/scene/ComponentRegistry.cpp
     engine/scene/Scene.cpp engine/scene/SceneValidate.cpp engine/scene/GameObject.cpp engine/scene/Transform.cpp
+    engine/scene/RecycledMemory.cpp
     engine/scene/Tween.cpp)
 set(ZC_FUZZ_SOURCES_RichText engine/render/RichText.cpp engine/render/Color.cpp engine/render/TextLayout.cpp
     engine/render/Font.cpp engine/render/Texture.cpp engine/render/StbImplementation.cpp)

@@ -2,7 +2,10 @@
 #include "game/battle/feedback/HitFlash.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -11,6 +14,24 @@
 #include "engine/scene/Scene.h"
 
 namespace zc {
+
+namespace {
+
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+
+/// The silhouette of a sprite path ("<path>_flash"), or empty where it has none; looked up once per path.
+const std::string& SilhouetteOf(const std::string& sourcePath) {
+    static std::unordered_map<std::string, std::string, PathHash, std::equal_to<>> silhouettes;
+    if (auto it = silhouettes.find(sourcePath); it != silhouettes.end()) return it->second;
+    std::string path = sourcePath + "_flash";
+    if (!SpriteLibrary::Get().Contains(path)) path.clear();
+    return silhouettes.emplace(sourcePath, std::move(path)).first->second;
+}
+
+} // namespace
 
 void HitFlash::On(SpriteRenderer& target) {
     Transform& at = target.GetTransform();
@@ -36,8 +57,7 @@ void HitFlash::Begin(SpriteRenderer& target) {
     if (!overlay || !source) return;
     if (source != source_) { // a new look: find its silhouette once
         source_ = source;
-        std::string path = target.SpritePath() + "_flash";
-        overlay->SetSprite(SpriteLibrary::Get().Contains(path) ? std::move(path) : std::string());
+        overlay->SetSprite(SilhouetteOf(target.SpritePath()));
     }
     if (!overlay->GetSprite()) return;
     overlay->sortingOrder = target.sortingOrder; // made after the segment: draws just over it

@@ -17,8 +17,16 @@
 
 namespace zc {
 
+namespace {
+
+std::string HeroAnimationOf(int hero, const char* suffix) {
+    return "player" + std::to_string(hero + 1) + suffix;
+}
+
+} // namespace
+
 std::string BulletCountUI::HeroAnimation(const char* suffix) const {
-    return "player" + std::to_string(GetModel<GameModel>().HeroIndex.Value() + 1) + suffix;
+    return HeroAnimationOf(GetModel<GameModel>().HeroIndex.Value(), suffix);
 }
 
 void BulletCountUI::Awake() {
@@ -65,10 +73,11 @@ void BulletCountUI::OnHp(float value) {
             feedback::HeroHurt();
             if (SkeletonAnimation* rig = tamselSG.Get()) {
                 auto hit = rig->State().SetAnimation(0, HeroAnimation("hit"), false);
-                std::string idle = HeroAnimation();
+                const int hero = GetModel<GameModel>().HeroIndex.Value();
                 if (hit)
-                    hit->SetOnComplete([rigRef = ComponentRef<SkeletonAnimation>(rig), idle](TrackEntry&) {
-                        if (SkeletonAnimation* r = rigRef.Get()) r->State().SetAnimation(0, idle, true);
+                    hit->SetOnComplete([rigRef = ComponentRef<SkeletonAnimation>(rig), hero](TrackEntry&) {
+                        if (SkeletonAnimation* r = rigRef.Get())
+                            r->State().SetAnimation(0, HeroAnimationOf(hero, ""), true);
                     });
             }
         } else if (Animator* heal = tamselRecoverHpAni.Get()) {

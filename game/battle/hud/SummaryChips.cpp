@@ -34,7 +34,7 @@ void SummaryChips::Lay(const std::string& text) {
         Text* caption = chip->GetComponentInChildren<Text>(true);
         auto* rect = chip->GetComponent<RectTransform>();
         if (line.empty() || !caption || !rect) continue;
-        caption->SetText(std::string(line));
+        caption->SetText(line);
         rect->sizeDelta.x = caption->PreferredSize().x + 2 * padding;
         rect->SetAnchoredPosition({x, 0});
         x += rect->sizeDelta.x + spacing;

@@ -21,7 +21,7 @@ void WaveCountTip::Init() {
 void WaveCountTip::OnShow() {
     if (Text* label = WaveText.Get()) {
         std::string pattern = GetModel<ConfigModel>().GetLangs(WaveTextId).value_or("");
-        label->text = TextFormat(pattern, {GetModel<FightModel>().NowWave.Value()});
+        TextFormatInto(label->text, pattern, {GetModel<FightModel>().NowWave.Value()}); // the kept buffer
     }
     if (RectTransform* banner = targetImage.Get())
         TweenAnchorPosY(*banner, targetImagePos.y, 1).SetLoops(2, LoopType::Yoyo).OnComplete([] {

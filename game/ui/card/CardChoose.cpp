@@ -56,7 +56,7 @@ void CardChoose::DealCards() {
     std::array<const RewardBonusData*, 3> drawn = GetSystem<RewardBonusManager>().GetRandomRewardBonus();
     std::array<WeaponOption*, 3> options = Options();
     for (int k = 0; k < 3; ++k)
-        *options[k] = RandomUpgradeWeapon(*drawn[k]);
+        RollOption(*drawn[k], *options[k]);
     std::array<CardItem*, 3> cards = Cards();
     feedback::CardDealt();
     for (int k = 0; k < 3; ++k) {
@@ -70,14 +70,28 @@ void CardChoose::DealCards() {
 }
 
 WeaponOption CardChoose::RandomUpgradeWeapon(const RewardBonusData& entry) {
-    std::function<void(int)> apply = entry.UAction;
+    WeaponOption option;
+    RollOption(entry, option);
+    return option;
+}
+
+void CardChoose::RollOption(const RewardBonusData& entry, WeaponOption& out) {
+    // Written over the kept option and its buffers; the action names the table's entry (the
+    // bonus table outlives every deal) rather than copying its function.
+    const std::function<void(int)>* apply = &entry.UAction;
+    out.Icon.assign(entry.Ico);
+    out.TypeName.assign(entry.TypeName);
     if (entry.Values.empty()) {
-        return {entry.Ico, "buff_bg3", entry.TypeName, entry.Content, [apply] { apply(0); }};
+        out.Bg.assign("buff_bg3");
+        out.content.assign(entry.Content);
+        out.action = [apply] { (*apply)(0); };
+        return;
     }
     int tier = FakeRandom(entry.Values);
     int value = entry.Values[tier];
-    return {entry.Ico, TextFormat("buff_bg{0}", {tier}), entry.TypeName, TextFormat(entry.Content, {value}),
-            [apply, value] { apply(value); }};
+    TextFormatInto(out.Bg, "buff_bg{0}", {tier});
+    TextFormatInto(out.content, entry.Content, {value});
+    out.action = [apply, value] { (*apply)(value); };
 }
 
 int CardChoose::FakeRandom(const std::vector<int>& values) {

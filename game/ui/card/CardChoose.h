@@ -40,6 +40,8 @@ public:
 
     /// The option for a drawn entry, its value rolled now.
     WeaponOption RandomUpgradeWeapon(const RewardBonusData& entry);
+    /// The same written over out, reusing its buffers.
+    void RollOption(const RewardBonusData& entry, WeaponOption& out);
     /// A tier index into values, by the weights in rasda.
     int FakeRandom(const std::vector<int>& values);
 

@@ -2,6 +2,8 @@
 // choosing goes through the panel's click listener.
 #pragma once
 
+#include <string>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/BasicButton.h"
@@ -20,6 +22,9 @@ public:
     void Init(const WeaponOption& option);
 
     void PlayAudioEffect() override {}
+
+private:
+    std::string bgPath_; // the background's sprite path, built in a kept buffer
 };
 
 } // namespace zc

@@ -65,6 +65,19 @@ TEST_F(HeadState, LoopingAnimationFiresItsEventsAndCompletionEveryLoop) {
     EXPECT_FLOAT_EQ(state.GetCurrent(0)->Time(), 0.125f);
 }
 
+TEST_F(HeadState, EntryCallbackRunsAtEveryLoopAndMayReplaceItself) {
+    state.SetRig(SkeletonLibrary::Get().Load("Spine/Boss1")); // atk: 1 s
+    TrackEntryPtr entry = state.SetAnimation(0, "atk", true);
+    std::vector<std::pair<char, int>> calls;
+    entry->SetOnComplete([&](TrackEntry& done) {
+        calls.push_back({'a', frame});
+        done.SetOnComplete([&](TrackEntry&) { calls.push_back({'b', frame}); });
+    });
+    Frames(25);
+    // The first runs once and hands over; the second stays for every later loop.
+    EXPECT_EQ(calls, (std::vector<std::pair<char, int>>{{'a', 8}, {'b', 16}, {'b', 24}}));
+}
+
 TEST_F(HeadState, OneShotCompletesOnceFiresItsLastKeyAndHoldsTheEnd) {
     auto die = state.SetAnimation(0, "die", false); // event "end" at its duration, 0.6 s
     Frames(4);

@@ -110,6 +110,42 @@ TEST_F(SceneTest, DestroyingParentAndChildInOneFrameInEitherOrder) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "child.OnDestroy"), 2);
 }
 
+TEST_F(SceneTest, ARecycledObjectStartsAfreshAndTheOldHandleStaysDead) {
+    scene.SetRecyclesObjects(true);
+    GameObject& old = scene.CreateGameObject("A name longer than a short string");
+    old.SetTag("Enemy");
+    old.SetLayer(5);
+    old.GetTransform().SetLocalPosition({1, 2, 3});
+    old.GetTransform().SetLocalScale({2, 2, 2});
+    scene.CreateGameObject("Child", &old.GetTransform());
+    old.AddComponent<Probe>(log, "old");
+    old.SetActive(false);
+    GameObjectRef oldRef = old.Ref();
+    GameObject* oldAddress = &old;
+    scene.Destroy(&old);
+    scene.FlushDestroyed();
+
+    // Children end before their parent, so the parent is the newest spare and comes back first.
+    GameObject& reused = scene.CreateGameObject("B");
+    ASSERT_EQ(&reused, oldAddress) << "the destroyed object's memory serves again";
+    EXPECT_FALSE(oldRef.IsAlive());
+    EXPECT_EQ(reused.Name(), "B");
+    EXPECT_EQ(reused.Tag(), "");
+    EXPECT_EQ(reused.Layer(), 0);
+    EXPECT_TRUE(reused.ActiveSelf());
+    EXPECT_TRUE(reused.ActiveInHierarchy());
+    EXPECT_FALSE(reused.IsDestroyed());
+    EXPECT_TRUE(reused.Components().empty());
+    EXPECT_EQ(reused.GetTransform().ChildCount(), 0);
+    EXPECT_EQ(reused.GetTransform().Parent(), nullptr);
+    EXPECT_EQ(reused.GetTransform().LocalPosition(), glm::vec3(0));
+    EXPECT_EQ(reused.GetTransform().LocalScale(), glm::vec3(1));
+    EXPECT_EQ(reused.GetTransform().Position(), glm::vec3(0));
+    EXPECT_EQ(&reused.GetTransform().GetGameObject(), &reused);
+    EXPECT_EQ(scene.Find("B"), &reused);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "old.OnDestroy"), 1) << "its components ended once";
+}
+
 TEST_F(SceneTest, ObjectMovedUnderADestroyedParentIsDestroyedWithIt) {
     GameObject& parent = scene.CreateGameObject("Parent");
     GameObject& moved = scene.CreateGameObject("Moved");
