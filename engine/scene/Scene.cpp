@@ -67,8 +67,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     return object;
 }
 
-void Scene::RegisterComponent(Component& component) {
-    components_.push_back(&component);
+template <class Visit> void Scene::ForEachCallListOf(const Component& component, Visit visit) {
     // Each per-frame call goes only to the classes that override it.
     const std::pair<std::vector<Component*>*, uint8_t> lists[] = {
         {&fixedUpdates_, Component::FixedUpdateHook},
@@ -76,8 +75,13 @@ void Scene::RegisterComponent(Component& component) {
         {&lateUpdates_, Component::LateUpdateHook},
         {&guis_, Component::OnGUIHook}};
     for (auto [list, hook] : lists) {
-        if (component.overrides_ & hook) list->push_back(&component);
+        if (component.overrides_ & hook) visit(*list);
     }
+}
+
+void Scene::RegisterComponent(Component& component) {
+    components_.push_back(&component);
+    ForEachCallListOf(component, [&](std::vector<Component*>& list) { list.push_back(&component); });
     ++componentsVersion_;
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
@@ -180,18 +184,12 @@ void Scene::CallOnEnable(Component& component) {
 }
 
 void Scene::Relist(Component& component) {
-    const std::pair<std::vector<Component*>*, uint8_t> lists[] = {
-        {&fixedUpdates_, Component::FixedUpdateHook},
-        {&updates_, Component::UpdateHook},
-        {&lateUpdates_, Component::LateUpdateHook},
-        {&guis_, Component::OnGUIHook}};
-    for (auto [list, hook] : lists) {
-        if (!(component.overrides_ & hook)) continue;
-        auto at = std::find(list->begin(), list->end(), &component);
-        if (at != list->end()) *at = nullptr; // a call pass may be walking the list: no shifts now
-        list->push_back(&component);
+    ForEachCallListOf(component, [&](std::vector<Component*>& list) {
+        auto at = std::find(list.begin(), list.end(), &component);
+        if (at != list.end()) *at = nullptr; // a call pass may be walking the list: no shifts now
+        list.push_back(&component);
         callListsHaveGaps_ = true;
-    }
+    });
     if (!component.resuming_) pendingStart_.push_back(&component);
     component.started_ = false;
     component.resuming_ = true;

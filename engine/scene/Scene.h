@@ -162,6 +162,8 @@ private:
     std::string ValidateHierarchy() const;
     std::string ValidateComponents() const;
     void RegisterComponent(Component& component);
+    /// Calls visit(list) for each per-frame call list the component's class belongs to.
+    template <class Visit> void ForEachCallListOf(const Component& component, Visit visit);
     void AwakeComponent(Component& component);
     /// Runs OnEnable/OnDisable after an activity change below object.
     void RefreshActivity(GameObject& object);
