@@ -96,6 +96,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool resuming_ = false;      // re-enabled after frame calls: waits in pendingStart_, Start not run again
     bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool removed_ = false;  // taken out of the scene, freed at the next compaction

@@ -99,8 +99,7 @@ GameObject& Scene::CreateGameObject(std::string_view name, Transform* parent) {
     return object;
 }
 
-void Scene::RegisterComponent(Component& component) {
-    components_.push_back(&component);
+template <class Visit> void Scene::ForEachCallListOf(const Component& component, Visit visit) {
     // Each per-frame call goes only to the classes that override it.
     const std::pair<std::vector<Component*>*, uint8_t> lists[] = {
         {&fixedUpdates_, Component::FixedUpdateHook},
@@ -108,8 +107,13 @@ void Scene::RegisterComponent(Component& component) {
         {&lateUpdates_, Component::LateUpdateHook},
         {&guis_, Component::OnGUIHook}};
     for (auto [list, hook] : lists) {
-        if (component.overrides_ & hook) list->push_back(&component);
+        if (component.overrides_ & hook) visit(*list);
     }
+}
+
+void Scene::RegisterComponent(Component& component) {
+    components_.push_back(&component);
+    ForEachCallListOf(component, [&](std::vector<Component*>& list) { list.push_back(&component); });
     ++componentsVersion_;
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(&component);
@@ -168,8 +172,7 @@ void Scene::RefreshActivity(GameObject& object) {
                 if (!c.awoken_) {
                     AwakeComponent(c);
                 } else if (c.enabled_ && !c.enabledCalled_) {
-                    c.enabledCalled_ = true;
-                    c.OnEnable();
+                    CallOnEnable(c);
                 }
             } else {
                 StopCoroutinesOf(c);
@@ -196,12 +199,33 @@ void Scene::ComponentEnabledChanged(Component& component) {
     if (!component.awoken_ || component.destroyed_) return;
     if (component.IsActiveAndEnabled() && !component.started_) startsReady_ = true;
     if (component.IsActiveAndEnabled() && !component.enabledCalled_) {
-        component.enabledCalled_ = true;
-        component.OnEnable();
+        CallOnEnable(component);
     } else if (!component.IsActiveAndEnabled() && component.enabledCalled_) {
         component.enabledCalled_ = false;
         component.OnDisable();
     }
+}
+
+void Scene::CallOnEnable(Component& component) {
+    // An object taken again from a pool must play as a newly made one: frame calls in the order
+    // of enabling, not of first creation, and none before the next Starts run. Otherwise a battle
+    // would play differently after the pools had been filled by an earlier one.
+    if (component.started_ || component.resuming_) Relist(component);
+    component.enabledCalled_ = true;
+    component.OnEnable();
+}
+
+void Scene::Relist(Component& component) {
+    ForEachCallListOf(component, [&](std::vector<Component*>& list) {
+        auto at = std::find(list.begin(), list.end(), &component);
+        if (at != list.end()) *at = nullptr; // a call pass may be walking the list: no shifts now
+        list.push_back(&component);
+        callListsHaveGaps_ = true;
+    });
+    if (!component.resuming_) pendingStart_.push_back(&component);
+    component.started_ = false;
+    component.resuming_ = true;
+    startsReady_ = true;
 }
 
 void Scene::Destroy(GameObject* object) {
@@ -310,11 +334,16 @@ void Scene::FlushDestroyed() {
         flushComponents_.swap(components);
     }
     ReleaseRemoved();
+    if (callListsHaveGaps_) { // no call pass runs now: the lists may close up
+        for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_})
+            std::erase(*list, nullptr);
+        callListsHaveGaps_ = false;
+    }
 }
 
 void Scene::ReleaseRemoved() {
     if (deadObjects_.empty() && deadComponents_.empty()) return;
-    auto removed = [](Component* c) { return c->removed_; };
+    auto removed = [](Component* c) { return c && c->removed_; };
     std::erase_if(components_, removed);
     ++componentsVersion_;
     for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_, &pendingStart_})
@@ -385,7 +414,10 @@ void Scene::RunPendingStarts() {
                 continue;
             }
             c->started_ = true;
-            c->Start();
+            if (c->resuming_)
+                c->resuming_ = false; // its Start ran in its first life
+            else
+                c->Start();
         }
         startPass_.clear();
     }
@@ -401,7 +433,7 @@ bool Scene::TakesFrameCalls(const Component& c, bool startedOnly) {
 void Scene::RunCalls(const std::vector<Component*>& list, void (Component::*call)(), bool startedOnly) {
     for (size_t i = 0; i < list.size(); ++i) { // index loop: a call may add components
         Component* c = list[i];
-        if (TakesFrameCalls(*c, startedOnly)) (c->*call)();
+        if (c && TakesFrameCalls(*c, startedOnly)) (c->*call)();
     }
 }
 

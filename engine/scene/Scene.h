@@ -166,12 +166,19 @@ private:
     std::string ValidateHierarchy() const;
     std::string ValidateComponents() const;
     void RegisterComponent(Component& component);
+    /// Calls visit(list) for each per-frame call list the component's class belongs to.
+    template <class Visit> void ForEachCallListOf(const Component& component, Visit visit);
     void AwakeComponent(Component& component);
     /// Runs OnEnable/OnDisable after an activity change below object.
     void RefreshActivity(GameObject& object);
     /// Keeps roots_ after the object gained or lost its parent.
     void RootChanged(GameObject& object);
     void ComponentEnabledChanged(Component& component);
+    /// Runs OnEnable; a component that has had frame calls goes back in line as a new one would.
+    void CallOnEnable(Component& component);
+    /// Moves a re-enabled component to the end of its per-frame lists; its calls resume once the
+    /// next pending Starts run.
+    void Relist(Component& component);
     static bool TakesFrameCalls(const Component& component, bool startedOnly);
     /// One per-frame call over its list.
     void RunCalls(const std::vector<Component*>& list, void (Component::*call)(), bool startedOnly);
@@ -197,8 +204,10 @@ private:
     std::vector<GameObject*> roots_; // creation order
     std::vector<Component*> components_;
     uint64_t componentsVersion_ = 1;
-    // The components whose class overrides each per-frame call, in creation order.
+    // The components whose class overrides each per-frame call, in the order they were created
+    // or last enabled; a re-enabled component leaves a null behind until the end of the frame.
     std::vector<Component*> fixedUpdates_, updates_, lateUpdates_, guis_;
+    bool callListsHaveGaps_ = false;
     std::vector<Component*> pendingStart_; // awoken, not started, in the order they start
     std::vector<Component*> startPass_;    // RunPendingStarts' buffer for the pass it runs
     bool startsReady_ = false;             // a waiting Start may now be able to run

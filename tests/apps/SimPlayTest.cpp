@@ -48,9 +48,9 @@ template <class Run> auto WithGame(uint64_t seed, Run run) {
     return outcome;
 }
 
-/// Ten seconds of the second level, whose stream feeds the weapons from the start, then the bot
-/// gives up and closes the outcome panels.
-constexpr PlayDef ShortBattle{.level = 1, .frameLimit = 600, .seed = 7};
+/// The whole second level, won in about a minute and a half: long enough for the pools to fill and
+/// be drawn on again many times.
+constexpr PlayDef WholeBattle{.level = 1, .seed = 7};
 
 TEST(SimPlay, EntersTheBattleWithItsOwnPanelOnTop) {
     WithGame(1, [](GameApp& app) {
@@ -60,19 +60,19 @@ TEST(SimPlay, EntersTheBattleWithItsOwnPanelOnTop) {
     });
 }
 
-// The second battle in the same game is the first one again: nothing of the first is left over.
+// The second battle in the same game is the first one again, to the last frame: nothing of the first
+// is left over, not even in the pools it filled.
 TEST(SimPlay, BattlesInARowPlayAlikeAndEndAtTheMainMenu) {
     WithGame(1, [](GameApp& app) {
         nlohmann::json first;
         for (int battle = 0; battle < 2; ++battle) {
-            nlohmann::json outcome = PlayBattle(app, ShortBattle);
+            nlohmann::json outcome = PlayBattle(app, WholeBattle);
             if (battle == 0) first = outcome;
             EXPECT_EQ(outcome, first);
             EXPECT_EQ(Context::Interface().GetSystem<UISystem>().StackNames().back(), "MainMenu");
             EXPECT_EQ(Context::Interface().GetModel<FightModel>().LevelGameObject.Value().Get(), nullptr);
         }
-        EXPECT_EQ(first["result"], "timeout");
-        EXPECT_GT(first["shots"].get<int>(), 0);
+        EXPECT_EQ(first["result"], "win");
         EXPECT_GT(first["cards"].get<int>(), 0) << "a tapped card closes the card panel";
         return 0;
     });

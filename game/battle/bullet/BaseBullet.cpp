@@ -21,10 +21,11 @@ void BaseBullet::Init(GameObject* newTarget) {
     targetBody = body;
     targetLife = body ? body->Life() : 0;
     targetInPlayAt = NotSeen;
+    OpenCol = !newTarget;
     if (newTarget) vec3 = newTarget->GetTransform().Position();
 }
 
-BaseBullet::Flight BaseBullet::Fly(bool& openCol) {
+BaseBullet::Flight BaseBullet::Fly() {
     Transform& t = GetTransform();
     float step = Speed * Time::DeltaTime();
     GameObject* aim = target.Get();
@@ -36,7 +37,7 @@ BaseBullet::Flight BaseBullet::Fly(bool& openCol) {
             targetInPlayAt = Body::Retirements();
         }
     }
-    openCol = !aim;
+    OpenCol = !aim;
     glm::vec3 goal = aim ? aim->GetTransform().Position() : vec3;
     // Measured from the stepped point: below its pool's identity group the projectile now stands exactly
     // there.

@@ -16,6 +16,9 @@ class BaseBullet : public BaseController {
 public:
     GameObjectRef target;
     glm::vec3 vec3{0, 0, 0}; ///< the target's position at the moment of firing
+    /// The target is gone. Init sets it afresh, so a projectile taken again from its pool cannot
+    /// act on a contact before its first flight with what it knew in its last use.
+    bool OpenCol = false;
 
     /// Called by the weapon right after taking the projectile from the pool.
     virtual void Init(GameObject* newTarget);
@@ -30,8 +33,8 @@ protected:
 
     enum class Flight { Flying, ReachedPoint, ReachedTarget };
     /// One frame of homing at 5 units/s: toward the target, or toward vec3 once it is gone
-    /// (openCol tells which). Distances are 3D.
-    Flight Fly(bool& openCol);
+    /// (OpenCol tells which). Distances are 3D.
+    Flight Fly();
 };
 
 } // namespace zc

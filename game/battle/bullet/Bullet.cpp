@@ -8,7 +8,7 @@
 namespace zc {
 
 void Bullet::Update() {
-    switch (Fly(OpenCol)) {
+    switch (Fly()) {
     case Flight::ReachedPoint:
         GetGameObject().SetActive(false);
         MissBody(GetTransform().Position());

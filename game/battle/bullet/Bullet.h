@@ -8,8 +8,6 @@ namespace zc {
 
 class Bullet : public BaseBullet {
 public:
-    bool OpenCol = false; ///< the target is gone
-
     void Harm();
     /// The shot missed: the spent unit goes back to BulletCount.
     void MissBody(glm::vec3 pos);

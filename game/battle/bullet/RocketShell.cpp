@@ -7,7 +7,7 @@
 namespace zc {
 
 void RocketShell::Update() {
-    if (Fly(OpenCol) != Flight::Flying) Harm();
+    if (Fly() != Flight::Flying) Harm();
 }
 
 void RocketShell::Harm() {

@@ -10,8 +10,6 @@ namespace zc {
 
 class RocketShell : public BaseBullet {
 public:
-    bool OpenCol = false; ///< the target is gone
-
     /// Bursts: an explosion from the pool here, and the shell is freed. No refund.
     void Harm();
     /// An explosion-kind object named `name` from the pool.

@@ -240,6 +240,41 @@ TEST_F(SceneTest, FrameCallsReachOnlyTheClassesThatHaveThemInCreationOrder) {
                         "d.LateUpdate", "e.LateUpdate"}));
 }
 
+// Switches its object's pooled partner on in its Update.
+struct Reviver : Component {
+    GameObject* pooled = nullptr;
+    void Update() override {
+        if (pooled && !pooled->ActiveSelf()) pooled->SetActive(true);
+    }
+};
+
+// An object taken again from a pool takes its frame calls as a newly made one would: after the
+// components made since its last use, and not in the frame it comes back in (whatever its old
+// place), without a second Start. Otherwise a battle plays differently once the pools are full.
+TEST_F(SceneTest, AReenabledComponentTakesItsTurnAsANewOneWould) {
+    Reviver& reviver = scene.CreateGameObject("Reviver").AddComponent<Reviver>();
+    GameObject& pooled = scene.CreateGameObject("Pooled");
+    pooled.AddComponent<Probe>(log, "pooled");
+    RunFrames(1);
+    pooled.SetActive(false);
+    scene.CreateGameObject("Later").AddComponent<Probe>(log, "later");
+    RunFrames(1);
+    log.clear();
+    pooled.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"pooled.OnEnable", "later.Update", "pooled.Update", "later.LateUpdate",
+                        "pooled.LateUpdate"}));
+
+    pooled.SetActive(false);
+    reviver.pooled = &pooled; // listed before it: switches it on in the middle of the Update pass
+    log.clear();
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"pooled.OnEnable", "later.Update", "later.LateUpdate"}));
+    log.clear();
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"later.Update", "pooled.Update", "later.LateUpdate", "pooled.LateUpdate"}));
+}
+
 TEST_F(SceneTest, WaitingComponentsStartWhenTheyBecomeReadyInTheOrderTheyWoke) {
     // Pooled objects wake and go inactive before their first frame, then wait any number of frames.
     GameObject& pool = scene.CreateGameObject("Pool");

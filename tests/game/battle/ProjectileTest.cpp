@@ -96,6 +96,25 @@ TEST_F(ProjectileTest, RocketShellWithoutTargetBurstsAtTheFirstTriggerOnItsWay) 
     EXPECT_FLOAT_EQ(blocker.currentHealth, 100 - 2 * Damage());
 }
 
+// Taken again from its pool, a shell whose last target was lost starts out with its new target in
+// hand: a segment it overlaps before its first flight is no reason to burst there.
+TEST_F(ProjectileTest, RocketShellFiredAgainAfterLosingItsTargetHomesOnTheNewOne) {
+    Body& lost = StandingBody({0, 5, 0}, 100);
+    RocketShell& shell = Fire<RocketShell>("RocketShell", {0, 0, 0}, &lost.GetGameObject());
+    scene->Destroy(&lost.GetGameObject());
+    ASSERT_TRUE(RunUntil([&] { return !shell.GetGameObject().ActiveSelf(); }, 200));
+    for (GameObject* boom : Active("Boom"))
+        boom->SetActive(false);
+    StandingBody({-6, 0, 0}, 100); // where the shell is fired from
+    Body& target = StandingBody({-6, 6, 0}, 100);
+    RocketShell& again = Fire<RocketShell>("RocketShell", {-6, 0, 0}, &target.GetGameObject());
+    ASSERT_EQ(&again, &shell);
+    ASSERT_TRUE(RunUntil([&] { return !again.GetGameObject().ActiveSelf(); }, 200));
+    auto booms = Active("Boom");
+    ASSERT_EQ(booms.size(), 1u);
+    EXPECT_LT(glm::distance(booms[0]->GetTransform().Position(), glm::vec3(-6, 6, 0)), 0.1f);
+}
+
 TEST_F(ProjectileTest, ExplosionStrikesThreeBodiesAndIgnoresTheHead) {
     Spawn("Prefab/Enemy/Head", {0, 0, 0}); // nearest, but has no Body
     std::vector<Body*> bodies;
