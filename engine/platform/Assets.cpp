@@ -8,8 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <mutex>
 #include <sstream>
 
 namespace zc::Assets {
@@ -21,16 +19,6 @@ namespace {
 std::string& RootSlot() {
     static std::string root = "assets";
     return root;
-}
-
-struct OfferedImages {
-    std::mutex mutex;
-    std::map<std::string, DecodedImage, std::less<>> byPath;
-};
-
-OfferedImages& Offered() {
-    static OfferedImages offered;
-    return offered;
 }
 
 fs::path FullPath(std::string_view relativePath) {
@@ -104,20 +92,6 @@ std::vector<std::string> ListFolder(std::string_view relativeFolder) {
     }
     std::sort(out.begin(), out.end());
     return out;
-}
-
-void OfferDecodedImage(std::string relativePath, DecodedImage image) {
-    std::lock_guard lock(Offered().mutex);
-    Offered().byPath.insert_or_assign(std::move(relativePath), std::move(image));
-}
-
-std::optional<DecodedImage> TakeDecodedImage(std::string_view relativePath) {
-    std::lock_guard lock(Offered().mutex);
-    auto found = Offered().byPath.find(relativePath);
-    if (found == Offered().byPath.end()) return std::nullopt;
-    DecodedImage image = std::move(found->second);
-    Offered().byPath.erase(found);
-    return image;
 }
 
 } // namespace zc::Assets

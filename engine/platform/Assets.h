@@ -4,7 +4,6 @@
 // lookups try the extensions the caller names.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,16 +30,5 @@ std::optional<std::string> ReadJson(std::string_view resourcePath, std::string* 
 
 /// Relative paths (with extension) of the files directly in a folder below the root, sorted by name.
 std::vector<std::string> ListFolder(std::string_view relativeFolder);
-
-/// An image file's pixels decoded by the platform instead of the engine (the browser decodes the
-/// first screen's images off its main thread): RGBA rows top first, alpha not premultiplied.
-struct DecodedImage {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
-};
-/// Keeps the pixels of the image file at relativePath until a texture takes them. Any thread.
-void OfferDecodedImage(std::string relativePath, DecodedImage image);
-/// The pixels offered for the file, handed over once; none when nobody offered them. Any thread.
-std::optional<DecodedImage> TakeDecodedImage(std::string_view relativePath);
 
 } // namespace zc::Assets

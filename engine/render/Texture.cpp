@@ -22,17 +22,10 @@ int RowsBeforeRepeatedTail(const std::vector<uint8_t>& rgba, int width, int heig
     return rows;
 }
 
-/// The file's pixels (RGBA rows top first), or the reason they cannot be had: the platform's own
-/// decode when it offered one, else the file's. Safe on any thread.
+/// The file's pixels (RGBA rows top first), or the reason they cannot be had. Touches no shared
+/// state: safe on any thread.
 bool DecodeFile(const std::string& file, std::vector<uint8_t>& pixels, int& width, int& height,
                 std::string& error) {
-    if (std::optional<Assets::DecodedImage> decoded = Assets::TakeDecodedImage(file)) {
-        width = decoded->width;
-        height = decoded->height;
-        pixels = std::move(decoded->rgba);
-        PremultiplyRgba(pixels.data(), pixels.data(), pixels.size() / 4);
-        return true;
-    }
     auto bytes = Assets::ReadFile(file, &error);
     if (!bytes) return false;
     int n = 0;

@@ -273,9 +273,6 @@ async function run(url) {
     } else {
       await page.waitForFunction(() => window.zindlecrawl.ready(), null, { timeout: 30000 });
       check('main menu interactive', true, `${await sinceNavigation(page)} ms after navigation`);
-      const decoded = await page.evaluate(() => Module.zcImages && Module.zcImages.arrived);
-      check('the main menu\'s three atlases were decoded by the browser, not in the game\'s thread',
-        decoded === 3, `${decoded} taken from the page's decoders`);
       const png = await page.screenshot({ path: path.join(artifacts, 'main-menu.png') });
       const colours = await colourStats(page, png);
       check('the main menu is drawn in the art\'s bright colours', colours.colours >= 4 && colours.top < 0.9

@@ -1,6 +1,5 @@
-// Textures: file pixels decoded on demand (here, on a worker or by the platform) and really
-// released after the upload, and only the rows before a repeated tail stored on the device, drawn as the
-// whole image.
+// Textures: file pixels decoded on demand (here or on a worker) and really released after the
+// upload, and only the rows before a repeated tail stored on the device, drawn as the whole image.
 #include "engine/render/Texture.h"
 
 #include <filesystem>
@@ -63,21 +62,6 @@ TEST(Texture, ADecodeLeftToAnotherThreadGivesTheSamePixelsWhoeverRunsIt) {
         texture.deviceId = 0;
         EXPECT_TRUE(texture.DecodeJob()); // released after an upload: decodes again
     }
-    Assets::SetRoot(previousRoot);
-}
-
-TEST(Texture, PixelsThePlatformDecodedAreTakenOnceInsteadOfTheFiles) {
-    std::string previousRoot = Assets::Root();
-    Assets::SetRoot(ZC_TEST_ASSETS_DIR);
-    // As the browser's decoder hands them over: straight alpha, here half-transparent red and green.
-    Assets::OfferDecodedImage("Atlas/battle.png",
-                              {.width = 2, .height = 1, .rgba = {255, 0, 0, 128, 0, 255, 0, 255}});
-    Texture offered = Texture::FromFile("Atlas/battle.png", 1024, 1024);
-    EXPECT_EQ(offered.Pixels(), (std::vector<uint8_t>{128, 0, 0, 128, 0, 255, 0, 255}));
-    EXPECT_EQ(offered.Width(), 2);
-    // Taken once: the next texture of the file decodes the file.
-    Texture after = Texture::FromFile("Atlas/battle.png", 1024, 1024);
-    EXPECT_EQ(after.Pixels().size(), size_t(1024) * 1024 * 4);
     Assets::SetRoot(previousRoot);
 }
 
