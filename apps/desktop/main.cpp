@@ -1,6 +1,7 @@
 // zindlecrawl: the game in a desktop window.
 #include <chrono>
 #include <cstdio>
+#include <future>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -44,23 +45,31 @@ bool Screenshot(GameApp& app, const AppOptions& options, const std::string& path
 }
 
 int Run(const AppOptions& options) {
-    std::string error;
     // Decoding needs no window: the first screen's images decode side by side while the window and
     // its GL context are made, the rest once that screen shows; uploads stay on this thread.
     Assets::SetRoot(AssetsDirOf(options));
     SpriteLibrary::Get().DecodeInBackground(FirstScreenImages);
-    SdlPlatform platform;
-    SdlPlatformOptions window;
-    if (options.windowWidth > 0) window = {.width = options.windowWidth, .height = options.windowHeight};
-    if (!platform.Open(window, &error)) {
-        std::fprintf(stderr, "zindlecrawl: cannot open a window: %s\n", error.c_str());
-        return 1;
-    }
+    // Nor do the scene, the saves and the configuration: they are built on a worker meanwhile. The
+    // window and its context stay on this thread, and nothing here touches the scene until the
+    // worker is done.
     AppOptions run = options;
     if (run.prefsDir.empty()) run.prefsDir = SdlPlatform::SavesFolder();
     GameApp app;
-    if (!app.Start(run, false, error)) {
-        std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());
+    std::string startError;
+    std::future<bool> started = std::async(
+        std::launch::async, [&app, &run, &startError] { return app.Start(run, false, startError); });
+    SdlPlatform platform;
+    SdlPlatformOptions window;
+    if (options.windowWidth > 0) window = {.width = options.windowWidth, .height = options.windowHeight};
+    std::string error;
+    bool opened = platform.Open(window, &error);
+    bool ready = started.get();
+    if (!opened) {
+        std::fprintf(stderr, "zindlecrawl: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    if (!ready) {
+        std::fprintf(stderr, "zindlecrawl: %s\n", startError.c_str());
         return 1;
     }
     if (!app.GetRenderer().AttachGl()) std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");

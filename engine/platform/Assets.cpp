@@ -28,7 +28,8 @@ fs::path FullPath(std::string_view relativePath) {
 } // namespace
 
 void SetRoot(std::string root) {
-    RootSlot() = std::move(root);
+    // Image decoders may be reading the root on other threads: the same root again writes nothing.
+    if (RootSlot() != root) RootSlot() = std::move(root);
 }
 const std::string& Root() {
     return RootSlot();

@@ -12,6 +12,7 @@
 namespace zc::Assets {
 
 /// The folder resource paths are read from (the app's --assets, default the project's assets/).
+/// Set it before other threads read assets; setting the same folder again is safe at any time.
 void SetRoot(std::string root);
 const std::string& Root();
 

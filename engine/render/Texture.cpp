@@ -77,7 +77,8 @@ bool TextureDecode::Take(std::vector<uint8_t>& pixels, int& width, int& height, 
 }
 
 std::shared_ptr<TextureDecode> Texture::DecodeJob() {
-    if (!job_ && !decoded_ && !file_.empty()) job_ = std::make_shared<TextureDecode>(file_);
+    // A texture already on the device has dropped its pixels and needs none until it is released.
+    if (!job_ && !decoded_ && !file_.empty() && !deviceId) job_ = std::make_shared<TextureDecode>(file_);
     return job_;
 }
 

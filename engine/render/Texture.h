@@ -56,7 +56,8 @@ public:
     /// colours come premultiplied by alpha, as the device stores them; pixels made in code as given.
     std::vector<uint8_t>& Pixels();
     /// For a file texture not decoded yet: its decode as a job another thread may run (Run) from now
-    /// on; Pixels runs it here unless it has begun, else waits for it. Null when there is none.
+    /// on; Pixels runs it here unless it has begun, else waits for it. Null when there is none
+    /// (decoded already, or uploaded and not released).
     std::shared_ptr<TextureDecode> DecodeJob();
     /// Marks the pixels changed; the device uploads them again before the next draw.
     void MarkDirty() { MarkRowsDirty(0, height_); }

@@ -57,6 +57,9 @@ TEST(Texture, ADecodeLeftToAnotherThreadGivesTheSamePixelsWhoeverRunsIt) {
         job->Run();                        // after it was taken: nothing
         EXPECT_FALSE(texture.DecodeJob()); // decoded: nothing left to do
         texture.DropFilePixels();
+        texture.deviceId = 1; // uploaded and still on the device: needs no pixels
+        EXPECT_FALSE(texture.DecodeJob());
+        texture.deviceId = 0;
         EXPECT_TRUE(texture.DecodeJob()); // released after an upload: decodes again
     }
     Assets::SetRoot(previousRoot);
