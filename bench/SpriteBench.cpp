@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SpriteBench: no GL renderer\n");
         return 1;
     }
+    renderer.BeforeDrawing(platform.DeferShowing()); // as the game does
     // One world unit is one window pixel, the origin in the bottom-left corner.
     GameObject& cameraObject = scene.CreateGameObject("Camera");
     cameraObject.AddComponent<Camera>().orthographicSize = WindowHeight / 2.0f;

@@ -72,7 +72,10 @@ int Run(const AppOptions& options) {
         std::fprintf(stderr, "zindlecrawl: %s\n", startError.c_str());
         return 1;
     }
-    if (!app.GetRenderer().AttachGl()) std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");
+    if (app.GetRenderer().AttachGl())
+        app.GetRenderer().BeforeDrawing(platform.DeferShowing());
+    else
+        std::fprintf(stderr, "zindlecrawl: no GL renderer; drawing nothing\n");
     app.FollowFocus(platform);
     if (!options.state.empty() && !OpenLayoutState(app, options.state, error)) {
         std::fprintf(stderr, "zindlecrawl: %s\n", error.c_str());

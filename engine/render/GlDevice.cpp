@@ -15,6 +15,12 @@ namespace zc {
 namespace {
 
 constexpr uint32_t MaxQuadsPerDraw = 65536 / 4; // 16-bit indices
+// A big frame is drawn in three slices (more where a third would pass one draw's 16-bit limit), each
+// flushed once drawn: a threaded software rasteriser (llvmpipe) starts on a flushed slice while this
+// thread still sets up the next. Few and large: each flush costs a round of the rasteriser's threads,
+// which on a busy machine may wait long for a core.
+constexpr uint32_t SlicesPerFrame = 3;
+constexpr uint32_t MinQuadsPerSlice = 1024;
 
 // Each vertex names the texture slot it samples; uv rescaling is per slot because the device may
 // store fewer rows of a texture than it has (vertex shaders may index uniform arrays freely).
@@ -285,6 +291,9 @@ void GlDevice::Draw(const QuadBatch& batch, int width, int height, const float c
     for (GLuint attribute = 0; attribute < 4; ++attribute)
         glEnableVertexAttribArray(attribute);
 
+    uint32_t slice =
+        std::clamp((static_cast<uint32_t>(batch.QuadCount()) + SlicesPerFrame - 1) / SlicesPerFrame,
+                   MinQuadsPerSlice, MaxQuadsPerDraw);
     const Program* current = nullptr;
     for (const DrawCommand& command : batch.Commands()) {
         const Program& program = command.textureCount == 1 ? single_ : multi_;
@@ -310,11 +319,13 @@ void GlDevice::Draw(const QuadBatch& batch, int width, int height, const float c
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        for (uint32_t done = 0; done < command.quadCount; done += MaxQuadsPerDraw) {
-            uint32_t count = std::min(MaxQuadsPerDraw, command.quadCount - done);
-            // Attribute pointers start at the chunk's first vertex so indices stay 16-bit.
-            const char* base = reinterpret_cast<const char*>(
-                static_cast<uintptr_t>(command.firstQuad + done) * 4 * sizeof(Vertex));
+        for (uint32_t done = 0; done < command.quadCount;) {
+            uint32_t first = command.firstQuad + done;
+            uint32_t sliceEnd = (first / slice + 1) * slice;
+            uint32_t count = std::min(command.quadCount - done, sliceEnd - first);
+            // Attribute pointers start at the draw's first vertex so indices stay 16-bit.
+            const char* base =
+                reinterpret_cast<const char*>(static_cast<uintptr_t>(first) * 4 * sizeof(Vertex));
             glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
             glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
             glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
@@ -323,10 +334,14 @@ void GlDevice::Draw(const QuadBatch& batch, int width, int height, const float c
                                   base + offsetof(Vertex, slot));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
             ++drawCalls_;
+            done += count;
+            if (first + count == sliceEnd) glFlush();
         }
     }
     glDisable(GL_SCISSOR_TEST);
     glActiveTexture(GL_TEXTURE0);
+    // The rest starts now, while the game goes on with the next frame before this one is shown.
+    glFlush();
 }
 
 bool GlDevice::BeginOffscreen(int width, int height) {

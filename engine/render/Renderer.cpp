@@ -105,7 +105,9 @@ void Renderer::Draw(int width, int height) {
 void Renderer::OnRender(Scene& scene) {
     if (device_ || drawListWithoutGl_) {
         BuildFrame(scene);
-        if (device_) Draw(Screen::Width(), Screen::Height());
+        if (!device_) return;
+        if (beforeDrawing_) beforeDrawing_();
+        Draw(Screen::Width(), Screen::Height());
         return;
     }
     // Nothing is drawn: only the objects that listen need their bounds, in the order the

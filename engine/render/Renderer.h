@@ -8,6 +8,7 @@
 // drawable was in the camera's view last frame and is not any more.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     /// Uses the GL context current on this thread from now on; false (null path kept) when it is unusable.
     bool AttachGl();
     bool HasGl() const { return device_ != nullptr; }
+
+    /// Called in every frame just before its first GL command (the desktop shows the previous frame
+    /// there, so that the game work before it overlaps the GPU's); none: nothing.
+    void BeforeDrawing(std::function<void()> call) { beforeDrawing_ = std::move(call); }
 
     /// Passes run in the order added, after the world; the pass must outlive its registration.
     void AddPass(RenderPass* pass);
@@ -76,6 +81,7 @@ private:
     void Draw(int width, int height);
 
     std::unique_ptr<GlDevice> device_;
+    std::function<void()> beforeDrawing_;
     std::vector<RenderPass*> passes_;
     QuadBatch batch_;
     DrawOrderList drawables_;                     // enabled drawables

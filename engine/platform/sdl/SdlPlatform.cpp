@@ -137,8 +137,14 @@ void SdlPlatform::Run(FrameFunction frame) {
     FrameSeconds();
     while (PumpEvents()) {
         if (!frame(FrameSeconds())) return;
-        Present();
+        EndFrame();
     }
+    ShowDrawnFrame();
+}
+
+std::function<void()> SdlPlatform::DeferShowing() {
+    deferShowing_ = true;
+    return [this] { ShowDrawnFrame(); };
 }
 
 bool SdlPlatform::PumpEvents() {
@@ -209,10 +215,25 @@ bool SdlPlatform::PumpEvents() {
     return running;
 }
 
-void SdlPlatform::Present() {
-    if (!window_) return;
+void SdlPlatform::ShowDrawnFrame() {
+    if (!frameUnshown_ || !window_) return;
+    frameUnshown_ = false;
     SDL_GL_SwapWindow(window_);
     if (finishFrame_) finishFrame_();
+    ++framesShown_;
+}
+
+void SdlPlatform::EndFrame() {
+    if (!window_) return;
+    if (frameUnshown_) {
+        // Nothing showed the frame before during this one (it drew nothing, or without being told):
+        // the back buffer goes up now, whatever it holds.
+        ShowDrawnFrame();
+    } else {
+        frameUnshown_ = true;
+        // The first frame goes up at once: start-up is over when it shows.
+        if (!deferShowing_ || framesShown_ == 0) ShowDrawnFrame();
+    }
     int fps = Time::TargetFrameRate();
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();

@@ -8,11 +8,13 @@
 //   GameApp app;
 //   app.Start(options, false, error);             // models, scene, audio device, saves
 //   app.GetRenderer().AttachGl();
+//   app.GetRenderer().BeforeDrawing(platform.DeferShowing()); // the next frame's game work overlaps the GPU
 //   platform.OnFocus([&](bool focused) { app.GetScene().BroadcastFocus(focused); });
 //   platform.Run([&](float seconds) { app.Frame(seconds); return true; }); // until the window closes
 //   app.Shutdown();                               // the last save, the audio device closed
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/platform/Platform.h"
@@ -41,6 +43,11 @@ public:
     /// Pumps events, calls frame, shows the frame and waits as the target frame rate asks
     /// (Time::TargetFrameRate, -1: no wait), until frame returns false or the window is closed.
     void Run(FrameFunction frame) override;
+    /// From the second frame on, Run leaves each frame it has drawn unshown until the function returned
+    /// is called (or the loop ends). The renderer calls it just before it draws the next frame: the
+    /// next frame's game work and draw list then run while the GPU still draws this one, which a
+    /// software rasteriser does on its own threads. Each frame is still shown once, in order.
+    std::function<void()> DeferShowing();
     void Close() override;
 
     bool IsOpen() const override { return window_ != nullptr; }
@@ -52,8 +59,10 @@ public:
 private:
     /// Feeds pending events to the engine; false once quitting was asked for.
     bool PumpEvents();
-    /// Shows the frame, then waits for the frame-rate cap.
-    void Present();
+    /// Shows the frame or leaves it for the next one's draw, then waits for the frame-rate cap.
+    void EndFrame();
+    /// Swaps in the frame drawn last, if one waits.
+    void ShowDrawnFrame();
     /// Real seconds since the previous call (the first call answers 0).
     float FrameSeconds();
     void UpdateDrawableSize();
@@ -67,6 +76,9 @@ private:
     unsigned long long lastFrameTicks_ = 0;
     unsigned long long nextFrameTicks_ = 0;
     void (*finishFrame_)() = nullptr; // glFinish, under the offscreen driver only
+    bool deferShowing_ = false;
+    bool frameUnshown_ = false; // drawn into the back buffer, not yet swapped in
+    unsigned long long framesShown_ = 0;
 };
 
 } // namespace zc

@@ -162,5 +162,35 @@ TEST(GlDevice, TranslucentTexelsAndTintsBlendOverWhatIsBelow) {
     }
 }
 
+TEST(GlDevice, AFrameDrawnInSlicesKeepsEveryQuadInOrder) {
+    std::string reason;
+    if (!test::OffscreenGl(&reason)) GTEST_SKIP() << "no GL context: " << reason;
+    std::unique_ptr<GlDevice> device = GlDevice::Create();
+    ASSERT_TRUE(device);
+    // One pixel per quad over a 64 x 72 target: enough quads to be drawn in slices, a clip change
+    // inside one, and last a quad over the first pixel that must cover the one drawn there first.
+    constexpr int W = 64, H = 72;
+    Texture white = Solid(1, 1, Colors::White);
+    const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    QuadBatch batch;
+    for (int i = 0; i < W * H; ++i) {
+        if (i == 3000) batch.SetClip({0, 0, W, H});
+        glm::vec2 at(i % W, i / W);
+        batch.AddRect(&white, at, at + glm::vec2(1), {0, 1, 1, 0}, PackColor(colours[i % 3]));
+    }
+    batch.AddRect(&white, {0, 0}, {1, 1}, {0, 1, 1, 0}, PackColor(Colors::White));
+    const float black[4] = {0, 0, 0, 1};
+    ASSERT_TRUE(device->BeginOffscreen(W, H));
+    device->Draw(batch, W, H, black);
+    std::vector<uint8_t> image = device->EndOffscreen();
+    for (int i = 1; i < W * H; ++i) {
+        Color actual = test::PixelAt(image, W, i % W, H - 1 - i / W); // rows top first
+        for (int c = 0; c < 3; ++c)
+            ASSERT_NEAR(actual[c], colours[i % 3][c], 0.02f) << "quad " << i << ", channel " << c;
+    }
+    EXPECT_NEAR(test::PixelAt(image, W, 0, H - 1).g, 1.0f, 0.02f) << "the last quad is drawn last";
+    device->Release(white);
+}
+
 } // namespace
 } // namespace zc
