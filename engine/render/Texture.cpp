@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stb/stb_image.h>
 
+#include "engine/core/LargePages.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
 #include "engine/render/Color.h"
@@ -38,6 +39,8 @@ bool DecodeFile(const std::string& file, std::vector<uint8_t>& pixels, int& widt
     // Premultiplied on the way out of the decoder's buffer, on the decoding thread: the upload
     // that follows on the drawing thread is then a plain copy.
     size_t pixelCount = static_cast<size_t>(width) * height;
+    pixels.reserve(pixelCount * 4);
+    AdviseLargePages(pixels.data(), pixels.capacity());
     pixels.resize(pixelCount * 4);
     PremultiplyRgba(data, pixels.data(), pixelCount);
     stbi_image_free(data);
