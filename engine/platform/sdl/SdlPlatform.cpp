@@ -246,6 +246,12 @@ void SdlPlatform::EndFrame() {
     Uint64 period = frequency / static_cast<Uint64>(fps);
     nextFrameTicks_ += period;
     if (nextFrameTicks_ + period < now) nextFrameTicks_ = now;
+    // With time to spare before the next frame, a deferred frame goes up now: held over the wait it
+    // would only show a frame later. Only a frame that uses up its period overlaps with the next.
+    if (now < nextFrameTicks_ && frameUnshown_) {
+        ShowDrawnFrame();
+        now = SDL_GetPerformanceCounter();
+    }
     while (now < nextFrameTicks_) {
         Uint64 remainingMs = (nextFrameTicks_ - now) * 1000 / frequency;
         if (remainingMs > 1) SDL_Delay(static_cast<Uint32>(remainingMs - 1));

@@ -46,7 +46,8 @@ public:
     /// From the second frame on, Run leaves each frame it has drawn unshown until the function returned
     /// is called (or the loop ends). The renderer calls it just before it draws the next frame: the
     /// next frame's game work and draw list then run while the GPU still draws this one, which a
-    /// software rasteriser does on its own threads. Each frame is still shown once, in order.
+    /// software rasteriser does on its own threads. Each frame is still shown once, in order; a frame
+    /// that leaves time before the frame-rate cap's next deadline is shown before the wait instead.
     std::function<void()> DeferShowing();
     void Close() override;
 
