@@ -8,12 +8,9 @@
 
 namespace zc {
 
-namespace {
-constexpr uintptr_t LargePage = uintptr_t(2) << 20;
-}
-
 void AdviseLargePages(void* block, size_t bytes) {
 #if defined(__linux__) && !defined(__EMSCRIPTEN__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t LargePage = uintptr_t(2) << 20;
     uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + LargePage - 1) & ~(LargePage - 1);
     uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(LargePage - 1);
     // Advice only: where it is refused the buffer works as before, page by page.
