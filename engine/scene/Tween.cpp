@@ -357,19 +357,26 @@ TweenManager& Tweens() {
     return Scene::Current()->Tweens();
 }
 
-TweenHandle TweenFloat(float from, float to, float duration, InlineFunction<void(float)> setter) {
+namespace {
+
+/// A custom tween that hands the setter the value between the two ends.
+template <class T> TweenHandle TweenBetween(T from, T to, float duration, InlineFunction<void(T)> setter) {
     return Tweens().Create(duration,
                            [from, to, set = std::move(setter)](float t) { set(from + (to - from) * t); });
+}
+
+} // namespace
+
+TweenHandle TweenFloat(float from, float to, float duration, InlineFunction<void(float)> setter) {
+    return TweenBetween(from, to, duration, std::move(setter));
 }
 
 TweenHandle TweenVec2(glm::vec2 from, glm::vec2 to, float duration, InlineFunction<void(glm::vec2)> setter) {
-    return Tweens().Create(duration,
-                           [from, to, set = std::move(setter)](float t) { set(from + (to - from) * t); });
+    return TweenBetween(from, to, duration, std::move(setter));
 }
 
 TweenHandle TweenVec3(glm::vec3 from, glm::vec3 to, float duration, InlineFunction<void(glm::vec3)> setter) {
-    return Tweens().Create(duration,
-                           [from, to, set = std::move(setter)](float t) { set(from + (to - from) * t); });
+    return TweenBetween(from, to, duration, std::move(setter));
 }
 
 TweenHandle TweenScale(Transform& transform, glm::vec3 to, float duration) {
