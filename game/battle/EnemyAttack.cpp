@@ -1,6 +1,5 @@
 // Attack bar and strike of heads and bosses.
 #include "game/battle/EnemyAttack.h"
-#include "game/battle/feedback/Feedback.h"
 
 #include <algorithm>
 
@@ -8,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/BarCaption.h"
 #include "game/battle/Body.h"
+#include "game/battle/feedback/Feedback.h"
 #include "game/model/FightModel.h"
 #include "game/system/AudioSystem.h"
 #include "game/system/MonsterSystem.h"

@@ -1,6 +1,5 @@
 // Waves, chain movement, bosses and the win.
 #include "game/battle/SplineBlockController.h"
-#include "game/battle/feedback/Feedback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "game/battle/EnemyAttack.h"
 #include "game/battle/MoveTowards.h"
 #include "game/battle/PathFacing.h"
+#include "game/battle/feedback/Feedback.h"
 #include "game/frame/UISystem.h"
 #include "game/model/FightModel.h"
 #include "game/model/GameModel.h"

@@ -1,11 +1,11 @@
 // Explosion: a blast around it when the pool hands it out.
 #include "game/battle/bullet/Boom.h"
-#include "game/battle/feedback/Feedback.h"
 
 #include "engine/physics/PhysicsWorld.h"
 #include "game/battle/RoundHalfEven.h"
 #include "game/battle/bullet/PooledEffect.h"
 #include "game/battle/bullet/Strike.h"
+#include "game/battle/feedback/Feedback.h"
 #include "game/system/AudioSystem.h"
 #include "game/system/PlayerSystem.h"
 

@@ -1,6 +1,5 @@
 // Battle HUD.
 #include "game/battle/hud/BulletCountUI.h"
-#include "game/battle/feedback/Feedback.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/feedback/Feedback.h"
 #include "game/frame/UISystem.h"
 #include "game/model/GameModel.h"
 #include "game/model/InitFightModel.h"

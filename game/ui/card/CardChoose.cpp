@@ -1,11 +1,11 @@
 // The upgrade card panel.
 #include "game/ui/card/CardChoose.h"
-#include "game/battle/feedback/Feedback.h"
 
 #include "engine/core/Input.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Tween.h"
+#include "game/battle/feedback/Feedback.h"
 #include "game/frame/UISystem.h"
 #include "game/model/ConfigModel.h"
 #include "game/model/FightModel.h"

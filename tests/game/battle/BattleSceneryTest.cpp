@@ -15,9 +15,7 @@ class BattleSceneryTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        GameObject& eye = scene->CreateGameObject("Main Camera");
-        eye.SetTag("MainCamera");
-        camera = &eye.AddComponent<Camera>();
+        camera = &AddMainCamera();
     }
     void TearDown() override {
         Screen::SetSize(1080, 1920);

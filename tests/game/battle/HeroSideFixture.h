@@ -21,9 +21,7 @@ protected:
         BattleFixture::SetUp();
         Screen::SetSize(1080, 1920);
         Input::Reset();
-        GameObject& camera = scene->CreateGameObject("Main Camera");
-        camera.SetTag("MainCamera");
-        camera.AddComponent<Camera>();
+        AddMainCamera();
         previousSink_ =
             Log::SetSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
     }
