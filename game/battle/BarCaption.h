@@ -1,4 +1,4 @@
-// Captions of the battle's bars ("37.5/120"): a whole number where the value is whole, else
+// Captions of the hero's health bar ("37.5/120"): a whole number where the value is whole, else
 // one decimal, so the models' exact values never show as float noise ("22.549999").
 #pragma once
 

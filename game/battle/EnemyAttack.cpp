@@ -5,13 +5,13 @@
 
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/Slider.h"
-#include "game/battle/BarCaption.h"
 #include "game/battle/Body.h"
 #include "game/battle/feedback/Feedback.h"
 #include "game/model/FightModel.h"
 #include "game/system/AudioSystem.h"
 #include "game/system/MonsterSystem.h"
 #include "game/system/PlayerSystem.h"
+#include "game/tools/TextFormat.h"
 
 namespace zc {
 
@@ -46,7 +46,8 @@ void EnemyAttack::ShowBar(float value, float max) {
     }
     TextRenderer* caption = hp_text.Get();
     if (!caption || (caption == shownOn_ && value == shownValue_ && max == shownMax_)) return;
-    caption->SetText(BarCaption(value, max));
+    // The exact strength or health in plain decimals ("37.25/120"), not a rounded figure.
+    caption->SetText(TextFormat("{0}/{1}", {value, max}));
     shownOn_ = caption;
     shownValue_ = value;
     shownMax_ = max;

@@ -50,12 +50,12 @@ TEST_F(EnemyAttackTest, BarsShowChainStrengthOrBossHealth) {
     EnemyAttack& head = Attacker("Prefab/Enemy/Head");
     EnemyAttack& boss = Attacker("Prefab/Enemy/Boss3");
     boss.GetComponent<Body>()->Init(Monsters().HpBoss() / 2, [] {});
-    Fight().EnemyAtk.Set(37.5f);
+    Fight().EnemyAtk.Set(37.25f);
     Fight().EnemyAtkMax.Set(120);
     Frames(1);
-    EXPECT_FLOAT_EQ(head.Hp->Value(), 37.5f);
+    EXPECT_FLOAT_EQ(head.Hp->Value(), 37.25f);
     EXPECT_FLOAT_EQ(head.Hp->maxValue, 120);
-    EXPECT_EQ(head.hp_text->style.text, "37.5/120");
+    EXPECT_EQ(head.hp_text->style.text, "37.25/120");
     EXPECT_FLOAT_EQ(boss.Hp->NormalizedValue(), 0.5f);
     EXPECT_FLOAT_EQ(boss.Hp->maxValue, Monsters().HpBoss());
 }
