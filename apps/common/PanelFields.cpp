@@ -17,11 +17,8 @@ namespace {
 /// Template names directly under Prefab/UI, sorted.
 std::vector<std::string> PanelTemplateNames() {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(Assets::Root()) / "Prefab/UI", ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            names.push_back(entry.path().stem().string());
+    for (const std::filesystem::path file : Assets::ListFolder("Prefab/UI")) {
+        if (file.extension() == ".json") names.push_back(file.stem().string());
     }
     std::sort(names.begin(), names.end());
     return names;

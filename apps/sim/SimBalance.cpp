@@ -307,28 +307,14 @@ int RunBalance(int argc, char** argv) {
     BalanceDef def;
     std::string error;
     AppOptions options;
-    if (!ParseBalanceArgs(std::vector<std::string>(argv + std::min(argc, 2), argv + argc), def, error)) {
-        std::fprintf(stderr, "zindlecrawl-sim balance: %s\n", error.c_str());
-        return 2;
-    }
-    if (!ParsePassedOn(argv[0], def.passOn, options, error)) {
-        std::fprintf(stderr, "zindlecrawl-sim balance: %s\n", error.c_str());
-        return 2;
-    }
+    if (!ParseBalanceArgs(std::vector<std::string>(argv + std::min(argc, 2), argv + argc), def, error))
+        return Fail("balance", error, 2);
+    if (!ParsePassedOn(argv[0], def.passOn, options, error)) return Fail("balance", error, 2);
     std::vector<BalanceRow> rows;
-    if (def.jobs > 1 && def.shard < 0) {
-        if (!PlayInChildren(def, rows, error)) {
-            std::fprintf(stderr, "zindlecrawl-sim balance: %s\n", error.c_str());
-            return 1;
-        }
-    } else if (!PlayBalanceGrid(def, options, rows, error)) {
-        std::fprintf(stderr, "zindlecrawl-sim balance: %s\n", error.c_str());
-        return 1;
-    }
-    if (!WriteOutputs(def, rows, error)) {
-        std::fprintf(stderr, "zindlecrawl-sim balance: %s\n", error.c_str());
-        return 1;
-    }
+    bool played = def.jobs > 1 && def.shard < 0 ? PlayInChildren(def, rows, error)
+                                                : PlayBalanceGrid(def, options, rows, error);
+    if (!played) return Fail("balance", error, 1);
+    if (!WriteOutputs(def, rows, error)) return Fail("balance", error, 1);
     return 0;
 }
 

@@ -353,35 +353,21 @@ int RunCampaign(int argc, char** argv) {
     CampaignArgs args;
     std::string error;
     AppOptions options;
-    if (!ParseCampaignArgs(std::vector<std::string>(argv + std::min(argc, 2), argv + argc), args, error)) {
-        std::fprintf(stderr, "zindlecrawl-sim campaign: %s\n", error.c_str());
-        return 2;
-    }
-    if (!ParsePassedOn(argv[0], args.passOn, options, error)) {
-        std::fprintf(stderr, "zindlecrawl-sim campaign: %s\n", error.c_str());
-        return 2;
-    }
+    if (!ParseCampaignArgs(std::vector<std::string>(argv + std::min(argc, 2), argv + argc), args, error))
+        return Fail("campaign", error, 2);
+    if (!ParsePassedOn(argv[0], args.passOn, options, error)) return Fail("campaign", error, 2);
     std::vector<CampaignRun> runs;
     if (args.seeds > 0) {
-        if (!PlayInChildren(args, runs, error)) {
-            std::fprintf(stderr, "zindlecrawl-sim campaign: %s\n", error.c_str());
-            return 1;
-        }
+        if (!PlayInChildren(args, runs, error)) return Fail("campaign", error, 1);
         std::cout << CampaignTable(runs);
     } else {
         args.def.profile = args.profiles.front();
         CampaignRun run;
-        if (!PlayCampaign(args.def, options, run, error)) {
-            std::fprintf(stderr, "zindlecrawl-sim campaign: %s\n", error.c_str());
-            return 1;
-        }
+        if (!PlayCampaign(args.def, options, run, error)) return Fail("campaign", error, 1);
         runs.push_back(run);
         std::cout << (args.json ? CampaignJson(run, true).dump() + "\n" : SingleRunTable(run));
     }
-    if (!args.out.empty() && !WriteOutputs(args.out, runs, error)) {
-        std::fprintf(stderr, "zindlecrawl-sim campaign: %s\n", error.c_str());
-        return 1;
-    }
+    if (!args.out.empty() && !WriteOutputs(args.out, runs, error)) return Fail("campaign", error, 1);
     return 0;
 }
 

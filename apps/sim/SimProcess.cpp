@@ -72,6 +72,11 @@ bool OnPath(const std::string& program) {
     return false;
 }
 
+int Fail(const char* command, const std::string& error, int exitCode) {
+    std::fprintf(stderr, "zindlecrawl-sim %s: %s\n", command, error.c_str());
+    return exitCode;
+}
+
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary);
     file << text;

@@ -34,6 +34,10 @@ bool Succeeded(pid_t child);
 /// Whether program is an executable in one of PATH's folders.
 bool OnPath(const std::string& program);
 
+/// Says error on stderr under the sim command's name ("zindlecrawl-sim balance: ...") and gives back
+/// exitCode, for a command's early returns.
+int Fail(const char* command, const std::string& error, int exitCode);
+
 bool WriteFile(const std::filesystem::path& path, const std::string& text);
 bool ReadFile(const std::filesystem::path& path, std::string& text);
 

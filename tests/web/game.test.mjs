@@ -5,7 +5,6 @@
 // and reports load times, frame rates and download size.
 //
 //   node game.test.mjs BUILD_DIR      (scripts/web-test runs it; it serves the build itself)
-import { chromium } from 'playwright-core';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -13,13 +12,13 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { serve } from '../../apps/web/serve.mjs';
+import { phone, withFreshBrowser } from './chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [buildDir = path.join(here, '../../build/web/web')] = process.argv.slice(2);
 const assetsDir = path.join(here, '../../assets');
 const artifacts = path.join(here, 'artifacts');
 const minFps = Number(process.env.ZC_WEB_MIN_FPS || 30);
-const phone = { viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
 
 // Content that other parts of the game bring; until it exists those steps are reported as missing.
 const hasMenu = fs.existsSync(path.join(assetsDir, 'Prefab/UI/MainMenu.json'));
@@ -33,30 +32,12 @@ function check(name, ok, detail = '') {
 }
 function missing(name, why) { results.push(`skip ${name}: ${why}`); }
 
-function chromiumPath() {
-  return execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-}
-
-function launch(userDataDir, device = phone) {
-  const args = ['--headless', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  // Playwright passes the fresh, empty --user-data-dir itself.
-  return chromium.launchPersistentContext(userDataDir, { executablePath: chromiumPath(), args, ...device });
-}
-
-// A browser with a fresh profile of its own for one case; closed and removed afterwards.
-async function withBrowser(device, body) {
-  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zindlecrawl-chromium-'));
-  const context = await launch(userDataDir, device);
-  try {
-    const page = context.pages()[0] || await context.newPage();
+// A browser with a fresh profile of its own for one case, its page's errors collected.
+function withBrowser(device, body) {
+  return withFreshBrowser(device, (context, page) => {
     watchErrors(page, errors);
-    return await body(context, page);
-  } finally {
-    await context.close();
-    fs.rmSync(userDataDir, { recursive: true, force: true });
-  }
+    return body(context, page);
+  });
 }
 
 // Console errors, except reports of templates that are not in assets/ yet (content still being built).

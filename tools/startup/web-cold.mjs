@@ -5,16 +5,8 @@
 //
 //   node tools/startup/web-cold.mjs [--runs 8] [--network] BUILD_DIR [OTHER_BUILD_DIR]
 //   (--network: 1 MB/s with 60 ms latency; playwright-core comes from tests/web: npm ci there)
-import { createRequire } from 'node:module';
-import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { serve } from '../../apps/web/serve.mjs';
-
-const here = path.dirname(fileURLToPath(import.meta.url));
-const { chromium } = createRequire(path.join(here, '../../tests/web/package.json'))('playwright-core');
+import { phone, withFreshBrowser } from '../../tests/web/chromium.mjs';
 
 const args = process.argv.slice(2);
 let runs = 8;
@@ -30,17 +22,8 @@ if (!builds.length || !(runs > 0)) {
   process.exit(2);
 }
 
-const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
-const browserArgs = ['--headless', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-if (process.getuid && process.getuid() === 0) browserArgs.push('--no-sandbox');
-const phone = { viewport: { width: 412, height: 915 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1 };
-
-async function coldLoad(url) {
-  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'zindlecrawl-cold-'));
-  const context = await chromium.launchPersistentContext(userDataDir, { executablePath, args: browserArgs, ...phone });
-  try {
-    const page = context.pages()[0] || await context.newPage();
+function coldLoad(url) {
+  return withFreshBrowser(phone, async (context, page) => {
     if (network) {
       const cdp = await context.newCDPSession(page);
       await cdp.send('Network.enable');
@@ -50,10 +33,7 @@ async function coldLoad(url) {
     await page.waitForFunction(() => window.zindlecrawl && window.zindlecrawl.ready(), null,
       { timeout: 30000, polling: 'raf' });
     return await page.evaluate(() => Math.round(performance.now()));
-  } finally {
-    await context.close();
-    fs.rmSync(userDataDir, { recursive: true, force: true });
-  }
+  });
 }
 
 const servers = await Promise.all(builds.map((root) => serve({ root })));
