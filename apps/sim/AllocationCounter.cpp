@@ -25,6 +25,12 @@
 namespace {
 
 uint64_t allocations = 0; // the game runs on one thread; the sim starts no others
+bool tracing = false;
+
+void Counted() {
+    ++allocations;
+    if (tracing) zc_traced_allocation();
+}
 
 } // namespace
 
@@ -36,8 +42,16 @@ bool Enabled() {
 uint64_t Count() {
     return allocations;
 }
+void SetTracing(bool on) {
+    tracing = on;
+}
 
 } // namespace zc::AllocationCounter
+
+// Kept out of line and not folded away, so a breakpoint on it sees every traced allocation.
+extern "C" __attribute__((noinline)) void zc_traced_allocation() {
+    asm volatile("");
+}
 
 #if ZC_COUNT_ALLOCATIONS
 
@@ -50,23 +64,23 @@ void* __libc_memalign(size_t alignment, size_t size);
 void __libc_free(void* p);
 
 void* malloc(size_t size) noexcept {
-    ++allocations;
+    Counted();
     return __libc_malloc(size);
 }
 
 void* calloc(size_t count, size_t size) noexcept {
-    ++allocations;
+    Counted();
     return __libc_calloc(count, size);
 }
 
 // A resize may move the block, so it counts as an allocation; realloc(p, 0) only frees.
 void* realloc(void* p, size_t size) noexcept {
-    if (size > 0) ++allocations;
+    if (size > 0) Counted();
     return __libc_realloc(p, size);
 }
 
 void* memalign(size_t alignment, size_t size) noexcept {
-    ++allocations;
+    Counted();
     return __libc_memalign(alignment, size);
 }
 

@@ -88,10 +88,12 @@ nlohmann::json BenchBattle(GameApp& app, int level, int frames) {
         fight.Hp = 1e9f; // the hero stays alive so every frame is a full battle frame
         TakeOfferedCard(1.0f);
         uint64_t allocationsBefore = AllocationCounter::Count();
+        AllocationCounter::SetTracing(i >= frames / 2); // the steady half, if the battle lasts
         auto start = std::chrono::steady_clock::now();
         app.Frame(frameTime);
         costs.ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        AllocationCounter::SetTracing(false);
         costs.allocations.push_back(AllocationCounter::Count() - allocationsBefore);
         shots += std::max(0, lastBullets - fight.BulletCount.Value());
         lastBullets = fight.BulletCount.Value();
