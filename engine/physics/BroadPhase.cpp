@@ -36,6 +36,20 @@ uint64_t BroadPhase::Key(int32_t x, int32_t y) {
     return (uint64_t(uint32_t(x)) << 32) | uint32_t(y);
 }
 
+void BroadPhase::Reserve(size_t proxies) {
+    constexpr size_t CellsPerProxy = 4; // a shape about the cell size straddles up to four
+    const size_t entries = CellsPerProxy * proxies;
+    bounds_.reserve(proxies);
+    placement_.reserve(proxies);
+    ranges_.reserve(proxies);
+    visitedAt_.reserve(proxies);
+    oversized_.reserve(proxies);
+    entries_.reserve(entries);
+    cellOf_.reserve(entries);
+    cells_.reserve(entries);
+    if (cellIndex_.Room() < entries) cellIndex_.Reset(entries);
+}
+
 void BroadPhase::Build(std::vector<Aabb2D>& bounds) {
     bounds_.swap(bounds);
     const size_t count = bounds_.size();

@@ -20,6 +20,8 @@ public:
     /// Replaces the contents; proxy ids are indices into bounds. Non-finite bounds are left out.
     /// Takes the bounds over and hands back the previous ones' storage (contents unspecified).
     void Build(std::vector<Aabb2D>& bounds);
+    /// Makes room for this many proxies (each in a few cells), so that builds up to it allocate nothing.
+    void Reserve(size_t proxies);
     /// Every proxy whose bounds overlap box, each once.
     void Query(const Aabb2D& box, std::vector<uint32_t>& out);
     /// Every proxy whose bounds the segment from origin along the unit direction may cross, each once.

@@ -42,6 +42,25 @@ PhysicsWorld* PhysicsWorldOf(const Component& component) {
 
 PhysicsWorld::PhysicsWorld(PhysicsWorldDef def) : grid_(def.cellSize) {}
 
+void PhysicsWorld::Reserve(size_t colliders) {
+    // A collider touches a few others at a time: room for four contacts each, and more for the
+    // pairs that ended but stay in the table until it fills up.
+    const size_t contacts = 4 * colliders;
+    proxies_.reserve(colliders);
+    swept_.reserve(colliders);
+    freeSlots_.reserve(colliders);
+    releasedSlots_.reserve(colliders);
+    bounds_.reserve(colliders);
+    candidates_.reserve(colliders);
+    found_.reserve(colliders);
+    for (std::vector<Touching>* pairs : {&scratch_.touching, &scratch_.begun, &lastTouching_})
+        pairs->reserve(contacts);
+    started_.reserve(contacts);
+    if (contacts_.Room() < 2 * contacts) RebuildContacts(2 * contacts);
+    grid_.Reserve(colliders);
+    gridBuilt_ = false; // the grid's cell table was emptied
+}
+
 // Registry ------------------------------------------------------------------------------------------------
 
 void PhysicsWorld::Add(Collider2D& collider) {
@@ -240,10 +259,7 @@ void PhysicsWorld::UpdateContacts() {
     // rebuilt from the last step's pairs alone.
     constexpr uint32_t StepLimit = 1u << 30;
     if (contactStep_ >= StepLimit || contacts_.Size() + current.size() > contacts_.Room()) {
-        contacts_.Reset(2 * (lastTouching_.size() + current.size()) + 64);
-        contactStep_ = 0;
-        for (const Touching& pair : lastTouching_)
-            contacts_.Exchange(pair.key, contactStep_);
+        RebuildContacts(2 * (lastTouching_.size() + current.size()) + 64);
     }
     const uint32_t step = ++contactStep_;
     std::vector<Touching>& begun = scratch_.begun;
@@ -257,6 +273,13 @@ void PhysicsWorld::UpdateContacts() {
     for (const Touching& pair : begun) {
         started_.push_back({pair.key, proxies_[pair.low].collider, proxies_[pair.high].collider});
     }
+}
+
+void PhysicsWorld::RebuildContacts(size_t room) {
+    contacts_.Reset(room);
+    contactStep_ = 0;
+    for (const Touching& pair : lastTouching_)
+        contacts_.Exchange(pair.key, contactStep_);
 }
 
 void PhysicsWorld::Dispatch(const std::vector<Started>& started) {

@@ -63,6 +63,9 @@ public:
     /// the frame's first query, or of the last collider enabled or disabled); call this after moving
     /// objects when a query in the same frame must see the move.
     void SyncTransforms();
+    /// Makes room for this many colliders in play at once, their contacts and the query grid over
+    /// them, so that steps and queries allocate nothing until play goes beyond it.
+    void Reserve(size_t colliders);
     /// Pairs overlapping at the last step.
     size_t ContactCount() const { return lastTouching_.size(); }
 
@@ -132,6 +135,8 @@ private:
     void PrepareQuery();
     /// Finds this step's contacts; the ones that began are left in started_.
     void UpdateContacts();
+    /// Empties the pair table with room for at least `room` pairs and puts the last step's pairs back.
+    void RebuildContacts(size_t room);
     void Dispatch(const std::vector<Started>& started);
 
     BroadPhase grid_; // for queries only, built by the first one after a read

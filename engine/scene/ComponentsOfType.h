@@ -26,6 +26,9 @@ public:
         return all_;
     }
 
+    /// Makes room for this many, so that collecting up to it allocates nothing.
+    void Reserve(size_t count) { all_.reserve(count); }
+
 private:
     std::vector<T*> all_;
     const Scene* scene_ = nullptr;

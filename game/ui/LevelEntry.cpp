@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/LateAssets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -18,6 +19,16 @@ namespace zc {
 
 namespace {
 
+/// Colliders in play at once that the physics makes room for: the busiest battles reach some 150.
+constexpr size_t BattleColliders = 256;
+
+/// Everything a battle grows to, made before its first wave rather than while it plays.
+void WarmUp(Context& context) {
+    context.GetSystem<ObjectPool>().WarmUpTexts();
+    if (PhysicsWorld* world = Scene::Current() ? Scene::Current()->GetSystem<PhysicsWorld>() : nullptr)
+        world->Reserve(BattleColliders);
+}
+
 void EnterNow() {
     Context& context = Context::Interface();
     GameModel& game = context.GetModel<GameModel>();
@@ -25,7 +36,7 @@ void EnterNow() {
     context.GetSystem<UISystem>().PopAll();
     context.GetSystem<AudioSystem>().ChangeBGM("FightMusic");
     context.GetSystem<UISystem>().PushMe("GamingSetting", 0);
-    context.GetSystem<ObjectPool>().WarmUpTexts(); // before the first hit, not during the battle
+    WarmUp(context);
     GameObject* level = Instantiate("Prefab/Word/Level" + std::to_string(game.NowLevelIndex.Value()));
     context.GetModel<FightModel>().LevelGameObject = level ? level->Ref() : GameObjectRef();
 }

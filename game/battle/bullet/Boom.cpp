@@ -13,7 +13,13 @@ namespace zc {
 
 namespace {
 constexpr int MaxStruck = 3;
+/// Room for the colliders one blast meets (a dozen at most in the busiest battles).
+constexpr size_t ReservedColliders = 32;
 } // namespace
+
+Boom::Boom() {
+    struck_.reserve(ReservedColliders);
+}
 
 void Boom::OnEnable() {
     ReplayEffect(GetGameObject());

@@ -17,6 +17,7 @@ public:
     float radius = 5;       ///< world units
     int32_t layerMask = -1; ///< layers it hits
 
+    Boom();
     void OnEnable() override;
 
 private:

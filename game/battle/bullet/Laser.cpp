@@ -12,7 +12,14 @@ namespace zc {
 namespace {
 constexpr int MaxStruck = 5;
 constexpr float Reach = 100;
+/// Room for the colliders one ray crosses (ten at most in the busiest battles).
+constexpr size_t ReservedHits = 32;
 } // namespace
+
+Laser::Laser() {
+    rayHits_.reserve(ReservedHits);
+    hit_.reserve(ReservedHits);
+}
 
 void Laser::OnEnable() {
     ReplayEffect(GetGameObject());

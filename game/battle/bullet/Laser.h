@@ -17,6 +17,7 @@ class Laser : public PooledEffectEnd<BaseBullet> {
 public:
     int32_t layerMask = -1; ///< layers its ray hits
 
+    Laser();
     void OnEnable() override;
 
 private:

@@ -18,6 +18,9 @@
 namespace zc {
 namespace {
 
+/// Room for the segments in play at once (a dozen in the busiest battles): a search allocates nothing.
+constexpr size_t ReservedTargets = 64;
+
 struct KindInfo {
     float coolDown;
     const char* projectile;
@@ -82,7 +85,10 @@ bool BaseWeapon::TargetAlive() const {
 void BaseWeapon::FindTarget() {
     // Refilled in place (a search runs every frame without a target): the living active bodies
     // in spawn order, which is creation order with a pooled segment's respawn counted as a creation.
-    if (!targetSBC) targetSBC.emplace();
+    if (!targetSBC) {
+        targetSBC.emplace().reserve(ReservedTargets);
+        bodies_.Reserve(ReservedTargets);
+    }
     std::vector<ComponentRef<Body>>& living = *targetSBC;
     living.clear();
     for (Body* body : bodies_.In(GetGameObject().GetScene())) {

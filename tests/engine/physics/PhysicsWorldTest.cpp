@@ -317,6 +317,21 @@ TEST(PhysicsWorld, KeptOverlapVectorIsRefilled) {
     EXPECT_TRUE(kept.empty());
 }
 
+TEST(PhysicsWorld, MakingRoomMidPlayKeepsContactsAndQueries) {
+    Stage stage;
+    auto& gateLog = stage.Box("Gate", {0, 0}, {2, 2}).AddComponent<TriggerLog>();
+    stage.Circle("Drop", {0, 0}, 0.25f, Body::Kinematic);
+    stage.Step(2);
+    EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 1)), (NameList{"Gate", "Drop"})); // grid built
+
+    stage.world.Reserve(1000);
+    EXPECT_EQ(Names(stage.world.OverlapCircleAll({0, 0}, 1)), (NameList{"Gate", "Drop"}));
+    ASSERT_EQ(stage.world.RaycastAll({-5, 0}, {1, 0}, 10).size(), 2u);
+    stage.Step(2);
+    EXPECT_EQ(gateLog.entered, NameList{"Drop"}); // still the one overlap, not a new one
+    EXPECT_EQ(stage.world.ContactCount(), 1u);
+}
+
 TEST(PhysicsWorld, ShapesFollowRotationAndScale) {
     Stage stage;
     // A long box turned upright.
