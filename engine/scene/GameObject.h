@@ -140,6 +140,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyed_ = false;
+    bool madeAhead_ = false; // built inactive for a pool, not active since (Scene::MarkMadeAhead)
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Unregister> onDestroy_;

@@ -160,6 +160,7 @@ void Scene::RefreshActivity(GameObject& object) {
     bool changed = active != object.activeInHierarchy_;
     object.activeInHierarchy_ = active;
     if (changed && active) {
+        if (object.madeAhead_) TakeNewTurn(object);
         for (const auto& c : object.components_)
             startsReady_ = startsReady_ || (c->awoken_ && !c->started_);
     }
@@ -226,6 +227,26 @@ void Scene::Relist(Component& component) {
     component.started_ = false;
     component.resuming_ = true;
     startsReady_ = true;
+}
+
+void Scene::TakeNewTurn(GameObject& object) {
+    object.madeAhead_ = false;
+    auto below = [&object](const Component* c) {
+        for (const Transform* t = &c->gameObject_->transform_; t; t = t->Parent()) {
+            if (t == &object.transform_) return true;
+        }
+        return false;
+    };
+    for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_}) {
+        const size_t count = list->size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = (*list)[i];
+            if (!c || !below(c)) continue;
+            (*list)[i] = nullptr; // a call pass may be walking the list: no shifts now
+            list->push_back(c);
+            callListsHaveGaps_ = true;
+        }
+    }
 }
 
 void Scene::Destroy(GameObject* object) {

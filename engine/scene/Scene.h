@@ -115,6 +115,11 @@ public:
     /// Calls OnGUI on every active component whose class has one, in creation order.
     void CallOnGUI();
 
+    /// For pools that make objects before they are needed: the object, inactive and never active yet,
+    /// takes at its first activation the frame-call turns an object made at that moment would take
+    /// (its and its descendants' components move to the ends of the call lists, in their order).
+    void MarkMadeAhead(GameObject& object) { object.madeAhead_ = !object.activeInHierarchy_; }
+
     /// While a build is open, added components wait for EndBuild to Awake (templates
     /// bind fields and references first). Builds nest.
     void BeginBuild();
@@ -179,6 +184,8 @@ private:
     /// Moves a re-enabled component to the end of its per-frame lists; its calls resume once the
     /// next pending Starts run.
     void Relist(Component& component);
+    /// Moves the call-list entries of the object's and its descendants' components to the ends.
+    void TakeNewTurn(GameObject& object);
     static bool TakesFrameCalls(const Component& component, bool startedOnly);
     /// One per-frame call over its list.
     void RunCalls(const std::vector<Component*>& list, void (Component::*call)(), bool startedOnly);

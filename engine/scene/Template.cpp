@@ -495,6 +495,19 @@ GameObject* Instantiate(std::string_view resourcePath, glm::vec3 position, glm::
     });
 }
 
+GameObject* InstantiateAhead(std::string_view resourcePath, Transform* parent) {
+    Scene* scene = Scene::Current();
+    if (!scene) return Instantiate(resourcePath, parent); // reports the missing scene
+    scene->BeginBuild(); // switched off before the build's end wakes anything
+    GameObject* root = Instantiate(resourcePath, parent);
+    if (root) {
+        root->SetActive(false);
+        scene->MarkMadeAhead(*root);
+    }
+    scene->EndBuild();
+    return root;
+}
+
 std::vector<std::string> ValidateTemplate(std::string_view resourcePath) {
     Problems problems;
     problems.collectAll = true;

@@ -44,6 +44,11 @@ GameObject* Instantiate(std::string_view resourcePath, Transform* parent = nullp
 GameObject* Instantiate(std::string_view resourcePath, glm::vec3 position, glm::quat rotation,
                         Transform* parent = nullptr);
 
+/// Builds the template under parent for a pool, inactive and not woken: its components' Awake and
+/// OnEnable wait for its first activation, which also gives them the frame-call turns of an object
+/// made at that moment (Scene::MarkMadeAhead). Returns the root, or null after logging the problem.
+GameObject* InstantiateAhead(std::string_view resourcePath, Transform* parent);
+
 /// Every problem of a template and of the templates and assets it names (the content check).
 /// Builds it in the current scene (or a scratch one) and leaves nothing behind.
 std::vector<std::string> ValidateTemplate(std::string_view resourcePath);

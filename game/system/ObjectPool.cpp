@@ -158,6 +158,28 @@ void ObjectPool::WarmUpTexts() {
     }
 }
 
+void ObjectPool::MakeAhead(const std::string& path, std::string_view name, Transform* group,
+                           const std::shared_ptr<PoolFreeList>& list, size_t count,
+                           std::vector<GameObjectRef>& all) {
+    while (list->Size() < count) {
+        GameObject* made = InstantiateAhead(path, group);
+        if (!made) return; // a broken template: the battle's requests report it
+        if (!name.empty()) made->SetName(name);
+        Enrol(*made, list);
+        all.push_back(made->Ref());
+    }
+}
+
+void ObjectPool::WarmUp() {
+    WarmUpTexts();
+    for (auto [name, count] : BulletsWarmed) {
+        const std::string kind = name;
+        MakeAhead("Prefab/WeaponBullet/" + kind, kind, Group(kind), ListFor(bulletLists_, kind), count,
+                  BulletPool);
+    }
+    MakeAhead("Prefab/Blood", {}, Group("Blood"), bloodList_, BloodWarmed, BloodPool);
+}
+
 void ObjectPool::GetADText() {
     if (!adFail) {
         GameObject* canvas = Scene::Current() ? Scene::Current()->FindWithTag("UpCanvas_1") : nullptr;

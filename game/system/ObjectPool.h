@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     /// The first object ever added that still exists, active or not.
     GameObject* Oldest() const;
     size_t FreeCount() const { return freeCount_; }
+    /// Objects ever added.
+    size_t Size() const { return objects_.size(); }
 
 private:
     std::vector<GameObjectRef> objects_;
@@ -67,6 +70,13 @@ public:
     /// Texts of each kind made before a battle: a text shows for 0.6 s, and the busiest battles
     /// keep up to 13 of a kind showing at once, so hits rarely build one mid-battle.
     static constexpr size_t TextsWarmedPerKind = 16;
+    /// Projectiles, explosions and drops made before a battle, by pool name: a little over the most
+    /// the busiest battles (every weapon, the fastest fire, the widest stream) keep in play at once.
+    static constexpr std::pair<const char*, size_t> BulletsWarmed[] = {
+        {"Bullet", 48}, {"AdvancedBullet", 96}, {"RocketShell", 10},
+        {"Boom", 4},    {"Laser", 2},           {"Water", 24}};
+    /// Blood effects made before a battle (the busiest keep 7 playing at once).
+    static constexpr size_t BloodWarmed = 8;
 
     /// An active object named `name` carrying a K, at pos with rotation angle: the first free one,
     /// else a new instance of "Prefab/WeaponBullet/<name>". Null only when that template is broken.
@@ -78,9 +88,11 @@ public:
     GameObject* GetBloodObjPool(glm::vec3 pos);
     /// Shows `text` as a floating text of kind textName ("Hp_isCritical", "Hp_notCritical") rising from pos.
     GameObject* GetTmpText(glm::vec3 pos, const std::string& text, const std::string& textName);
-    /// Makes hidden floating texts until each kind has `TextsWarmedPerKind` (a second battle finds them
-    /// made).
-    void WarmUpTexts();
+    /// Before a battle: makes hidden floating texts until each kind has `TextsWarmedPerKind`, and
+    /// projectiles and blood effects, built but not woken, until each pool holds what `BulletsWarmed`
+    /// and `BloodWarmed` ask (a second battle finds them made). A projectile made ahead wakes when
+    /// first handed out and plays as one made then would: the same calls in the same order.
+    void WarmUp();
     /// Shows the "Ad failed to load" notice, restarting its rise when it is already showing.
     void GetADText();
     /// Frees every floating text and every projectile (blood effects are left alone).
@@ -101,6 +113,11 @@ private:
     void ShowText(GameObject& text, glm::vec3 pos, const std::string& label);
     /// A new floating text of the kind, enrolled in its list (active, as `Instantiate` leaves it).
     GameObject* MakeText(const std::string& kind, const std::shared_ptr<PoolFreeList>& list);
+    void WarmUpTexts();
+    /// Builds inactive, unwoken objects of the template (renamed `name` unless empty) into the list
+    /// until it holds `count`, each also listed in `all`.
+    void MakeAhead(const std::string& path, std::string_view name, Transform* group,
+                   const std::shared_ptr<PoolFreeList>& list, size_t count, std::vector<GameObjectRef>& all);
 
     std::unordered_map<std::string, std::shared_ptr<PoolFreeList>> bulletLists_; // by name
     std::unordered_map<std::string, std::shared_ptr<PoolFreeList>> textLists_;   // by kind

@@ -24,7 +24,7 @@ constexpr size_t BattleColliders = 256;
 
 /// Everything a battle grows to, made before its first wave rather than while it plays.
 void WarmUp(Context& context) {
-    context.GetSystem<ObjectPool>().WarmUpTexts();
+    context.GetSystem<ObjectPool>().WarmUp();
     if (PhysicsWorld* world = Scene::Current() ? Scene::Current()->GetSystem<PhysicsWorld>() : nullptr)
         world->Reserve(BattleColliders);
 }

@@ -275,6 +275,48 @@ TEST_F(SceneTest, AReenabledComponentTakesItsTurnAsANewOneWould) {
     EXPECT_EQ(log, (Log{"later.Update", "pooled.Update", "later.LateUpdate", "pooled.LateUpdate"}));
 }
 
+// A pool's object made ahead, inactive, plays from its first activation as one made at that moment:
+// after everything made before, also when it is switched on in the middle of the Update pass. A
+// plain inactive object keeps the turn of its creation.
+TEST_F(SceneTest, AnObjectMadeAheadTakesTheTurnOfOneMadeAtItsFirstActivation) {
+    Reviver& reviver = scene.CreateGameObject("Reviver").AddComponent<Reviver>();
+    auto inactive = [&](const char* name, Transform* parent = nullptr) -> GameObject& {
+        GameObject& object = scene.CreateGameObject(name, parent);
+        object.SetActive(false);
+        object.AddComponent<Probe>(log, name);
+        return object;
+    };
+    GameObject& plain = inactive("plain");
+    GameObject& ahead = inactive("ahead");
+    scene.CreateGameObject("child", &ahead.GetTransform()).AddComponent<Probe>(log, "child");
+    scene.MarkMadeAhead(ahead);
+    GameObject& second = inactive("second");
+    scene.MarkMadeAhead(second);
+    scene.CreateGameObject("later").AddComponent<Probe>(log, "later");
+    RunFrames(1);
+    log.clear();
+
+    plain.SetActive(true);
+    ahead.SetActive(true);
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"plain.Awake", "plain.OnEnable", "ahead.Awake", "ahead.OnEnable", "child.Awake",
+                        "child.OnEnable", "plain.Start", "ahead.Start", "child.Start", "plain.Update",
+                        "later.Update", "ahead.Update", "child.Update", "plain.LateUpdate",
+                        "later.LateUpdate", "ahead.LateUpdate", "child.LateUpdate"}));
+
+    reviver.pooled = &second; // listed before it: switches it on in the middle of the Update pass
+    log.clear();
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"second.Awake", "second.OnEnable", "plain.Update", "later.Update", "ahead.Update",
+                        "child.Update", "plain.LateUpdate", "later.LateUpdate", "ahead.LateUpdate",
+                        "child.LateUpdate"}));
+    log.clear();
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"second.Start", "plain.Update", "later.Update", "ahead.Update", "child.Update",
+                        "second.Update", "plain.LateUpdate", "later.LateUpdate", "ahead.LateUpdate",
+                        "child.LateUpdate", "second.LateUpdate"}));
+}
+
 TEST_F(SceneTest, WaitingComponentsStartWhenTheyBecomeReadyInTheOrderTheyWoke) {
     // Pooled objects wake and go inactive before their first frame, then wait any number of frames.
     GameObject& pool = scene.CreateGameObject("Pool");

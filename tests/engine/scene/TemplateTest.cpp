@@ -37,8 +37,11 @@ struct Recorder : Component {
     int low = 0, high = 0;
 
     // What the references looked like when the component woke.
-    bool boundAtAwake = false;
-    void Awake() override { boundAtAwake = self.IsAlive() || target.IsAlive(); }
+    bool woke = false, boundAtAwake = false;
+    void Awake() override {
+        woke = true;
+        boundAtAwake = self.IsAlive() || target.IsAlive();
+    }
 };
 
 // Stands in for the UI module's layout: the "rect" node key adds one and binds its fields.
@@ -177,6 +180,22 @@ TEST_F(TemplateTest, AwakeRunsAfterBindingAndOnlyOnActiveObjects) {
     EXPECT_TRUE(scene.Find("Panel/Body/Days/Day1")->GetComponent<Recorder>()->boundAtAwake);
     Recorder& hidden = *scene.Find("Panel/Body/Sign")->GetComponent<Recorder>();
     EXPECT_FALSE(hidden.boundAtAwake) << "an inactive object has not woken";
+}
+
+TEST_F(TemplateTest, MadeAheadInstanceWakesAtItsFirstActivation) {
+    GameObject& pool = scene.CreateGameObject("Pool");
+    GameObject* panel = InstantiateAhead("Prefab/Test/Panel", &pool.GetTransform());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetTransform().Parent(), &pool.GetTransform());
+    EXPECT_FALSE(panel->ActiveSelf());
+    Recorder& root = *panel->GetComponent<Recorder>();
+    Recorder& day = *scene.Find("Pool/Panel/Body/Days/Day1")->GetComponent<Recorder>();
+    EXPECT_FALSE(root.woke);
+    panel->SetActive(true);
+    EXPECT_TRUE(root.boundAtAwake);
+    EXPECT_TRUE(day.boundAtAwake);
+    EXPECT_FALSE(scene.Find("Pool/Panel/Body/Sign")->GetComponent<Recorder>()->woke)
+        << "inactive in the template";
 }
 
 TEST_F(TemplateTest, PlacedInstanceUnderAParent) {

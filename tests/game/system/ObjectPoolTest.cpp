@@ -85,7 +85,7 @@ TEST_F(ObjectPoolTest, AboveTheCeilingTheOldestTextOfTheKindIsReused) {
 }
 
 TEST_F(ObjectPoolTest, WarmedTextsAreHiddenTakenFirstAndNotMadeTwice) {
-    Pool().WarmUpTexts();
+    Pool().WarmUp();
     const size_t warmed = 2 * ObjectPool::TextsWarmedPerKind;
     ASSERT_EQ(Pool().Tmp_TextPool.size(), warmed);
     for (const auto& [text, kind] : Pool().Tmp_TextPool)
@@ -96,9 +96,38 @@ TEST_F(ObjectPoolTest, WarmedTextsAreHiddenTakenFirstAndNotMadeTwice) {
     }
     EXPECT_EQ(Text("Hp_isCritical", "7"), firstCritical);
     EXPECT_TRUE(firstCritical->ActiveSelf());
-    Pool().WarmUpTexts(); // the shown one is busy: one more critical text is made, nothing else
+    Pool().WarmUp(); // the shown one is busy: one more critical text is made, nothing else
     EXPECT_EQ(Pool().Tmp_TextPool.size(), warmed + 1);
     EXPECT_EQ(Pool().Tmp_TextPool.back().second, "Hp_isCritical");
+}
+
+TEST_F(ObjectPoolTest, WarmedProjectilesWaitUnwokenAndAreTakenFirstInCreationOrder) {
+    Pool().WarmUp();
+    size_t warmed = 0;
+    for (auto [name, count] : ObjectPool::BulletsWarmed)
+        warmed += count;
+    ASSERT_EQ(Pool().BulletPool.size(), warmed);
+    ASSERT_EQ(Pool().BloodPool.size(), ObjectPool::BloodWarmed);
+    GameObject* firstDrop = nullptr;
+    for (const GameObjectRef& ref : Pool().BulletPool) {
+        GameObject& made = *ref.Get();
+        EXPECT_FALSE(made.ActiveSelf()) << made.Name();
+        if (made.Name() == "Water" && !firstDrop) firstDrop = &made;
+    }
+    ASSERT_NE(firstDrop, nullptr);
+    Water& water = *firstDrop->GetComponent<Water>();
+    EXPECT_FALSE(water.IsActiveAndEnabled());
+
+    EXPECT_EQ(Pool().GetBullet<Water>("Water", {2, 3, 0}, glm::quat(1, 0, 0, 0)), firstDrop);
+    EXPECT_TRUE(water.IsActiveAndEnabled());
+    EXPECT_EQ(firstDrop->GetTransform().Position(), glm::vec3(2, 3, 0));
+    Frames(1);
+    EXPECT_EQ(firstDrop->GetTransform().Parent()->GetGameObject().Name(), "Water");
+    GameObject* blood = Pool().GetBloodObjPool({0, 0, 0});
+    EXPECT_EQ(GameObjectRef(blood), Pool().BloodPool.front());
+    Pool().WarmUp(); // every pool already holds its count, taken ones included
+    EXPECT_EQ(Pool().BulletPool.size(), warmed);
+    EXPECT_EQ(Pool().BloodPool.size(), ObjectPool::BloodWarmed);
 }
 
 TEST_F(ObjectPoolTest, HideAllCreateFreesTextsAndProjectilesButNotBlood) {
