@@ -7,6 +7,7 @@
 #include "engine/platform/LateAssets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "game/battle/feedback/Feedback.h"
 #include "game/frame/Context.h"
 #include "game/frame/UISystem.h"
 #include "game/model/FightModel.h"
@@ -25,6 +26,7 @@ constexpr size_t BattleColliders = 256;
 /// Everything a battle grows to, made before its first wave rather than while it plays.
 void WarmUp(Context& context) {
     context.GetSystem<ObjectPool>().WarmUp();
+    feedback::BattleAhead();
     if (PhysicsWorld* world = Scene::Current() ? Scene::Current()->GetSystem<PhysicsWorld>() : nullptr)
         world->Reserve(BattleColliders);
 }

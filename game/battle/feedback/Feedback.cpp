@@ -5,6 +5,10 @@
 
 namespace zc::feedback {
 
+void BattleAhead() {
+    if (FeedbackDirector* director = FeedbackDirector::Get()) director->WarmUp();
+}
+
 void Hit(Body& body, bool critical) {
     if (FeedbackDirector* director = FeedbackDirector::Get()) director->Hit(body, critical);
 }

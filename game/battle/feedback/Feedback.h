@@ -15,6 +15,8 @@ class RectTransform;
 
 namespace feedback {
 
+/// A battle is about to be built: the effects get ready, so that it plays without making them.
+void BattleAhead();
 /// A segment or boss took a hit (after its number was shown).
 void Hit(Body& body, bool critical);
 /// A body segment died and left its blood effect (the pool's object, or null).

@@ -36,11 +36,29 @@ FeedbackDirector* FeedbackDirector::Get() {
     return current.Get();
 }
 
+void FeedbackDirector::WarmUp() {
+    const std::pair<const std::string*, size_t> warmed[] = {
+        {&spark, 10}, {&criticalSpark, 6}, {&pop, 6}, {&burst, 2}};
+    for (auto [path, count] : warmed) {
+        if (path->empty()) continue;
+        Pool& pool = PoolOf(*path);
+        while (pool.objects.size() < count) {
+            GameObject* made = InstantiateAhead(*path, &GetTransform());
+            if (!made) break; // a broken template: the events report it
+            pool.objects.push_back(made->Ref());
+        }
+    }
+}
+
+FeedbackDirector::Pool& FeedbackDirector::PoolOf(const std::string& path) {
+    auto pool = std::find_if(pools_.begin(), pools_.end(), [&](const Pool& p) { return p.path == path; });
+    return pool != pools_.end() ? *pool : pools_.emplace_back(Pool{path, {}});
+}
+
 GameObject* FeedbackDirector::Take(const std::string& path, glm::vec3 at) {
     if (path.empty()) return nullptr;
-    auto pool = std::find_if(pools_.begin(), pools_.end(), [&](const Pool& p) { return p.path == path; });
-    if (pool == pools_.end()) pool = pools_.insert(pools_.end(), Pool{path, {}});
-    for (const GameObjectRef& ref : pool->objects) {
+    Pool& pool = PoolOf(path);
+    for (const GameObjectRef& ref : pool.objects) {
         GameObject* object = ref.Get();
         if (object && !object->ActiveSelf()) {
             object->GetTransform().SetPosition(at);
@@ -51,7 +69,7 @@ GameObject* FeedbackDirector::Take(const std::string& path, glm::vec3 at) {
     GameObject* made = Instantiate(path, &GetTransform());
     if (!made) return nullptr;
     made->GetTransform().SetPosition(at);
-    pool->objects.push_back(made->Ref());
+    pool.objects.push_back(made->Ref());
     return made;
 }
 

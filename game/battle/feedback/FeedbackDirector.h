@@ -45,6 +45,10 @@ public:
 
     /// The scene's director, made on first use; null without a scene or template.
     static FeedbackDirector* Get();
+    /// Before a battle: fills each effect pool to a little over what the busiest battles keep playing
+    /// at once (10 sparks, 6 critical sparks, 6 pops, 2 bursts), built ahead and not woken until first
+    /// taken. A second battle finds them made.
+    void WarmUp();
 
     void Hit(Body& body, bool critical);
     void Death(Body& body, GameObject* blood);
@@ -69,6 +73,8 @@ private:
     };
     /// A free object of the template (made if none is free), switched on at `at`.
     GameObject* Take(const std::string& path, glm::vec3 at);
+    /// The template's pool, added when missing.
+    Pool& PoolOf(const std::string& path);
     /// The body's drawn sprite (the first sprite below it).
     static SpriteRenderer* LookOf(Body& body);
     /// The kill pop: a copy of the segment's sprite swelling and fading, with a ring in its colour.

@@ -95,6 +95,29 @@ TEST_F(FeedbackTest, AHitFlashesTheSegmentForABlinkAndEffectsAreReused) {
     EXPECT_EQ(EffectObjects(), made);
 }
 
+TEST_F(FeedbackTest, EffectsMadeBeforeTheBattleServeItsEventsAsFreshOnes) {
+    feedback::BattleAhead();
+    const int made = EffectObjects();
+    EXPECT_GT(made, 20);
+    feedback::BattleAhead(); // a second battle finds them made
+    EXPECT_EQ(EffectObjects(), made);
+
+    Fight().AddCrt.Set(0);
+    Body& tough = StandingBody({0, 0, 0}, 1e6f);
+    for (int hit = 0; hit < 4; ++hit)
+        tough.TakeDamage(1);
+    Body& victim = StandingBody({4, 0, 0}, 1);
+    LookOf(victim).SetSprite("Battle/body2");
+    victim.TakeDamage(1);
+    Frames(1);
+    bool popped = false;
+    for (SpriteRenderer* copy : scene->FindObjectsOfType<SpriteRenderer>())
+        popped |= copy->GetGameObject().Name() == "Pop" && copy->SpritePath() == "Battle/body2";
+    EXPECT_TRUE(popped) << "a pop made ahead copies the segment it is taken for";
+    RealFrames(1);
+    EXPECT_EQ(EffectObjects(), made) << "the sparks and the pop came from the pools";
+}
+
 TEST_F(FeedbackTest, ShakeIsCappedDecaysAndMovesOnlyTheDrawnView) {
     CameraShake shake;
     for (int i = 0; i < 10; ++i)
