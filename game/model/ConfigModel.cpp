@@ -46,6 +46,11 @@ void ConfigModel::Load() {
 }
 
 std::optional<std::string> ConfigModel::GetLangs(int id) const {
+    std::optional<std::string_view> text = LangView(id);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+std::optional<std::string_view> ConfigModel::LangView(int id) const {
     if (LangIndex != Chinese && LangIndex != English) return std::nullopt;
     if (id < 0 || id >= LangCount()) return std::nullopt;
     const LangC& texts = LangsData[id].langC;

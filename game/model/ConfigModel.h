@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,8 @@ public:
     /// The text with that id in the current language; none for another language index or an id
     /// outside the table.
     std::optional<std::string> GetLangs(int id) const;
+    /// The same text read in place (it lives as long as the model): for texts shown during a battle.
+    std::optional<std::string_view> LangView(int id) const;
     int LangCount() const { return static_cast<int>(LangsData.size()); }
 
     /// What went wrong loading the files ("JsonData/HeroProperty.json: ..."); none when all loaded.

@@ -18,9 +18,10 @@ void BuffUIShow::Refresh() {
     Text* label = GetComponent<Text>();
     if (!label) return;
     const FightModel& fight = GetModel<FightModel>();
-    std::string pattern = GetModel<ConfigModel>().GetLangs(SummaryText).value_or("");
-    label->text = TextFormat(pattern, {fight.AddAtkSpeed.Value(), fight.AddAtk.Value(), fight.AddCrt.Value(),
-                                       fight.AddCrtDamage.Value()});
+    std::string_view pattern = GetModel<ConfigModel>().LangView(SummaryText).value_or("");
+    TextFormatInto(
+        label->text, pattern,
+        {fight.AddAtkSpeed.Value(), fight.AddAtk.Value(), fight.AddCrt.Value(), fight.AddCrtDamage.Value()});
 }
 
 } // namespace zc

@@ -20,7 +20,7 @@ void WaveCountTip::Init() {
 
 void WaveCountTip::OnShow() {
     if (Text* label = WaveText.Get()) {
-        std::string pattern = GetModel<ConfigModel>().GetLangs(WaveTextId).value_or("");
+        std::string_view pattern = GetModel<ConfigModel>().LangView(WaveTextId).value_or("");
         TextFormatInto(label->text, pattern, {GetModel<FightModel>().NowWave.Value()}); // the kept buffer
     }
     if (RectTransform* banner = targetImage.Get())

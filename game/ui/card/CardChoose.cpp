@@ -155,14 +155,18 @@ void CardChoose::RefreshButtons() {
     const ConfigModel& config = GetModel<ConfigModel>();
     int checkAll = fight.CheckAllCount.Value();
     int refresh = fight.RefreshCount.Value();
-    if (checkAll > 0 && getallText.Get())
-        getallText.Get()->SetText(TextFormat(config.GetLangs(GetAllTextId).value_or(""), {checkAll}));
+    if (checkAll > 0 && getallText.Get()) {
+        TextFormatInto(getAllLabel_, config.LangView(GetAllTextId).value_or(""), {checkAll});
+        getallText.Get()->SetText(getAllLabel_);
+    }
     SetShown(getallBtn.Get(), checkAll > 0);
     SetShown(replaceBtn.Get(), refresh > 0);
     if (refresh <= 3) {
         if (GameObject* mark = replaceBtn_Image.Get()) mark->SetActive(true);
-        if (replaceText.Get())
-            replaceText.Get()->SetText(TextFormat(config.GetLangs(ReplaceTextId).value_or(""), {refresh}));
+        if (replaceText.Get()) {
+            TextFormatInto(replaceLabel_, config.LangView(ReplaceTextId).value_or(""), {refresh});
+            replaceText.Get()->SetText(replaceLabel_);
+        }
     }
 }
 

@@ -60,6 +60,8 @@ private:
     void RefreshButtons();
     std::array<CardItem*, 3> Cards() const;
     std::array<WeaponOption*, 3> Options();
+
+    std::string getAllLabel_, replaceLabel_; // the buttons' texts, written in place each deal
 };
 
 } // namespace zc
