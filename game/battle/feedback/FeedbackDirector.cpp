@@ -48,6 +48,8 @@ void FeedbackDirector::WarmUp() {
             pool.objects.push_back(made->Ref());
         }
     }
+    for (size_t i = flashSpares_.size(); i < FlashesWarmed; ++i)
+        flashSpares_.push_back(HitFlash::MakeSpare(GetTransform()).Ref());
 }
 
 FeedbackDirector::Pool& FeedbackDirector::PoolOf(const std::string& path) {
@@ -93,7 +95,7 @@ void FeedbackDirector::Hit(Body& body, bool critical) {
     if (GameObject* sparkle = Take(critical ? criticalSpark : spark, at))
         sparkle->GetTransform().SetEulerAngles({0, 0, 90 * jitter.Range(0.0f, 1.0f)});
     if (body.type == EnemyType::Normal) {
-        if (SpriteRenderer* look = LookOf(body)) HitFlash::On(*look);
+        if (SpriteRenderer* look = LookOf(body)) HitFlash::On(*look, flashSpares_);
     }
     PlayLimited("Hit_tick", tickInterval, lastTick_);
 }

@@ -46,8 +46,8 @@ public:
     /// The scene's director, made on first use; null without a scene or template.
     static FeedbackDirector* Get();
     /// Before a battle: fills each effect pool to a little over what the busiest battles keep playing
-    /// at once (10 sparks, 6 critical sparks, 6 pops, 2 bursts), built ahead and not woken until first
-    /// taken. A second battle finds them made.
+    /// at once (10 sparks, 6 critical sparks, 6 pops, 2 bursts) and makes spare hit-flash overlays,
+    /// all built ahead and not woken until first taken. A second battle finds them made.
     void WarmUp();
 
     void Hit(Body& body, bool critical);
@@ -82,7 +82,12 @@ private:
     /// A canvas point (origin at the centre) for a world position, through the main camera.
     static glm::vec2 CanvasPointOf(glm::vec3 world);
 
+    /// Hit-flash overlays made before a battle, one for each segment's first hit (segments are
+    /// reused): twice the 17 the busiest battles take.
+    static constexpr size_t FlashesWarmed = 32;
+
     std::vector<Pool> pools_;
+    std::vector<GameObjectRef> flashSpares_; // taken from the back
     CameraShake shake_;
     float vignetteLeft_ = 0;
     float lastTick_ = -1e9f, lastGate_ = -1e9f;

@@ -1,11 +1,9 @@
-// Overlay creation, the silhouette lookup and the fade.
+// Overlays taken or made, the silhouette lookup and the fade.
 #include "game/battle/feedback/HitFlash.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -17,31 +15,55 @@ namespace zc {
 
 namespace {
 
-struct PathHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
-};
+/// The silhouette path of a sprite path ("<path>_flash"), or empty where it has none. Whether a path
+/// has one is looked up once, in a table with room for every look a battle shows (the segments have
+/// five); the answer is built in one kept buffer, valid until the next call.
+std::string_view SilhouetteOf(std::string_view sourcePath) {
+    struct Known {
+        std::string source; // a segment's path fits in the string itself
+        bool flashes;
+    };
+    static std::vector<Known> known = [] {
+        std::vector<Known> table;
+        table.reserve(32);
+        return table;
+    }();
+    static std::string path; // grows once to the longest name
+    path.assign(sourcePath).append("_flash");
+    auto it =
+        std::find_if(known.begin(), known.end(), [&](const Known& k) { return k.source == sourcePath; });
+    if (it == known.end())
+        it = known.insert(known.end(), {std::string(sourcePath), SpriteLibrary::Get().Contains(path)});
+    return it->flashes ? std::string_view(path) : std::string_view();
+}
 
-/// The silhouette of a sprite path ("<path>_flash"), or empty where it has none; looked up once per path.
-const std::string& SilhouetteOf(const std::string& sourcePath) {
-    static std::unordered_map<std::string, std::string, PathHash, std::equal_to<>> silhouettes;
-    if (auto it = silhouettes.find(sourcePath); it != silhouettes.end()) return it->second;
-    std::string path = sourcePath + "_flash";
-    if (!SpriteLibrary::Get().Contains(path)) path.clear();
-    return silhouettes.emplace(sourcePath, std::move(path)).first->second;
+GameObject& MakeOverlay(Scene& scene, Transform& parent, bool ahead) {
+    GameObject& object = scene.CreateGameObject("Flash", &parent);
+    if (ahead) object.SetActive(false);
+    object.AddComponent<SpriteRenderer>();
+    object.AddComponent<HitFlash>();
+    if (ahead) scene.MarkMadeAhead(object);
+    return object;
 }
 
 } // namespace
 
-void HitFlash::On(SpriteRenderer& target) {
+GameObject& HitFlash::MakeSpare(Transform& holder) {
+    return MakeOverlay(holder.GetGameObject().GetScene(), holder, true);
+}
+
+void HitFlash::On(SpriteRenderer& target, std::vector<GameObjectRef>& spares) {
     Transform& at = target.GetTransform();
     Transform* existing = at.Find("Flash");
     HitFlash* flash = existing ? existing->GetGameObject().GetComponent<HitFlash>() : nullptr;
-    if (!flash) {
-        GameObject& object = target.GetGameObject().GetScene().CreateGameObject("Flash", &at);
-        object.AddComponent<SpriteRenderer>();
-        flash = &object.AddComponent<HitFlash>();
+    while (!flash && !spares.empty()) {
+        GameObject* spare = spares.back().Get();
+        spares.pop_back();
+        if (!spare) continue; // destroyed with the scene's objects
+        spare->GetTransform().SetParent(&at, false);
+        flash = spare->GetComponent<HitFlash>();
     }
+    if (!flash) flash = MakeOverlay(target.GetGameObject().GetScene(), at, false).GetComponent<HitFlash>();
     flash->Begin(target);
 }
 

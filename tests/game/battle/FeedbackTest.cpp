@@ -106,6 +106,10 @@ TEST_F(FeedbackTest, EffectsMadeBeforeTheBattleServeItsEventsAsFreshOnes) {
     Body& tough = StandingBody({0, 0, 0}, 1e6f);
     for (int hit = 0; hit < 4; ++hit)
         tough.TakeDamage(1);
+    Transform* flash = LookOf(tough).GetTransform().Find("Flash");
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->GetGameObject().ActiveSelf());
+    EXPECT_EQ(flash->GetGameObject().GetComponent<SpriteRenderer>()->SpritePath(), "Battle/body0_flash");
     Body& victim = StandingBody({4, 0, 0}, 1);
     LookOf(victim).SetSprite("Battle/body2");
     victim.TakeDamage(1);
@@ -115,7 +119,8 @@ TEST_F(FeedbackTest, EffectsMadeBeforeTheBattleServeItsEventsAsFreshOnes) {
         popped |= copy->GetGameObject().Name() == "Pop" && copy->SpritePath() == "Battle/body2";
     EXPECT_TRUE(popped) << "a pop made ahead copies the segment it is taken for";
     RealFrames(1);
-    EXPECT_EQ(EffectObjects(), made) << "the sparks and the pop came from the pools";
+    // Sparks and the pop came from the pools; each struck segment took a spare flash overlay along.
+    EXPECT_EQ(EffectObjects(), made - 2);
 }
 
 TEST_F(FeedbackTest, ShakeIsCappedDecaysAndMovesOnlyTheDrawnView) {
