@@ -9,8 +9,10 @@ void ParticleEndChecker::Awake() {
     ps = GetComponent<ParticleSystem>();
     ParticleSystem* system = ps.Get();
     if (!system) return;
-    system->onStopped = [self = ComponentRef<ParticleEndChecker>(this)] {
-        if (ParticleEndChecker* checker = self.Get()) checker->GetGameObject().SetActive(false);
+    // Only the particle system on this object calls it, so the object is there: a plain pointer keeps
+    // the callback small enough to be stored without a heap block (a pooled effect wakes mid-battle).
+    system->onStopped = [object = &GetGameObject()] {
+        if (object->GetComponent<ParticleEndChecker>()) object->SetActive(false);
     };
 }
 
