@@ -32,6 +32,17 @@ SkeletonAnimation* SkeletonOf(GameObject& object) {
     return object.GetComponentInChildren<SkeletonAnimation>(true);
 }
 
+/// A pooled member's place as a new instance's: the last child of `under`, at its origin, in the
+/// template's rotation, unscaled.
+void PlaceAsNew(GameObject& object, Transform& under, glm::quat rotation) {
+    Transform& t = object.GetTransform();
+    if (t.Parent() != &under) t.SetParent(&under, false);
+    t.SetAsLastSibling();
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalRotation(rotation);
+    t.SetLocalScale({1, 1, 1});
+}
+
 } // namespace
 
 int SplineBlockController::WaveCount(int levelIndex) {
@@ -124,12 +135,14 @@ bool SplineBlockController::SpawnedMemberClear(GameObjectRef member) const {
 GameObject* SplineBlockController::SpawnMember(const std::string& prefab) {
     GameObject* home = parent.Get();
     Transform& under = home ? home->GetTransform() : GetTransform();
-    if (prefab == blockPrefab_Body) {
-        if (GameObject* reused = ReuseBody(under)) return reused;
-    }
+    const bool body = prefab == blockPrefab_Body;
+    if (GameObject* reused = body ? ReuseBody(under) : ReuseLeader(prefab, under)) return reused;
     GameObject* member = Instantiate(prefab, &under);
     if (!member) return nullptr;
-    if (prefab == blockPrefab_Body) bodyRotation_ = member->GetTransform().LocalRotation();
+    if (body)
+        bodyRotation_ = member->GetTransform().LocalRotation();
+    else
+        leaders_.push_back({&prefab, member->Ref(), member->GetTransform().LocalRotation()});
     member->GetTransform().SetLocalPosition({0, 0, 0});
     member->GetTransform().SetLocalScale({1, 1, 1});
     return member;
@@ -148,17 +161,40 @@ GameObject* SplineBlockController::ReuseBody(Transform& under) {
             continue;
         }
         retiredBodies_.erase(it);
-        Transform& t = object->GetTransform();
-        if (t.Parent() != &under) t.SetParent(&under, false);
-        t.SetAsLastSibling(); // where a new instance goes
-        t.SetLocalPosition({0, 0, 0});
-        t.SetLocalRotation(bodyRotation_);
-        t.SetLocalScale({1, 1, 1});
+        PlaceAsNew(*object, under, bodyRotation_);
         body->Respawn();
         object->SetActive(true);
         return object;
     }
     return nullptr;
+}
+
+GameObject* SplineBlockController::ReuseLeader(const std::string& prefab, Transform& under) {
+    for (Leader& leader : leaders_) {
+        GameObject* object = leader.object.Get();
+        // A destroyed leader would still be in the scene in the frame of its retirement.
+        if (!object || leader.retiredFrame < 0 || leader.retiredFrame >= Time::FrameCount() ||
+            *leader.prefab != prefab)
+            continue;
+        leader.retiredFrame = -1;
+        PlaceAsNew(*object, under, leader.rotation);
+        // As a new instance: the rig and its animator from the start, the bar shown, the attack on.
+        if (auto* animator = object->GetComponentInChildren<Animator>(true)) animator->Renew();
+        if (auto* skeleton = SkeletonOf(*object)) skeleton->Renew();
+        if (auto* bar = object->GetComponentInChildren<Slider>(true)) bar->GetGameObject().SetActive(true);
+        if (auto* attack = object->GetComponent<EnemyAttack>()) attack->Renew();
+        object->SetActive(true);
+        return object;
+    }
+    return nullptr;
+}
+
+void SplineBlockController::RetireLeader(GameObject& object) {
+    auto leader = std::find_if(leaders_.begin(), leaders_.end(),
+                               [&object](const Leader& l) { return l.object == object.Ref(); });
+    if (leader == leaders_.end()) return Destroy(&object);
+    object.SetActive(false);
+    leader->retiredFrame = Time::FrameCount();
 }
 
 void SplineBlockController::RetireBody(GameObject& object) {
@@ -324,7 +360,7 @@ void SplineBlockController::DestroyBlock(GameObjectRef obj) {
 void SplineBlockController::SendLoneHeadToDie() {
     GameObject* head = blockOrder.front().Get();
     if (!head) return;
-    Destroy(head->GetComponent<EnemyAttack>());
+    if (auto* attack = head->GetComponent<EnemyAttack>()) attack->SetEnabled(false); // strikes no more
     if (auto* bar = head->GetComponentInChildren<Slider>(true)) bar->GetGameObject().SetActive(false);
     if (auto* animator = head->GetComponentInChildren<Animator>(true)) animator->SetTrigger("die");
 }
@@ -332,7 +368,7 @@ void SplineBlockController::SendLoneHeadToDie() {
 void SplineBlockController::DestroyQC() {
     if (GameObject* head = blockOrder.empty() ? nullptr : blockOrder.front().Get())
         feedback::ChainGone(head->GetTransform().Position());
-    if (!blockOrder.empty()) Destroy(blockOrder.front().Get());
+    if (GameObject* head = blockOrder.empty() ? nullptr : blockOrder.front().Get()) RetireLeader(*head);
     blockOrder.clear();
     UntrackAll();
     ++destroyAll;

@@ -75,6 +75,11 @@ private:
     GameObject* ReuseBody(Transform& under);
     /// Takes a dead body segment out of play and keeps it for a later wave.
     void RetireBody(GameObject& object);
+    /// A head or boss of this template retired before this frame, back in play under `under` as a new
+    /// instance would be; or null.
+    GameObject* ReuseLeader(const std::string& prefab, Transform& under);
+    /// Takes a head or boss whose death has played out of play and keeps it for a later wave of its kind.
+    void RetireLeader(GameObject& object);
     /// A body's destroy action: DestroyBlock(member) while this controller exists.
     std::function<void()> DestroyAction(GameObjectRef member);
     void CreateBoss();
@@ -92,7 +97,16 @@ private:
     void Untrack(GameObjectRef member);
     void UntrackAll();
 
+    /// A head or boss made by this controller, in play or retired, with what a new instance starts from.
+    struct Leader {
+        const std::string* prefab; // blockPrefab_Head or an entry of blockPrefab_Boss
+        GameObjectRef object;
+        glm::quat rotation;    // the template's local rotation
+        int retiredFrame = -1; // in play while -1
+    };
+
     std::vector<GameObjectRef> retiredBodies_;                      // oldest first
+    std::vector<Leader> leaders_;                                   // in the order they were made
     std::vector<decltype(blockDictionary)::node_type> spareBlocks_; // entries of members gone
     glm::quat bodyRotation_{1, 0, 0, 0};                            // a new body segment's local rotation
 };

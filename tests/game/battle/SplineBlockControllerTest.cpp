@@ -1,12 +1,15 @@
 // The chain on its path: waves, spawning, spacing, the end of the path, bosses and the win.
 #include "game/battle/SplineBlockController.h"
 
+#include "engine/anim/AnimatedSet.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SplinePath.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Slider.h"
 #include "game/battle/EnemyAttack.h"
 #include "game/battle/bullet/BaseBullet.h"
 #include "game/battle/bullet/Strike.h"
@@ -123,12 +126,13 @@ TEST_F(ChainTest, LoneHeadDiesWhenSpawningEndsAfterItsLastBody) {
     EXPECT_EQ(chain.blockOrder.size(), 1u);
     GameObjectRef head = chain.LM_Head;
     ASSERT_TRUE(head.IsAlive());
-    EXPECT_EQ(head->GetComponent<EnemyAttack>(), nullptr);
+    EXPECT_FALSE(head->GetComponent<EnemyAttack>()->Enabled());
     ASSERT_TRUE(
         RunUntil([&] { return Fight().NowWave.Value() == 2; }, 200)); // the death animation ran DestroyQC
     EXPECT_EQ(chain.destroyAll, 10);
-    ASSERT_TRUE(RunUntil([&] { return chain.blockOrder.size() == 1; }, 50));
-    EXPECT_NE(chain.LM_Head, head); // wave 2 has begun
+    EXPECT_TRUE(chain.blockOrder.empty());
+    ASSERT_TRUE(RunUntil([&] { return chain.blockOrder.size() == 1; }, 50)); // wave 2 has begun
+    EXPECT_TRUE(chain.LM_Head->GetComponent<EnemyAttack>()->Enabled());
 }
 
 TEST_F(ChainTest, WavesGrowByCountAndTheThirdBringsABoss) {
@@ -207,6 +211,54 @@ TEST_F(ChainTest, ALaterWaveReusesDeadBodiesAsNewOnes) {
     chain.blockOrder[2]->GetComponent<Body>()->TakeDamage(1e9f);
     EXPECT_EQ(chain.destroyAll, before + 1);
     EXPECT_EQ(chain.blockOrder.size(), size_t(chain.blockCount - 1));
+}
+
+TEST_F(ChainTest, ALaterWaveTakesTheDeadHeadBackAsANewOne) {
+    auto& chain = StartLevel(0, 40, 80);
+    SilenceHero();
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain) && T(chain, 0) == 1.0f; }));
+    GameObjectRef head = chain.LM_Head;
+    auto& animator = *head->GetComponent<Animator>();
+    ASSERT_TRUE(RunUntil([&] { return animator.CurrentState() == "atk"; }, 200));
+    animator.SetTrigger("pp"); // left set, with the attack animation half played
+    // The wave dies mid-attack; its head's strikes end with its attack.
+    KillAllBodies();
+    float full = Fight().Hp.Value();
+    BroadcastAnimationEvent(*head.Get(), "strike");
+    EXPECT_EQ(Fight().Hp.Value(), full);
+    ASSERT_TRUE(RunUntil([&] { return Fight().NowWave.Value() == 2; }, 300));
+    EXPECT_FALSE(head->ActiveSelf());
+    // A rig made meanwhile (a weapon picked up, an effect's pool grown) is stepped before a new head's.
+    GameObject& later = scene->CreateGameObject("Later");
+    later.AddComponent<SkeletonAnimation>().skeleton = "Spine/Head";
+
+    ASSERT_TRUE(RunUntil([&] { return chain.blockOrder.size() == 1; }, 50));
+    ASSERT_EQ(chain.LM_Head, head); // the same object, back in play
+    GameObject& back = *head.Get();
+    EXPECT_TRUE(back.ActiveInHierarchy());
+    EXPECT_EQ(back.GetTransform().Parent(), &chain.parent->GetTransform());
+    EXPECT_EQ(back.GetTransform().LocalPosition(), glm::vec3(0));
+    EXPECT_TRUE(back.GetComponentInChildren<Slider>(true)->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(back.GetComponent<EnemyAttack>()->Enabled());
+    EXPECT_FALSE(animator.IsTriggerSet("pp"));
+    auto* rig = back.GetComponentInChildren<SkeletonAnimation>(true);
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "crawl");
+    ASSERT_NE(rig->State().GetCurrent(0), nullptr);
+    EXPECT_EQ(rig->State().GetCurrent(0)->Name(), "crawl");
+    const auto& skeletons = AnimatedSet::Skeletons();
+    auto place = [&](const SkeletonInstance* s) {
+        return std::find_if(skeletons.begin(), skeletons.end(), [s](auto& e) { return e.second == s; });
+    };
+    EXPECT_LT(place(later.GetComponent<SkeletonAnimation>()), place(rig));
+
+    // It crawls to the end and strikes with the new wave's strength, then dies as the first did.
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain) && T(chain, 0) == 1.0f; }));
+    full = Fight().Hp.Value();
+    ASSERT_TRUE(RunUntil([&] { return Fight().Hp.Value() < full; }, 200));
+    EXPECT_FLOAT_EQ(Fight().Hp.Value(), full - std::min(Fight().EnemyAtk.Value(), Player().Hp() / 2));
+    KillAllBodies();
+    EXPECT_TRUE(RunUntil([&] { return Fight().NowWave.Value() == 3; }, 300));
 }
 
 TEST_F(ChainTest, BossAtTheEndStrikesOncePerAttackAnimation) {
