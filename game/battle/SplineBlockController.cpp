@@ -32,6 +32,11 @@ SkeletonAnimation* SkeletonOf(GameObject& object) {
     return object.GetComponentInChildren<SkeletonAnimation>(true);
 }
 
+std::optional<EnemyType> BodyTypeOf(const GameObject& object) {
+    const Body* body = object.GetComponent<Body>();
+    return body ? std::optional(body->type) : std::nullopt;
+}
+
 /// A pooled member's place as a new instance's: the last child of `under`, at its origin, in the
 /// template's rotation, unscaled.
 void PlaceAsNew(GameObject& object, Transform& under, glm::quat rotation) {
@@ -59,10 +64,18 @@ int SplineBlockController::TotalEnemies(int waves, int countPerWave) {
 void SplineBlockController::Start() {
     waveCount = WaveCount(GetModel<GameModel>().NowLevelIndex.Value());
     all = TotalEnemies(waveCount, GetSystem<MonsterSystem>().Count());
-    // Room for the longest wave, and both path curves built now rather than under the first member.
+    // Room for the longest wave (its path entries made now, as spares, with placeholder keys), for the
+    // heads and bosses kept (two of a kind at most: one retired in this frame is not taken back in it),
+    // and both path curves built now rather than under the first member.
     const size_t longestWave = static_cast<size_t>(GetSystem<MonsterSystem>().Count() * (waveCount - 1) + 10);
     blockDictionary.reserve(longestWave);
     spareBlocks_.reserve(longestWave);
+    for (uint32_t i = 0; i < longestWave; ++i)
+        blockDictionary.emplace(GameObjectRef(ObjectId{i, 0}), MovingBlock{});
+    UntrackAll();
+    blockOrder.reserve(longestWave);
+    retiredBodies_.reserve(longestWave);
+    leaders_.reserve(2 * (1 + blockPrefab_Boss.size()));
     for (const ComponentRef<SplinePath>& path : {spline, spline_Boss})
         if (const SplinePath* p = path.Get()) p->WorldSpline();
     // Every kind of member parsed before the first wave, not under the frame that first makes one.
@@ -142,7 +155,8 @@ GameObject* SplineBlockController::SpawnMember(const std::string& prefab) {
     if (body)
         bodyRotation_ = member->GetTransform().LocalRotation();
     else
-        leaders_.push_back({&prefab, member->Ref(), member->GetTransform().LocalRotation()});
+        leaders_.push_back(
+            {&prefab, member->Ref(), member->GetTransform().LocalRotation(), BodyTypeOf(*member)});
     member->GetTransform().SetLocalPosition({0, 0, 0});
     member->GetTransform().SetLocalScale({1, 1, 1});
     return member;
@@ -183,6 +197,7 @@ GameObject* SplineBlockController::ReuseLeader(const std::string& prefab, Transf
         if (auto* skeleton = SkeletonOf(*object)) skeleton->Renew();
         if (auto* bar = object->GetComponentInChildren<Slider>(true)) bar->GetGameObject().SetActive(true);
         if (auto* attack = object->GetComponent<EnemyAttack>()) attack->Renew();
+        if (leader.body && !object->GetComponent<Body>()) object->AddComponent<Body>().type = *leader.body;
         object->SetActive(true);
         return object;
     }
@@ -194,6 +209,8 @@ void SplineBlockController::RetireLeader(GameObject& object) {
                                [&object](const Leader& l) { return l.object == object.Ref(); });
     if (leader == leaders_.end()) return Destroy(&object);
     object.SetActive(false);
+    // Handles to it read null from the next frame, as to a destroyed one; this one comes alive then.
+    leader->object = object.GetScene().Reissue(object);
     leader->retiredFrame = Time::FrameCount();
 }
 
@@ -343,14 +360,14 @@ void SplineBlockController::DestroyBlock(GameObjectRef obj) {
     }
     boss.reset();
     if (auto* bar = object->GetComponentInChildren<Slider>(true)) bar->GetGameObject().SetActive(false);
-    Destroy(object->GetComponent<Body>());
-    Destroy(object->GetComponent<EnemyAttack>());
+    Destroy(object->GetComponent<Body>()); // projectiles on their way find nothing to hit
+    if (auto* attack = object->GetComponent<EnemyAttack>()) attack->SetEnabled(false);
     auto finish = [self = ComponentRef<SplineBlockController>(this), obj] {
         auto* controller = self.Get();
         if (!controller) return;
         controller->ExitGame();
         controller->isplayAni = false;
-        Destroy(obj.Get());
+        if (GameObject* dead = obj.Get()) controller->RetireLeader(*dead);
     };
     SkeletonAnimation* skeleton = SkeletonOf(*object);
     if (!skeleton) return finish();

@@ -12,6 +12,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/battle/EnemyType.h"
 #include "game/frame/BaseController.h"
 
 namespace zc {
@@ -101,8 +102,9 @@ private:
     struct Leader {
         const std::string* prefab; // blockPrefab_Head or an entry of blockPrefab_Boss
         GameObjectRef object;
-        glm::quat rotation;    // the template's local rotation
-        int retiredFrame = -1; // in play while -1
+        glm::quat rotation;            // the template's local rotation
+        std::optional<EnemyType> body; // a boss's Body, destroyed at its death and made anew on reuse
+        int retiredFrame = -1;         // in play while -1
     };
 
     std::vector<GameObjectRef> retiredBodies_;                      // oldest first
