@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -81,8 +82,7 @@ void SplineBlockController::Start() {
     // Every kind of member parsed before the first wave, not under the frame that first makes one.
     TemplateLoader::Preload(blockPrefab_Head);
     TemplateLoader::Preload(blockPrefab_Body);
-    for (const std::string& prefab : blockPrefab_Boss)
-        TemplateLoader::Preload(prefab);
+    MakeBossesAhead();
     StartCoroutine(SpawnBlocksSequentially());
 }
 
@@ -187,10 +187,9 @@ GameObject* SplineBlockController::ReuseLeader(const std::string& prefab, Transf
     for (Leader& leader : leaders_) {
         GameObject* object = leader.object.Get();
         // A destroyed leader would still be in the scene in the frame of its retirement.
-        if (!object || leader.retiredFrame < 0 || leader.retiredFrame >= Time::FrameCount() ||
-            *leader.prefab != prefab)
+        if (!object || leader.inPlay || leader.retiredFrame >= Time::FrameCount() || *leader.prefab != prefab)
             continue;
-        leader.retiredFrame = -1;
+        leader.inPlay = true;
         PlaceAsNew(*object, under, leader.rotation);
         // As a new instance: the rig and its animator from the start, the bar shown, the attack on.
         if (auto* animator = object->GetComponentInChildren<Animator>(true)) animator->Renew();
@@ -211,7 +210,25 @@ void SplineBlockController::RetireLeader(GameObject& object) {
     object.SetActive(false);
     // Handles to it read null from the next frame, as to a destroyed one; this one comes alive then.
     leader->object = object.GetScene().Reissue(object);
+    leader->inPlay = false;
     leader->retiredFrame = Time::FrameCount();
+}
+
+void SplineBlockController::MakeBossesAhead() {
+    // Built below a sleeping holder, so nothing of them wakes now: their Awake, OnEnable and Start
+    // come when a boss wave moves one into play, as a new boss's would then.
+    GameObject& holder = GetGameObject().GetScene().CreateGameObject("BossesAhead", &GetTransform());
+    holder.SetActive(false);
+    for (const std::string& prefab : blockPrefab_Boss) {
+        auto same = [&prefab](const Leader& l) { return *l.prefab == prefab; };
+        if (std::any_of(leaders_.begin(), leaders_.end(), same)) continue;
+        GameObject* boss = Instantiate(prefab, &holder.GetTransform());
+        if (!boss) continue;
+        boss->SetActive(false); // stays asleep when it moves below the enemies
+        if (auto* skeleton = SkeletonOf(*boss)) skeleton->Refresh(); // its rig loaded now, not in the battle
+        leaders_.push_back({&prefab, boss->Ref(), boss->GetTransform().LocalRotation(), BodyTypeOf(*boss),
+                            false, std::numeric_limits<int>::min()});
+    }
 }
 
 void SplineBlockController::RetireBody(GameObject& object) {

@@ -81,6 +81,8 @@ private:
     GameObject* ReuseLeader(const std::string& prefab, Transform& under);
     /// Takes a head or boss whose death has played out of play and keeps it for a later wave of its kind.
     void RetireLeader(GameObject& object);
+    /// One boss of each template, made asleep (never active) and kept for the first boss wave of its kind.
+    void MakeBossesAhead();
     /// A body's destroy action: DestroyBlock(member) while this controller exists.
     std::function<void()> DestroyAction(GameObjectRef member);
     void CreateBoss();
@@ -104,7 +106,8 @@ private:
         GameObjectRef object;
         glm::quat rotation;            // the template's local rotation
         std::optional<EnemyType> body; // a boss's Body, destroyed at its death and made anew on reuse
-        int retiredFrame = -1;         // in play while -1
+        bool inPlay = true;
+        int retiredFrame = 0; // out of play since this frame
     };
 
     std::vector<GameObjectRef> retiredBodies_;                      // oldest first

@@ -271,10 +271,19 @@ TEST_F(ChainTest, ALaterBossWaveTakesTheDeadBossBackAsANewOne) {
     SilenceHero();
     chain.blockPrefab_Boss = {"Prefab/Enemy/Boss1"}; // before the first frame: every boss of one kind
     Fight().NowWave.Set(3);
+    Frames(1);
+    // The level starts with one boss of each kind made and asleep: no Awake yet, nobody's target.
+    Transform* ahead = level->GetTransform().Find("BossesAhead");
+    ASSERT_NE(ahead, nullptr);
+    ASSERT_EQ(ahead->ChildCount(), 1u);
+    GameObject* boss = &ahead->GetChild(0)->GetGameObject();
+    EXPECT_FALSE(boss->ActiveInHierarchy());
+    EXPECT_EQ(boss->GetComponent<Body>()->SpawnOrder(), 0u);
     ASSERT_TRUE(RunUntil([&] { return chain.isplayAni; })); // at its end, attacking
+    ASSERT_EQ(chain.boss->first.Get(), boss);
     GameObjectRef first = chain.boss->first;
-    GameObject* boss = first.Get();
     uint64_t order = boss->GetComponent<Body>()->SpawnOrder();
+    EXPECT_GT(order, chain.blockOrder.back()->GetComponent<Body>()->SpawnOrder()) << "woken after its wave";
     GameObject* shot = Pool().GetBullet<BaseBullet>("Bullet", {0, -30, 0}, glm::quat(1, 0, 0, 0));
     auto* bullet = shot->GetComponent<BaseBullet>();
     bullet->Init(boss);
