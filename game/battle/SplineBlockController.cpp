@@ -65,9 +65,8 @@ int SplineBlockController::TotalEnemies(int waves, int countPerWave) {
 void SplineBlockController::Start() {
     waveCount = WaveCount(GetModel<GameModel>().NowLevelIndex.Value());
     all = TotalEnemies(waveCount, GetSystem<MonsterSystem>().Count());
-    // Room for the longest wave (its path entries made now, as spares, with placeholder keys), for the
-    // heads and bosses kept (two of a kind at most: one retired in this frame is not taken back in it),
-    // and both path curves built now rather than under the first member.
+    // Room for the longest wave (its path entries made now, as spares, with placeholder keys) and for
+    // the heads and bosses kept, and both path curves built now rather than under the first member.
     const size_t longestWave = static_cast<size_t>(GetSystem<MonsterSystem>().Count() * (waveCount - 1) + 10);
     blockDictionary.reserve(longestWave);
     spareBlocks_.reserve(longestWave);
@@ -76,13 +75,13 @@ void SplineBlockController::Start() {
     UntrackAll();
     blockOrder.reserve(longestWave);
     retiredBodies_.reserve(longestWave);
-    leaders_.reserve(2 * (1 + blockPrefab_Boss.size()));
+    leaders_.reserve(1 + blockPrefab_Boss.size());
     for (const ComponentRef<SplinePath>& path : {spline, spline_Boss})
         if (const SplinePath* p = path.Get()) p->WorldSpline();
-    // Every kind of member parsed before the first wave, not under the frame that first makes one.
-    TemplateLoader::Preload(blockPrefab_Head);
+    // The body template parsed before the first wave, not under the frame that first makes one; the
+    // heads and bosses made now.
     TemplateLoader::Preload(blockPrefab_Body);
-    MakeBossesAhead();
+    MakeLeadersAhead();
     StartCoroutine(SpawnBlocksSequentially());
 }
 
@@ -214,20 +213,29 @@ void SplineBlockController::RetireLeader(GameObject& object) {
     leader->retiredFrame = Time::FrameCount();
 }
 
-void SplineBlockController::MakeBossesAhead() {
+void SplineBlockController::MakeLeadersAhead() {
     // Built below a sleeping holder, so nothing of them wakes now: their Awake, OnEnable and Start
-    // come when a boss wave moves one into play, as a new boss's would then.
-    GameObject& holder = GetGameObject().GetScene().CreateGameObject("BossesAhead", &GetTransform());
+    // come when a wave moves one into play, as a new one's would then. One of each kind is enough:
+    // a wave begins in a later frame than the one its predecessor's head was retired in.
+    GameObject& holder = GetGameObject().GetScene().CreateGameObject("LeadersAhead", &GetTransform());
     holder.SetActive(false);
-    for (const std::string& prefab : blockPrefab_Boss) {
-        auto same = [&prefab](const Leader& l) { return *l.prefab == prefab; };
-        if (std::any_of(leaders_.begin(), leaders_.end(), same)) continue;
-        GameObject* boss = Instantiate(prefab, &holder.GetTransform());
-        if (!boss) continue;
-        boss->SetActive(false); // stays asleep when it moves below the enemies
-        if (auto* skeleton = SkeletonOf(*boss)) skeleton->Refresh(); // its rig loaded now, not in the battle
-        leaders_.push_back({&prefab, boss->Ref(), boss->GetTransform().LocalRotation(), BodyTypeOf(*boss),
-                            false, std::numeric_limits<int>::min()});
+    auto keep = [&](const std::string& prefab, int count) {
+        for (int i = 0; i < count; ++i) {
+            GameObject* leader = Instantiate(prefab, &holder.GetTransform());
+            if (!leader) return;
+            leader->SetActive(false); // stays asleep when it moves below the enemies
+            if (auto* skeleton = SkeletonOf(*leader))
+                skeleton->Refresh(); // its rig loaded now, not in the battle
+            leaders_.push_back({&prefab, leader->Ref(), leader->GetTransform().LocalRotation(),
+                                BodyTypeOf(*leader), false, std::numeric_limits<int>::min()});
+        }
+    };
+    keep(blockPrefab_Head, 2);
+    for (size_t i = 0; i < blockPrefab_Boss.size(); ++i) {
+        const std::string& prefab = blockPrefab_Boss[i];
+        if (std::find(blockPrefab_Boss.begin(), blockPrefab_Boss.begin() + i, prefab) ==
+            blockPrefab_Boss.begin() + i)
+            keep(prefab, 1);
     }
 }
 

@@ -81,8 +81,8 @@ private:
     GameObject* ReuseLeader(const std::string& prefab, Transform& under);
     /// Takes a head or boss whose death has played out of play and keeps it for a later wave of its kind.
     void RetireLeader(GameObject& object);
-    /// One boss of each template, made asleep (never active) and kept for the first boss wave of its kind.
-    void MakeBossesAhead();
+    /// A head and a boss of each template, made asleep (never active) and kept for the first waves.
+    void MakeLeadersAhead();
     /// A body's destroy action: DestroyBlock(member) while this controller exists.
     std::function<void()> DestroyAction(GameObjectRef member);
     void CreateBoss();

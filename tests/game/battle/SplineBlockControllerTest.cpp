@@ -273,10 +273,9 @@ TEST_F(ChainTest, ALaterBossWaveTakesTheDeadBossBackAsANewOne) {
     Fight().NowWave.Set(3);
     Frames(1);
     // The level starts with one boss of each kind made and asleep: no Awake yet, nobody's target.
-    Transform* ahead = level->GetTransform().Find("BossesAhead");
+    Transform* ahead = level->GetTransform().Find("LeadersAhead/Boss1");
     ASSERT_NE(ahead, nullptr);
-    ASSERT_EQ(ahead->ChildCount(), 1u);
-    GameObject* boss = &ahead->GetChild(0)->GetGameObject();
+    GameObject* boss = &ahead->GetGameObject();
     EXPECT_FALSE(boss->ActiveInHierarchy());
     EXPECT_EQ(boss->GetComponent<Body>()->SpawnOrder(), 0u);
     ASSERT_TRUE(RunUntil([&] { return chain.isplayAni; })); // at its end, attacking
