@@ -219,24 +219,20 @@ void SplineBlockController::MakeLeadersAhead() {
     // a wave begins in a later frame than the one its predecessor's head was retired in.
     GameObject& holder = GetGameObject().GetScene().CreateGameObject("LeadersAhead", &GetTransform());
     holder.SetActive(false);
-    auto keep = [&](const std::string& prefab, int count) {
-        for (int i = 0; i < count; ++i) {
-            GameObject* leader = Instantiate(prefab, &holder.GetTransform());
-            if (!leader) return;
-            leader->SetActive(false); // stays asleep when it moves below the enemies
-            if (auto* skeleton = SkeletonOf(*leader))
-                skeleton->Refresh(); // its rig loaded now, not in the battle
-            leaders_.push_back({&prefab, leader->Ref(), leader->GetTransform().LocalRotation(),
-                                BodyTypeOf(*leader), false, std::numeric_limits<int>::min()});
-        }
+    auto keep = [&](const std::string& prefab) {
+        auto same = [&prefab](const Leader& l) { return *l.prefab == prefab; };
+        if (std::any_of(leaders_.begin(), leaders_.end(), same)) return; // a template listed twice
+        GameObject* leader = Instantiate(prefab, &holder.GetTransform());
+        if (!leader) return;
+        leader->SetActive(false); // stays asleep when it moves below the enemies
+        if (auto* skeleton = SkeletonOf(*leader))
+            skeleton->Refresh(); // its rig loaded now, not in the battle
+        leaders_.push_back({&prefab, leader->Ref(), leader->GetTransform().LocalRotation(),
+                            BodyTypeOf(*leader), false, std::numeric_limits<int>::min()});
     };
-    keep(blockPrefab_Head, 2);
-    for (size_t i = 0; i < blockPrefab_Boss.size(); ++i) {
-        const std::string& prefab = blockPrefab_Boss[i];
-        if (std::find(blockPrefab_Boss.begin(), blockPrefab_Boss.begin() + i, prefab) ==
-            blockPrefab_Boss.begin() + i)
-            keep(prefab, 1);
-    }
+    keep(blockPrefab_Head);
+    for (const std::string& prefab : blockPrefab_Boss)
+        keep(prefab);
 }
 
 void SplineBlockController::RetireBody(GameObject& object) {
