@@ -225,8 +225,8 @@ void SplineBlockController::MakeLeadersAhead() {
         GameObject* leader = Instantiate(prefab, &holder.GetTransform());
         if (!leader) return;
         leader->SetActive(false); // stays asleep when it moves below the enemies
-        if (auto* skeleton = SkeletonOf(*leader))
-            skeleton->Refresh(); // its rig loaded now, not in the battle
+        // Its rig loaded and renewed once now, so that the renewal in the battle finds its storage grown.
+        if (auto* skeleton = SkeletonOf(*leader)) skeleton->Renew();
         leaders_.push_back({&prefab, leader->Ref(), leader->GetTransform().LocalRotation(),
                             BodyTypeOf(*leader), false, std::numeric_limits<int>::min()});
     };
