@@ -155,7 +155,7 @@ GameObject* SplineBlockController::SpawnMember(const std::string& prefab) {
         bodyRotation_ = member->GetTransform().LocalRotation();
     else
         leaders_.push_back(
-            {&prefab, member->Ref(), member->GetTransform().LocalRotation(), BodyTypeOf(*member)});
+            {prefab, member->Ref(), member->GetTransform().LocalRotation(), BodyTypeOf(*member)});
     member->GetTransform().SetLocalPosition({0, 0, 0});
     member->GetTransform().SetLocalScale({1, 1, 1});
     return member;
@@ -186,7 +186,7 @@ GameObject* SplineBlockController::ReuseLeader(const std::string& prefab, Transf
     for (Leader& leader : leaders_) {
         GameObject* object = leader.object.Get();
         // A destroyed leader would still be in the scene in the frame of its retirement.
-        if (!object || leader.inPlay || leader.retiredFrame >= Time::FrameCount() || *leader.prefab != prefab)
+        if (!object || leader.inPlay || leader.retiredFrame >= Time::FrameCount() || leader.prefab != prefab)
             continue;
         leader.inPlay = true;
         PlaceAsNew(*object, under, leader.rotation);
@@ -220,14 +220,14 @@ void SplineBlockController::MakeLeadersAhead() {
     GameObject& holder = GetGameObject().GetScene().CreateGameObject("LeadersAhead", &GetTransform());
     holder.SetActive(false);
     auto keep = [&](const std::string& prefab) {
-        auto same = [&prefab](const Leader& l) { return *l.prefab == prefab; };
+        auto same = [&prefab](const Leader& l) { return l.prefab == prefab; };
         if (std::any_of(leaders_.begin(), leaders_.end(), same)) return; // a template listed twice
         GameObject* leader = Instantiate(prefab, &holder.GetTransform());
         if (!leader) return;
         leader->SetActive(false); // stays asleep when it moves below the enemies
         // Its rig loaded and renewed once now, so that the renewal in the battle finds its storage grown.
         if (auto* skeleton = SkeletonOf(*leader)) skeleton->Renew();
-        leaders_.push_back({&prefab, leader->Ref(), leader->GetTransform().LocalRotation(),
+        leaders_.push_back({prefab, leader->Ref(), leader->GetTransform().LocalRotation(),
                             BodyTypeOf(*leader), false, std::numeric_limits<int>::min()});
     };
     keep(blockPrefab_Head);

@@ -102,7 +102,7 @@ private:
 
     /// A head or boss made by this controller, in play or retired, with what a new instance starts from.
     struct Leader {
-        const std::string* prefab; // blockPrefab_Head or an entry of blockPrefab_Boss
+        std::string prefab; // the template it was made from
         GameObjectRef object;
         glm::quat rotation;            // the template's local rotation
         std::optional<EnemyType> body; // a boss's Body, destroyed at its death and made anew on reuse
