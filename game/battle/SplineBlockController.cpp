@@ -66,7 +66,8 @@ void SplineBlockController::Start() {
     waveCount = WaveCount(GetModel<GameModel>().NowLevelIndex.Value());
     all = TotalEnemies(waveCount, GetSystem<MonsterSystem>().Count());
     // Room for the longest wave (its path entries made now, as spares, with placeholder keys) and for
-    // the heads and bosses kept, and both path curves built now rather than under the first member.
+    // the heads and bosses kept, both path curves built now rather than under the first member, and
+    // every member the level needs made before its first wave.
     const size_t longestWave = static_cast<size_t>(GetSystem<MonsterSystem>().Count() * (waveCount - 1) + 10);
     blockDictionary.reserve(longestWave);
     spareBlocks_.reserve(longestWave);
@@ -78,10 +79,7 @@ void SplineBlockController::Start() {
     leaders_.reserve(1 + blockPrefab_Boss.size());
     for (const ComponentRef<SplinePath>& path : {spline, spline_Boss})
         if (const SplinePath* p = path.Get()) p->WorldSpline();
-    // The body template parsed before the first wave, not under the frame that first makes one; the
-    // heads and bosses made now.
-    TemplateLoader::Preload(blockPrefab_Body);
-    MakeLeadersAhead();
+    MakeMembersAhead(longestWave);
     StartCoroutine(SpawnBlocksSequentially());
 }
 
@@ -179,6 +177,14 @@ GameObject* SplineBlockController::ReuseBody(Transform& under) {
         object->SetActive(true);
         return object;
     }
+    while (!bodiesAhead_.empty()) { // else one made asleep, which wakes now as a new one
+        GameObject* object = bodiesAhead_.back().Get();
+        bodiesAhead_.pop_back();
+        if (!object) continue;
+        PlaceAsNew(*object, under, bodyRotation_);
+        object->SetActive(true);
+        return object;
+    }
     return nullptr;
 }
 
@@ -213,18 +219,23 @@ void SplineBlockController::RetireLeader(GameObject& object) {
     leader->retiredFrame = Time::FrameCount();
 }
 
-void SplineBlockController::MakeLeadersAhead() {
+void SplineBlockController::MakeMembersAhead(size_t bodies) {
     // Built below a sleeping holder, so nothing of them wakes now: their Awake, OnEnable and Start
-    // come when a wave moves one into play, as a new one's would then. One of each kind is enough:
-    // a wave begins in a later frame than the one its predecessor's head was retired in.
-    GameObject& holder = GetGameObject().GetScene().CreateGameObject("LeadersAhead", &GetTransform());
+    // come when a wave moves one into play, as a new one's would then. One head and one boss of each
+    // kind are enough: a wave begins in a later frame than the one the last head was retired in, and
+    // boss waves are three apart; bodies for the longest wave.
+    GameObject& holder = GetGameObject().GetScene().CreateGameObject("MembersAhead", &GetTransform());
     holder.SetActive(false);
+    auto make = [&holder](const std::string& prefab) {
+        GameObject* member = Instantiate(prefab, &holder.GetTransform());
+        if (member) member->SetActive(false); // stays asleep when it moves below the enemies
+        return member;
+    };
     auto keep = [&](const std::string& prefab) {
         auto same = [&prefab](const Leader& l) { return l.prefab == prefab; };
         if (std::any_of(leaders_.begin(), leaders_.end(), same)) return; // a template listed twice
-        GameObject* leader = Instantiate(prefab, &holder.GetTransform());
+        GameObject* leader = make(prefab);
         if (!leader) return;
-        leader->SetActive(false); // stays asleep when it moves below the enemies
         // Its rig loaded and renewed once now, so that the renewal in the battle finds its storage grown.
         if (auto* skeleton = SkeletonOf(*leader)) skeleton->Renew();
         leaders_.push_back({prefab, leader->Ref(), leader->GetTransform().LocalRotation(),
@@ -233,6 +244,14 @@ void SplineBlockController::MakeLeadersAhead() {
     keep(blockPrefab_Head);
     for (const std::string& prefab : blockPrefab_Boss)
         keep(prefab);
+    bodiesAhead_.reserve(bodies);
+    for (size_t i = 0; i < bodies; ++i) {
+        GameObject* body = make(blockPrefab_Body);
+        if (!body) break;
+        bodyRotation_ = body->GetTransform().LocalRotation();
+        bodiesAhead_.push_back(body->Ref());
+    }
+    std::reverse(bodiesAhead_.begin(), bodiesAhead_.end()); // taken from the back in the order they were made
 }
 
 void SplineBlockController::RetireBody(GameObject& object) {

@@ -72,7 +72,8 @@ private:
     Coroutine SpawnBlocksSequentially();
     bool SpawnedMemberClear(GameObjectRef member) const;
     GameObject* SpawnMember(const std::string& prefab);
-    /// A body segment retired before this frame, back in play under `under` as a new one would be; or null.
+    /// A body segment retired before this frame (else one made ahead), back in play under `under` as a new
+    /// one would be; or null.
     GameObject* ReuseBody(Transform& under);
     /// Takes a dead body segment out of play and keeps it for a later wave.
     void RetireBody(GameObject& object);
@@ -81,8 +82,9 @@ private:
     GameObject* ReuseLeader(const std::string& prefab, Transform& under);
     /// Takes a head or boss whose death has played out of play and keeps it for a later wave of its kind.
     void RetireLeader(GameObject& object);
-    /// A head and a boss of each template, made asleep (never active) and kept for the first waves.
-    void MakeLeadersAhead();
+    /// A head, a boss of each template and `bodies` body segments, made asleep (never active) and kept
+    /// for the first waves.
+    void MakeMembersAhead(size_t bodies);
     /// A body's destroy action: DestroyBlock(member) while this controller exists.
     std::function<void()> DestroyAction(GameObjectRef member);
     void CreateBoss();
@@ -112,6 +114,7 @@ private:
 
     std::vector<GameObjectRef> retiredBodies_;                      // oldest first
     std::vector<Leader> leaders_;                                   // in the order they were made
+    std::vector<GameObjectRef> bodiesAhead_;                        // made asleep, not yet in play
     std::vector<decltype(blockDictionary)::node_type> spareBlocks_; // entries of members gone
     glm::quat bodyRotation_{1, 0, 0, 0};                            // a new body segment's local rotation
 };

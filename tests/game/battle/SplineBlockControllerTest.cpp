@@ -273,7 +273,7 @@ TEST_F(ChainTest, ALaterBossWaveTakesTheDeadBossBackAsANewOne) {
     Fight().NowWave.Set(3);
     Frames(1);
     // The level starts with one boss of each kind made and asleep: no Awake yet, nobody's target.
-    Transform* ahead = level->GetTransform().Find("LeadersAhead/Boss1");
+    Transform* ahead = level->GetTransform().Find("MembersAhead/Boss1");
     ASSERT_NE(ahead, nullptr);
     GameObject* boss = &ahead->GetGameObject();
     EXPECT_FALSE(boss->ActiveInHierarchy());
