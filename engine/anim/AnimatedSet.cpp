@@ -31,9 +31,11 @@ template <class T> void Insert(Entries<T>& entries, uint64_t serial, T* item) {
     if (it == entries.end() || it->second != item) entries.insert(it, {serial, item});
 }
 
-template <class T> void Erase(Entries<T>& entries, uint64_t serial, T* item) {
+template <class T> bool Erase(Entries<T>& entries, uint64_t serial, T* item) {
     auto it = Find(entries, serial);
-    if (it != entries.end() && it->second == item) entries.erase(it);
+    if (it == entries.end() || it->second != item) return false;
+    entries.erase(it);
+    return true;
 }
 
 } // namespace
@@ -41,8 +43,8 @@ template <class T> void Erase(Entries<T>& entries, uint64_t serial, T* item) {
 void Add(Animator& animator) {
     Insert(Get().animators, animator.Serial(), &animator);
 }
-void Remove(Animator& animator) {
-    Erase(Get().animators, animator.Serial(), &animator);
+bool Remove(Animator& animator) {
+    return Erase(Get().animators, animator.Serial(), &animator);
 }
 void Add(SkeletonInstance& skeleton) {
     Insert(Get().skeletons, skeleton.Owner().Serial(), &skeleton);

@@ -18,8 +18,8 @@ template <class T> using Entries = std::vector<std::pair<uint64_t, T*>>;
 
 /// Adds the woken animator at its creation place (once; again is harmless).
 void Add(Animator& animator);
-/// Drops it (its destructor); one never added is ignored.
-void Remove(Animator& animator);
+/// Drops it (its destructor); one never added is ignored. True if it was there.
+bool Remove(Animator& animator);
 void Add(SkeletonInstance& skeleton);
 void Remove(SkeletonInstance& skeleton);
 

@@ -59,6 +59,17 @@ TrackEntryPtr AnimationState::GetCurrent(int track) const {
     return track >= 0 && static_cast<size_t>(track) < tracks_.size() ? tracks_[track] : nullptr;
 }
 
+void AnimationState::Reset() {
+    for (TrackEntryPtr& entry : tracks_) {
+        if (!entry) continue;
+        if (entry.use_count() == 1) *entry = TrackEntry{}; // drops its callback now, as a new state has none
+        spares_.push_back(std::move(entry));
+    }
+    tracks_.clear();
+    complete_.Clear();
+    timeScale_ = 1;
+}
+
 void AnimationState::ClearTrack(int track) {
     if (track >= 0 && static_cast<size_t>(track) < tracks_.size()) tracks_[track] = nullptr;
 }

@@ -75,6 +75,9 @@ public:
     TrackEntryPtr GetCurrent(int track) const;
     void ClearTrack(int track);
     void ClearTracks() { tracks_.clear(); }
+    /// Back to a new state of the same rig: no track and no completion listener (their entries and
+    /// boxes kept for reuse), time scale 1. Event listeners stay: they belong to the rig's holders.
+    void Reset();
 
     /// Multiplies every delta given to Update; 0 stops the animations, 2 plays them at double speed.
     float TimeScale() const { return timeScale_; }

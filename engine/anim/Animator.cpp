@@ -19,6 +19,14 @@ void Animator::Awake() {
     AnimatedSet::Add(*this);
 }
 
+void Animator::Renew() {
+    const bool woken = AnimatedSet::Remove(*this);
+    RenewSerial();
+    if (woken) AnimatedSet::Add(*this);
+    current_ = -1;
+    set_.clear();
+}
+
 void Animator::SetTrigger(std::string_view name) {
     if (!IsTriggerSet(name)) set_.emplace_back(name);
 }

@@ -53,6 +53,11 @@ public:
     /// The state being played; empty before the default state is entered.
     const std::string& CurrentState() const;
 
+    /// Back to a new animator's state (for a pooled object taken back as a new one, while it is
+    /// inactive): no state entered, no trigger set, stepped after every animator made before. It keeps
+    /// driving the rig it is bound to (a rig Renewed with it).
+    void Renew();
+
     ~Animator() override;
     void Awake() override;
     void Start() override { Step(); }

@@ -38,6 +38,17 @@ void SkeletonInstance::Refresh() {
     captured_ = false;
 }
 
+void SkeletonInstance::Renew() {
+    Refresh();
+    if (tracked_) AnimatedSet::Remove(*this);
+    owner_.RenewSerial();
+    if (tracked_) AnimatedSet::Add(*this);
+    state_.Reset();
+    if (!startAnimation.empty()) state_.SetAnimation(0, startAnimation, loop);
+    poseStale_ = true; // posed from the setup pose when next asked, as a new load poses it
+    captured_ = false;
+}
+
 AnimationState& SkeletonInstance::State() {
     Refresh();
     // The caller may change the state; the pose stays the one of the last step, so what that step

@@ -35,6 +35,10 @@ public:
 
     /// Loads the rig when the path changed since the last load.
     void Refresh();
+    /// Back to what a new instance of the same rig is once loaded (for a pooled object taken back as a
+    /// new one, while it is inactive): a new state (Reset) playing startAnimation, stepped from now on
+    /// after every rig made before (the owner takes a new serial).
+    void Renew();
     /// The state of the current rig (loaded first if needed).
     AnimationState& State();
     /// The pose of the last step (worked out when first asked for: headless runs rarely look).

@@ -39,6 +39,10 @@ public:
     Transform& GetTransform() const { return *transform_; }
     /// Stable over the component's life; used by handles.
     uint64_t Serial() const { return serial_; }
+    /// A new serial, the one a component made now would get: a pooled component taken back as a new
+    /// one. Handles to it read null from then on; lists ordered by serial must take it out before and
+    /// put it back after. Only while its object is inactive (drawables are ordered by serial).
+    void RenewSerial();
     /// The dense index of its concrete class (ComponentCast keys its answers by it).
     uint32_t TypeIndex() const { return typeIndex_; }
 

@@ -56,6 +56,10 @@ void Component::operator delete(void* block, size_t size) {
     RecycledMemory::Give(block, size);
 }
 
+void Component::RenewSerial() {
+    serial_ = NextComponentSerial();
+}
+
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -257,6 +257,13 @@ void Scene::Destroy(GameObject* object) {
     destroyQueue_.push_back(object->Ref());
 }
 
+GameObjectRef Scene::Reissue(GameObject& object) {
+    if (object.destroyed_) return nullptr;
+    const uint32_t generation = NextGeneration(); // drawn now: no other object can ever take it
+    reissueQueue_.emplace_back(object.Ref(), generation);
+    return GameObjectRef(ObjectId{object.id_.index, generation});
+}
+
 void Scene::MarkDestroyed(GameObject& object) {
     object.destroyed_ = true;
     for (Transform* child : object.transform_.children_)
@@ -354,6 +361,13 @@ void Scene::FlushDestroyed() {
         components.clear();
         flushComponents_.swap(components);
     }
+    for (auto [ref, generation] : reissueQueue_) {
+        if (GameObject* object = Resolve(ref.Id())) {
+            slots_[object->id_.index].generation = generation;
+            object->id_.generation = generation;
+        }
+    }
+    reissueQueue_.clear();
     ReleaseRemoved();
     if (callListsHaveGaps_) { // no call pass runs now: the lists may close up
         for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &guis_})

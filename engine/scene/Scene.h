@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Architecture.h"
@@ -48,7 +49,12 @@ public:
     /// Marks the object and its descendants; they go at the end of the frame.
     void Destroy(GameObject* object);
     void Destroy(Component* component);
-    /// Runs the end-of-frame destruction now (tests and shutdown).
+    /// At the end of the frame the object takes a new id, as a new object would have: handles made
+    /// before read null from then on, as they do once a destroyed object has gone. For an object kept
+    /// out of play and taken back later as a new one. Returns the handle it answers to from then on
+    /// (null if it is destroyed by then).
+    GameObjectRef Reissue(GameObject& object);
+    /// Runs the end-of-frame destruction (and reissue) now (tests and shutdown).
     void FlushDestroyed();
     /// Whether a destroyed object is kept, emptied, for the next CreateGameObject, its buffers
     /// (name, component and child lists) serving again. On where RecycledMemory is, so off under
@@ -222,6 +228,8 @@ private:
     std::vector<Component*> awakeStack_;    // EndBuild's batches being woken
     std::vector<Transform*> activityStack_; // RefreshActivity's and DestroyNow's snapshots of children
     std::vector<GameObjectRef> destroyQueue_;
+    std::vector<std::pair<GameObjectRef, uint32_t>>
+        reissueQueue_; // Reissue's objects and their new generations
     std::vector<Component*> componentDestroyQueue_;
     std::vector<std::unique_ptr<GameObject>> deadObjects_;
     std::vector<std::unique_ptr<Component>> deadComponents_;

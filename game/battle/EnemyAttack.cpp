@@ -63,9 +63,15 @@ void EnemyAttack::Attack() {
     fight.Hp.Set(fight.Hp.Value() - damage);
 }
 
+void EnemyAttack::Renew() {
+    SetEnabled(true);
+    shownOn_ = nullptr;
+}
+
 bool EnemyAttack::OnAnimationEvent(std::string_view name) {
-    // A boss's rig has a "strike" key too, but its strikes come from the controller's attack loop.
-    if (isBoss || name != "strike") return false;
+    // A boss's rig has a "strike" key too, but its strikes come from the controller's attack loop;
+    // a dying head's attack is switched off.
+    if (isBoss || !Enabled() || name != "strike") return false;
     Attack();
     return true;
 }

@@ -19,6 +19,8 @@ public:
 
     /// One strike on the hero; nothing while the shield is up.
     void Attack();
+    /// On again for a pooled head or boss taken back as a new one (its bar shows the new figures).
+    void Renew();
 
     void Update() override;
     bool OnAnimationEvent(std::string_view name) override;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -32,6 +33,22 @@ SkeletonAnimation* SkeletonOf(GameObject& object) {
     return object.GetComponentInChildren<SkeletonAnimation>(true);
 }
 
+std::optional<EnemyType> BodyTypeOf(const GameObject& object) {
+    const Body* body = object.GetComponent<Body>();
+    return body ? std::optional(body->type) : std::nullopt;
+}
+
+/// A pooled member's place as a new instance's: the last child of `under`, at its origin, in the
+/// template's rotation, unscaled.
+void PlaceAsNew(GameObject& object, Transform& under, glm::quat rotation) {
+    Transform& t = object.GetTransform();
+    if (t.Parent() != &under) t.SetParent(&under, false);
+    t.SetAsLastSibling();
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalRotation(rotation);
+    t.SetLocalScale({1, 1, 1});
+}
+
 } // namespace
 
 int SplineBlockController::WaveCount(int levelIndex) {
@@ -48,17 +65,21 @@ int SplineBlockController::TotalEnemies(int waves, int countPerWave) {
 void SplineBlockController::Start() {
     waveCount = WaveCount(GetModel<GameModel>().NowLevelIndex.Value());
     all = TotalEnemies(waveCount, GetSystem<MonsterSystem>().Count());
-    // Room for the longest wave, and both path curves built now rather than under the first member.
+    // Room for the longest wave (its path entries made now, as spares, with placeholder keys) and for
+    // the heads and bosses kept, both path curves built now rather than under the first member, and
+    // every member the level needs made before its first wave.
     const size_t longestWave = static_cast<size_t>(GetSystem<MonsterSystem>().Count() * (waveCount - 1) + 10);
     blockDictionary.reserve(longestWave);
     spareBlocks_.reserve(longestWave);
+    for (uint32_t i = 0; i < longestWave; ++i)
+        blockDictionary.emplace(GameObjectRef(ObjectId{i, 0}), MovingBlock{});
+    UntrackAll();
+    blockOrder.reserve(longestWave);
+    retiredBodies_.reserve(longestWave);
+    leaders_.reserve(1 + blockPrefab_Boss.size());
     for (const ComponentRef<SplinePath>& path : {spline, spline_Boss})
         if (const SplinePath* p = path.Get()) p->WorldSpline();
-    // Every kind of member parsed before the first wave, not under the frame that first makes one.
-    TemplateLoader::Preload(blockPrefab_Head);
-    TemplateLoader::Preload(blockPrefab_Body);
-    for (const std::string& prefab : blockPrefab_Boss)
-        TemplateLoader::Preload(prefab);
+    MakeMembersAhead(longestWave);
     StartCoroutine(SpawnBlocksSequentially());
 }
 
@@ -124,12 +145,15 @@ bool SplineBlockController::SpawnedMemberClear(GameObjectRef member) const {
 GameObject* SplineBlockController::SpawnMember(const std::string& prefab) {
     GameObject* home = parent.Get();
     Transform& under = home ? home->GetTransform() : GetTransform();
-    if (prefab == blockPrefab_Body) {
-        if (GameObject* reused = ReuseBody(under)) return reused;
-    }
+    const bool body = prefab == blockPrefab_Body;
+    if (GameObject* reused = body ? ReuseBody(under) : ReuseLeader(prefab, under)) return reused;
     GameObject* member = Instantiate(prefab, &under);
     if (!member) return nullptr;
-    if (prefab == blockPrefab_Body) bodyRotation_ = member->GetTransform().LocalRotation();
+    if (body)
+        bodyRotation_ = member->GetTransform().LocalRotation();
+    else
+        leaders_.push_back(
+            {prefab, member->Ref(), member->GetTransform().LocalRotation(), BodyTypeOf(*member)});
     member->GetTransform().SetLocalPosition({0, 0, 0});
     member->GetTransform().SetLocalScale({1, 1, 1});
     return member;
@@ -148,17 +172,86 @@ GameObject* SplineBlockController::ReuseBody(Transform& under) {
             continue;
         }
         retiredBodies_.erase(it);
-        Transform& t = object->GetTransform();
-        if (t.Parent() != &under) t.SetParent(&under, false);
-        t.SetAsLastSibling(); // where a new instance goes
-        t.SetLocalPosition({0, 0, 0});
-        t.SetLocalRotation(bodyRotation_);
-        t.SetLocalScale({1, 1, 1});
+        PlaceAsNew(*object, under, bodyRotation_);
         body->Respawn();
         object->SetActive(true);
         return object;
     }
+    while (!bodiesAhead_.empty()) { // else one made asleep, which wakes now as a new one
+        GameObject* object = bodiesAhead_.back().Get();
+        bodiesAhead_.pop_back();
+        if (!object) continue;
+        PlaceAsNew(*object, under, bodyRotation_);
+        object->SetActive(true);
+        return object;
+    }
     return nullptr;
+}
+
+GameObject* SplineBlockController::ReuseLeader(const std::string& prefab, Transform& under) {
+    for (Leader& leader : leaders_) {
+        GameObject* object = leader.object.Get();
+        // A destroyed leader would still be in the scene in the frame of its retirement.
+        if (!object || leader.inPlay || leader.retiredFrame >= Time::FrameCount() || leader.prefab != prefab)
+            continue;
+        leader.inPlay = true;
+        PlaceAsNew(*object, under, leader.rotation);
+        // As a new instance: the rig and its animator from the start, the bar shown, the attack on.
+        if (auto* animator = object->GetComponentInChildren<Animator>(true)) animator->Renew();
+        if (auto* skeleton = SkeletonOf(*object)) skeleton->Renew();
+        if (auto* bar = object->GetComponentInChildren<Slider>(true)) bar->GetGameObject().SetActive(true);
+        if (auto* attack = object->GetComponent<EnemyAttack>()) attack->Renew();
+        if (leader.body && !object->GetComponent<Body>()) object->AddComponent<Body>().type = *leader.body;
+        object->SetActive(true);
+        return object;
+    }
+    return nullptr;
+}
+
+void SplineBlockController::RetireLeader(GameObject& object) {
+    auto leader = std::find_if(leaders_.begin(), leaders_.end(),
+                               [&object](const Leader& l) { return l.object == object.Ref(); });
+    if (leader == leaders_.end()) return Destroy(&object);
+    object.SetActive(false);
+    // Handles to it read null from the next frame, as to a destroyed one; this one comes alive then.
+    leader->object = object.GetScene().Reissue(object);
+    leader->inPlay = false;
+    leader->retiredFrame = Time::FrameCount();
+}
+
+void SplineBlockController::MakeMembersAhead(size_t bodies) {
+    // Built below a sleeping holder, so nothing of them wakes now: their Awake, OnEnable and Start
+    // come when a wave moves one into play, as a new one's would then. One head and one boss of each
+    // kind are enough: a wave begins in a later frame than the one the last head was retired in, and
+    // boss waves are three apart; bodies for the longest wave.
+    GameObject& holder = GetGameObject().GetScene().CreateGameObject("MembersAhead", &GetTransform());
+    holder.SetActive(false);
+    auto make = [&holder](const std::string& prefab) {
+        GameObject* member = Instantiate(prefab, &holder.GetTransform());
+        if (member) member->SetActive(false); // stays asleep when it moves below the enemies
+        return member;
+    };
+    auto keep = [&](const std::string& prefab) {
+        auto same = [&prefab](const Leader& l) { return l.prefab == prefab; };
+        if (std::any_of(leaders_.begin(), leaders_.end(), same)) return; // a template listed twice
+        GameObject* leader = make(prefab);
+        if (!leader) return;
+        // Its rig loaded and renewed once now, so that the renewal in the battle finds its storage grown.
+        if (auto* skeleton = SkeletonOf(*leader)) skeleton->Renew();
+        leaders_.push_back({prefab, leader->Ref(), leader->GetTransform().LocalRotation(),
+                            BodyTypeOf(*leader), false, std::numeric_limits<int>::min()});
+    };
+    keep(blockPrefab_Head);
+    for (const std::string& prefab : blockPrefab_Boss)
+        keep(prefab);
+    bodiesAhead_.reserve(bodies);
+    for (size_t i = 0; i < bodies; ++i) {
+        GameObject* body = make(blockPrefab_Body);
+        if (!body) break;
+        bodyRotation_ = body->GetTransform().LocalRotation();
+        bodiesAhead_.push_back(body->Ref());
+    }
+    std::reverse(bodiesAhead_.begin(), bodiesAhead_.end()); // taken from the back in the order they were made
 }
 
 void SplineBlockController::RetireBody(GameObject& object) {
@@ -307,14 +400,14 @@ void SplineBlockController::DestroyBlock(GameObjectRef obj) {
     }
     boss.reset();
     if (auto* bar = object->GetComponentInChildren<Slider>(true)) bar->GetGameObject().SetActive(false);
-    Destroy(object->GetComponent<Body>());
-    Destroy(object->GetComponent<EnemyAttack>());
+    Destroy(object->GetComponent<Body>()); // projectiles on their way find nothing to hit
+    if (auto* attack = object->GetComponent<EnemyAttack>()) attack->SetEnabled(false);
     auto finish = [self = ComponentRef<SplineBlockController>(this), obj] {
         auto* controller = self.Get();
         if (!controller) return;
         controller->ExitGame();
         controller->isplayAni = false;
-        Destroy(obj.Get());
+        if (GameObject* dead = obj.Get()) controller->RetireLeader(*dead);
     };
     SkeletonAnimation* skeleton = SkeletonOf(*object);
     if (!skeleton) return finish();
@@ -324,7 +417,7 @@ void SplineBlockController::DestroyBlock(GameObjectRef obj) {
 void SplineBlockController::SendLoneHeadToDie() {
     GameObject* head = blockOrder.front().Get();
     if (!head) return;
-    Destroy(head->GetComponent<EnemyAttack>());
+    if (auto* attack = head->GetComponent<EnemyAttack>()) attack->SetEnabled(false); // strikes no more
     if (auto* bar = head->GetComponentInChildren<Slider>(true)) bar->GetGameObject().SetActive(false);
     if (auto* animator = head->GetComponentInChildren<Animator>(true)) animator->SetTrigger("die");
 }
@@ -332,7 +425,7 @@ void SplineBlockController::SendLoneHeadToDie() {
 void SplineBlockController::DestroyQC() {
     if (GameObject* head = blockOrder.empty() ? nullptr : blockOrder.front().Get())
         feedback::ChainGone(head->GetTransform().Position());
-    if (!blockOrder.empty()) Destroy(blockOrder.front().Get());
+    if (GameObject* head = blockOrder.empty() ? nullptr : blockOrder.front().Get()) RetireLeader(*head);
     blockOrder.clear();
     UntrackAll();
     ++destroyAll;

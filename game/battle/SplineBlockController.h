@@ -12,6 +12,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/battle/EnemyType.h"
 #include "game/frame/BaseController.h"
 
 namespace zc {
@@ -71,10 +72,19 @@ private:
     Coroutine SpawnBlocksSequentially();
     bool SpawnedMemberClear(GameObjectRef member) const;
     GameObject* SpawnMember(const std::string& prefab);
-    /// A body segment retired before this frame, back in play under `under` as a new one would be; or null.
+    /// A body segment retired before this frame (else one made ahead), back in play under `under` as a new
+    /// one would be; or null.
     GameObject* ReuseBody(Transform& under);
     /// Takes a dead body segment out of play and keeps it for a later wave.
     void RetireBody(GameObject& object);
+    /// A head or boss of this template retired before this frame, back in play under `under` as a new
+    /// instance would be; or null.
+    GameObject* ReuseLeader(const std::string& prefab, Transform& under);
+    /// Takes a head or boss whose death has played out of play and keeps it for a later wave of its kind.
+    void RetireLeader(GameObject& object);
+    /// A head, a boss of each template and `bodies` body segments, made asleep (never active) and kept
+    /// for the first waves.
+    void MakeMembersAhead(size_t bodies);
     /// A body's destroy action: DestroyBlock(member) while this controller exists.
     std::function<void()> DestroyAction(GameObjectRef member);
     void CreateBoss();
@@ -92,7 +102,19 @@ private:
     void Untrack(GameObjectRef member);
     void UntrackAll();
 
+    /// A head or boss made by this controller, in play or retired, with what a new instance starts from.
+    struct Leader {
+        std::string prefab; // the template it was made from
+        GameObjectRef object;
+        glm::quat rotation;            // the template's local rotation
+        std::optional<EnemyType> body; // a boss's Body, destroyed at its death and made anew on reuse
+        bool inPlay = true;
+        int retiredFrame = 0; // out of play since this frame
+    };
+
     std::vector<GameObjectRef> retiredBodies_;                      // oldest first
+    std::vector<Leader> leaders_;                                   // in the order they were made
+    std::vector<GameObjectRef> bodiesAhead_;                        // made asleep, not yet in play
     std::vector<decltype(blockDictionary)::node_type> spareBlocks_; // entries of members gone
     glm::quat bodyRotation_{1, 0, 0, 0};                            // a new body segment's local rotation
 };

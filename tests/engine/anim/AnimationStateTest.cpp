@@ -144,6 +144,25 @@ TEST_F(HeadState, PlayingAnewForgetsTheDroppedEntrysTimeAndCallback) {
     EXPECT_EQ(completions, (Fired{{10, "atk"}})); // 0.8 s after frame 3
 }
 
+TEST_F(HeadState, ResetLeavesANewStateThatKeepsItsEventListeners) {
+    // A pooled rig taken back: nothing of its last life may fire again.
+    int oldCalls = 0;
+    state.SetAnimation(0, "atk", false)->SetOnComplete([&](TrackEntry&) { ++oldCalls; });
+    state.SetAnimation(1, "crawl", true);
+    state.SetTimeScale(0.5f);
+    Frames(2);
+    state.Reset();
+    EXPECT_EQ(state.GetCurrent(0), nullptr);
+    EXPECT_EQ(state.GetCurrent(1), nullptr);
+    EXPECT_FLOAT_EQ(state.TimeScale(), 1);
+    completions.clear();
+    state.SetAnimation(0, "atk", false);
+    Frames(10);
+    EXPECT_EQ(oldCalls, 0);
+    EXPECT_TRUE(completions.empty());          // the completion listener went with the reset
+    EXPECT_EQ(events, (Fired{{6, "strike"}})); // kept, and at full speed: the fourth step after the reset
+}
+
 TEST_F(HeadState, CompletionCallbackCanSwitchTheAnimation) {
     // The hero's hit reaction: play once, then back to the idle loop.
     state.SetRig(SkeletonLibrary::Get().Load("Spine/Heroes"));

@@ -185,6 +185,30 @@ TEST_F(SceneTest, HandlesOfAReusedSlotDoNotMatch) {
     EXPECT_EQ(second.Ref().Get(), &second);
 }
 
+TEST_F(SceneTest, AReissuedObjectKeepsItsComponentsButOldHandlesDieAtTheFrameEnd) {
+    GameObject& kept = scene.CreateGameObject("Kept");
+    Probe& probe = kept.AddComponent<Probe>(log, "kept");
+    GameObjectRef old = kept.Ref();
+    ComponentRef<Probe> oldProbe(&probe);
+    kept.SetActive(false);
+    GameObjectRef renewed = scene.Reissue(kept);
+    EXPECT_EQ(old.Get(), &kept) << "readable until the end of the frame, as a destroyed one";
+    EXPECT_EQ(renewed.Get(), nullptr);
+    RunFrames(1);
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_EQ(oldProbe.Get(), nullptr);
+    EXPECT_EQ(renewed.Get(), &kept);
+    EXPECT_TRUE(renewed == kept.Ref());
+    EXPECT_EQ(ComponentRef<Probe>(&probe).Get(), &probe);
+    EXPECT_EQ(kept.GetComponent<Probe>(), &probe);
+    // Reissuing an object destroyed in the same frame leaves it to go.
+    GameObjectRef current = kept.Ref();
+    scene.Reissue(kept);
+    scene.Destroy(&kept);
+    RunFrames(1);
+    EXPECT_EQ(current.Get(), nullptr);
+}
+
 TEST_F(SceneTest, HandlesResolveInTheCurrentSceneAndAgainWhenItEnds) {
     GameObjectRef outer = scene.CreateGameObject("Outer").Ref();
     {

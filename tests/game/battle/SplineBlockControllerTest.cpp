@@ -1,12 +1,15 @@
 // The chain on its path: waves, spawning, spacing, the end of the path, bosses and the win.
 #include "game/battle/SplineBlockController.h"
 
+#include "engine/anim/AnimatedSet.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SplinePath.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Slider.h"
 #include "game/battle/EnemyAttack.h"
 #include "game/battle/bullet/BaseBullet.h"
 #include "game/battle/bullet/Strike.h"
@@ -41,6 +44,9 @@ TEST(SplineBlockController, TotalCountsEveryMemberAndOneBossPerThirdWave) {
 
 class ChainTest : public BattleFixture {
 protected:
+    static SkeletonAnimation& SkeletonOf(GameObject& member) {
+        return *member.GetComponentInChildren<SkeletonAnimation>(true);
+    }
     float Length(SplineBlockController& c) { return c.spline->Length(); }
     float T(SplineBlockController& c, size_t k) { return c.blockDictionary.at(c.blockOrder[k]).t; }
     bool Spawned(SplineBlockController& c) { return c.CreateIsEnd; }
@@ -123,12 +129,13 @@ TEST_F(ChainTest, LoneHeadDiesWhenSpawningEndsAfterItsLastBody) {
     EXPECT_EQ(chain.blockOrder.size(), 1u);
     GameObjectRef head = chain.LM_Head;
     ASSERT_TRUE(head.IsAlive());
-    EXPECT_EQ(head->GetComponent<EnemyAttack>(), nullptr);
+    EXPECT_FALSE(head->GetComponent<EnemyAttack>()->Enabled());
     ASSERT_TRUE(
         RunUntil([&] { return Fight().NowWave.Value() == 2; }, 200)); // the death animation ran DestroyQC
     EXPECT_EQ(chain.destroyAll, 10);
-    ASSERT_TRUE(RunUntil([&] { return chain.blockOrder.size() == 1; }, 50));
-    EXPECT_NE(chain.LM_Head, head); // wave 2 has begun
+    EXPECT_TRUE(chain.blockOrder.empty());
+    ASSERT_TRUE(RunUntil([&] { return chain.blockOrder.size() == 1; }, 50)); // wave 2 has begun
+    EXPECT_TRUE(chain.LM_Head->GetComponent<EnemyAttack>()->Enabled());
 }
 
 TEST_F(ChainTest, WavesGrowByCountAndTheThirdBringsABoss) {
@@ -207,6 +214,112 @@ TEST_F(ChainTest, ALaterWaveReusesDeadBodiesAsNewOnes) {
     chain.blockOrder[2]->GetComponent<Body>()->TakeDamage(1e9f);
     EXPECT_EQ(chain.destroyAll, before + 1);
     EXPECT_EQ(chain.blockOrder.size(), size_t(chain.blockCount - 1));
+}
+
+TEST_F(ChainTest, ALaterWaveTakesTheDeadHeadBackAsANewOne) {
+    auto& chain = StartLevel(0, 40, 80);
+    SilenceHero();
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain) && T(chain, 0) == 1.0f; }));
+    GameObjectRef head = chain.LM_Head;
+    auto& animator = *head->GetComponent<Animator>();
+    ASSERT_TRUE(RunUntil([&] { return animator.CurrentState() == "atk"; }, 200));
+    animator.SetTrigger("pp"); // left set, with the attack animation half played
+    // The wave dies mid-attack; its head's strikes end with its attack.
+    KillAllBodies();
+    float full = Fight().Hp.Value();
+    BroadcastAnimationEvent(*head.Get(), "strike");
+    EXPECT_EQ(Fight().Hp.Value(), full);
+    GameObject* kept = head.Get();
+    ASSERT_TRUE(RunUntil([&] { return Fight().NowWave.Value() == 2; }, 300));
+    EXPECT_FALSE(kept->ActiveSelf());
+    // A rig made meanwhile (a weapon picked up, an effect's pool grown) is stepped before a new head's.
+    GameObject& later = scene->CreateGameObject("Later");
+    later.AddComponent<SkeletonAnimation>().skeleton = "Spine/Head";
+
+    ASSERT_TRUE(RunUntil([&] { return chain.blockOrder.size() == 1; }, 50));
+    ASSERT_EQ(chain.LM_Head.Get(), kept); // the same object, back in play
+    EXPECT_FALSE(head) << "handles from its last life read null, as to a destroyed head";
+    GameObject& back = *kept;
+    EXPECT_TRUE(back.ActiveInHierarchy());
+    EXPECT_EQ(back.GetTransform().Parent(), &chain.parent->GetTransform());
+    EXPECT_EQ(back.GetTransform().LocalPosition(), glm::vec3(0));
+    EXPECT_TRUE(back.GetComponentInChildren<Slider>(true)->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(back.GetComponent<EnemyAttack>()->Enabled());
+    EXPECT_FALSE(animator.IsTriggerSet("pp"));
+    auto* rig = &SkeletonOf(back);
+    Frames(1);
+    EXPECT_EQ(animator.CurrentState(), "crawl");
+    ASSERT_NE(rig->State().GetCurrent(0), nullptr);
+    EXPECT_EQ(rig->State().GetCurrent(0)->Name(), "crawl");
+    const auto& skeletons = AnimatedSet::Skeletons();
+    auto place = [&](const SkeletonInstance* s) {
+        return std::find_if(skeletons.begin(), skeletons.end(), [s](auto& e) { return e.second == s; });
+    };
+    EXPECT_LT(place(later.GetComponent<SkeletonAnimation>()), place(rig));
+
+    // It crawls to the end and strikes with the new wave's strength, then dies as the first did.
+    ASSERT_TRUE(RunUntil([&] { return Spawned(chain) && T(chain, 0) == 1.0f; }));
+    full = Fight().Hp.Value();
+    ASSERT_TRUE(RunUntil([&] { return Fight().Hp.Value() < full; }, 200));
+    EXPECT_FLOAT_EQ(Fight().Hp.Value(), full - std::min(Fight().EnemyAtk.Value(), Player().Hp() / 2));
+    KillAllBodies();
+    EXPECT_TRUE(RunUntil([&] { return Fight().NowWave.Value() == 3; }, 300));
+}
+
+TEST_F(ChainTest, ALaterBossWaveTakesTheDeadBossBackAsANewOne) {
+    auto& chain = StartLevel(4, 6, 12); // six waves
+    SilenceHero();
+    chain.blockPrefab_Boss = {"Prefab/Enemy/Boss1"}; // before the first frame: every boss of one kind
+    Fight().NowWave.Set(3);
+    Frames(1);
+    // The level starts with one boss of each kind made and asleep: no Awake yet, nobody's target.
+    Transform* ahead = level->GetTransform().Find("MembersAhead/Boss1");
+    ASSERT_NE(ahead, nullptr);
+    GameObject* boss = &ahead->GetGameObject();
+    EXPECT_FALSE(boss->ActiveInHierarchy());
+    EXPECT_EQ(boss->GetComponent<Body>()->SpawnOrder(), 0u);
+    ASSERT_TRUE(RunUntil([&] { return chain.isplayAni; })); // at its end, attacking
+    ASSERT_EQ(chain.boss->first.Get(), boss);
+    GameObjectRef first = chain.boss->first;
+    uint64_t order = boss->GetComponent<Body>()->SpawnOrder();
+    EXPECT_GT(order, chain.blockOrder.back()->GetComponent<Body>()->SpawnOrder()) << "woken after its wave";
+    GameObject* shot = Pool().GetBullet<BaseBullet>("Bullet", {0, -30, 0}, glm::quat(1, 0, 0, 0));
+    auto* bullet = shot->GetComponent<BaseBullet>();
+    bullet->Init(boss);
+    boss->GetComponent<Body>()->TakeDamage(1e9f);
+    ASSERT_TRUE(RunUntil([&] { return !boss->ActiveSelf(); }, 300)); // its death has played out
+    // From the end of that frame, as after a destroyed boss: old handles read null, a bullet flies on.
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(bullet->target);
+
+    ASSERT_TRUE(RunUntil([&] {
+        KillAllBodies();
+        return Fight().NowWave.Value() == 4;
+    }));
+    Fight().NowWave.Set(6); // this run of spawning ends with a boss
+    ASSERT_TRUE(RunUntil([&] { return chain.boss.has_value(); }));
+    ASSERT_EQ(chain.boss->first.Get(), boss); // the same object, back in play
+    EXPECT_EQ(boss->GetTransform().LocalPosition(), glm::vec3(0));
+    Body* body = boss->GetComponent<Body>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->type, EnemyType::Boos1);
+    EXPECT_FALSE(body->IsDead());
+    EXPECT_FLOAT_EQ(body->currentHealth, Monsters().HpBoss());
+    EXPECT_GT(body->SpawnOrder(), order);
+    EXPECT_TRUE(boss->GetComponent<EnemyAttack>()->Enabled());
+    EXPECT_TRUE(boss->GetComponentInChildren<Slider>(true)->GetGameObject().ActiveSelf());
+    EXPECT_EQ(SkeletonOf(*boss).State().GetCurrent(0)->Name(), "move");
+    // Its last life's attack loop is gone: on its way it never strikes; at the end it strikes as before.
+    chain.LM_Head->GetComponent<EnemyAttack>()->SetEnabled(false); // only the boss strikes here
+    Fight().Hp.Set(1e4f);
+    ASSERT_TRUE(RunUntil([&] { return chain.boss->second.t == 1.0f; }));
+    EXPECT_EQ(Fight().Hp.Value(), 1e4f);
+    ASSERT_TRUE(RunUntil([&] { return Fight().Hp.Value() < 1e4f; }, 200));
+    EXPECT_NEAR(1e4f - Fight().Hp.Value(), Monsters().DamageBoss(), 1e-2f);
+    // And it dies again through its new Body.
+    body->TakeDamage(1e9f);
+    EXPECT_FALSE(chain.boss.has_value());
+    EXPECT_TRUE(RunUntil([&] { return !boss->ActiveSelf(); }, 300));
 }
 
 TEST_F(ChainTest, BossAtTheEndStrikesOncePerAttackAnimation) {
