@@ -220,16 +220,13 @@ void SplineBlockController::RetireLeader(GameObject& object) {
 }
 
 void SplineBlockController::MakeMembersAhead(size_t bodies) {
-    // Built below a sleeping holder, so nothing of them wakes now: their Awake, OnEnable and Start
+    // Made ahead, so nothing of them wakes now: their Awake, OnEnable, Start and frame-call turns
     // come when a wave moves one into play, as a new one's would then. One head and one boss of each
     // kind are enough: a wave begins in a later frame than the one the last head was retired in, and
     // boss waves are three apart; bodies for the longest wave.
     GameObject& holder = GetGameObject().GetScene().CreateGameObject("MembersAhead", &GetTransform());
-    holder.SetActive(false);
     auto make = [&holder](const std::string& prefab) {
-        GameObject* member = Instantiate(prefab, &holder.GetTransform());
-        if (member) member->SetActive(false); // stays asleep when it moves below the enemies
-        return member;
+        return InstantiateAhead(prefab, &holder.GetTransform());
     };
     auto keep = [&](const std::string& prefab) {
         auto same = [&prefab](const Leader& l) { return l.prefab == prefab; };
