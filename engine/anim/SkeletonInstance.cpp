@@ -29,7 +29,7 @@ void SkeletonInstance::Refresh() {
     loaded_ = true;
     loadedPath_ = skeleton;
     sprites_.clear();
-    auto rig = skeleton.empty() ? std::make_shared<SkeletonData>() : SkeletonLibrary::Get().Load(skeleton);
+    auto rig = skeleton.empty() ? EmptyRig() : SkeletonLibrary::Get().Load(skeleton);
     state_.SetRig(rig);
     pose_.Reset(rig);
     if (!startAnimation.empty()) state_.SetAnimation(0, startAnimation, loop);

@@ -29,6 +29,8 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Play() {
+    // Room for the most it may hold, so that emitting never grows the storage mid-effect.
+    particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
     playing_ = emitting_ = true;
     time_ = 0;
     emitCarry_ = 0;

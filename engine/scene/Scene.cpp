@@ -29,6 +29,7 @@ void Scene::MakeCurrent(Scene* scene) {
 
 Scene::Scene() : recyclesObjects_(RecycledMemory::Enabled()), previous_(current_) {
     MakeCurrent(this);
+    tweens_.Reserve(TweensReserved);
 }
 
 Scene::~Scene() {

@@ -136,6 +136,8 @@ public:
     }
 
     TweenManager& Tweens() { return tweens_; }
+    /// Tweens alive at once before the scene's tween storage grows (a busy battle runs some 25).
+    static constexpr size_t TweensReserved = 64;
 
     // Coroutines (Component::StartCoroutine goes through these).
     CoroutineId StartCoroutine(Component& owner, Coroutine routine);
