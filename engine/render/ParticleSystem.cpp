@@ -28,9 +28,18 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::SetMaxParticles(int count) {
+    maxParticles = count;
+    MakeRoom();
+}
+
+void ParticleSystem::MakeRoom() {
     // Room for the most it may hold, so that emitting never grows the storage mid-effect.
     particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
+}
+
+void ParticleSystem::Play() {
+    MakeRoom();
     playing_ = emitting_ = true;
     time_ = 0;
     emitCarry_ = 0;

@@ -44,6 +44,9 @@ public:
     std::function<void()> onStopped;
 
     void SetSprite(std::string path);
+    /// Sets maxParticles and makes room for that many now (templates set it so: a pooled effect made
+    /// ahead then plays without growing its storage). Play makes the room too.
+    void SetMaxParticles(int count);
     const std::string& SpritePath() const { return spritePath_; }
 
     void Play();
@@ -66,6 +69,7 @@ private:
         glm::vec2 velocity;
         float age, lifetime;
     };
+    void MakeRoom();
     void Spawn(int count);
     void Step(float dt);
     float RandomUnit();

@@ -29,6 +29,18 @@ void Scene::MakeCurrent(Scene* scene) {
 
 Scene::Scene() : recyclesObjects_(RecycledMemory::Enabled()), previous_(current_) {
     MakeCurrent(this);
+    // The tables and queues a battle grows as it makes and destroys objects get their room now, so
+    // that a new peak mid-battle does not reallocate them.
+    slots_.reserve(ObjectsReserved);
+    freeSlots_.reserve(ObjectsReserved);
+    spareObjects_.reserve(ObjectsReserved);
+    components_.reserve(ComponentsReserved);
+    for (auto* queue : {&componentDestroyQueue_, &flushComponents_})
+        queue->reserve(DestroysReserved);
+    for (auto* queue : {&destroyQueue_, &flushObjects_})
+        queue->reserve(DestroysReserved);
+    deadObjects_.reserve(DestroysReserved);
+    deadComponents_.reserve(DestroysReserved);
     tweens_.Reserve(TweensReserved);
 }
 
