@@ -32,8 +32,8 @@ void SkeletonInstance::Refresh() {
     auto rig = skeleton.empty() ? EmptyRig() : SkeletonLibrary::Get().Load(skeleton);
     state_.SetRig(rig);
     pose_.Reset(rig);
-    capturedTracks_.reserve(
-        1); // track 0, the one the game plays: a pooled effect's first capture needs no room
+    // Room for track 0, the one the game plays: a pooled effect's first capture allocates nothing.
+    capturedTracks_.reserve(1);
     if (!startAnimation.empty()) state_.SetAnimation(0, startAnimation, loop);
     state_.Apply(pose_);
     poseStale_ = false;

@@ -35,10 +35,10 @@ Scene::Scene() : recyclesObjects_(RecycledMemory::Enabled()), previous_(current_
     freeSlots_.reserve(ObjectsReserved);
     spareObjects_.reserve(ObjectsReserved);
     components_.reserve(ComponentsReserved);
-    for (auto* queue : {&componentDestroyQueue_, &flushComponents_})
-        queue->reserve(DestroysReserved);
-    for (auto* queue : {&destroyQueue_, &flushObjects_})
-        queue->reserve(DestroysReserved);
+    destroyQueue_.reserve(DestroysReserved);
+    flushObjects_.reserve(DestroysReserved);
+    componentDestroyQueue_.reserve(DestroysReserved);
+    flushComponents_.reserve(DestroysReserved);
     deadObjects_.reserve(DestroysReserved);
     deadComponents_.reserve(DestroysReserved);
     tweens_.Reserve(TweensReserved);
