@@ -46,7 +46,12 @@ bool Enabled() {
 void* Take(size_t size) {
     if (!Enabled() || size > LargestKept) return ::operator new(size);
     std::vector<void*>& list = FreeLists()[ClassOf(size)];
-    if (list.empty()) return ::operator new(ClassOf(size) * Granule);
+    if (list.empty()) {
+        // The list gets its room with the first block of its size (made with what is built), so
+        // that giving blocks back (destruction, mid-battle) does not grow it at first.
+        if (list.capacity() == 0) list.reserve(FirstRoom);
+        return ::operator new(ClassOf(size) * Granule);
+    }
     void* block = list.back();
     list.pop_back();
     return block;
