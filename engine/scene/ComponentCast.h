@@ -1,6 +1,7 @@
 // A fast dynamic_cast from Component to any class, for the per-frame lookups
 // (GetComponent, FindObjectOfType, the UI and animation walks). Each concrete
-// component class gets a dense index when its first instance is attached; per
+// component class gets a dense index when it is registered for templates or its
+// first instance is attached, whichever comes first; per
 // target class the answer for that index (castable, and the pointer offset) is
 // worked out once with dynamic_cast and remembered. The offset of a base inside
 // a complete object of one class is fixed, so the remembered answer stays true.
