@@ -12,8 +12,8 @@
 
 namespace zc {
 
-void ParticleSystem::SetSprite(std::string path) {
-    spritePath_ = std::move(path);
+void ParticleSystem::SetSprite(std::string_view path) {
+    spritePath_.assign(path); // into the kept buffer
     sprite_ = SpriteLibrary::Get().Find(spritePath_);
 }
 

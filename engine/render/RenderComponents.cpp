@@ -32,7 +32,7 @@ bool ReadMaxParticles(ParticleSystem& ps, const nlohmann::json& j, FieldContext&
 
 template <class T> bool ReadSprite(T& component, const nlohmann::json& j, FieldContext& ctx) {
     if (!j.is_string()) return ctx.Fail("expects a sprite's resource path");
-    component.SetSprite(j.get<std::string>());
+    component.SetSprite(j.get_ref<const std::string&>()); // read in place: no copy of the path
     return true;
 }
 
