@@ -12,6 +12,16 @@ namespace zc {
 void AnimationState::SetRig(std::shared_ptr<const SkeletonData> rig) {
     rig_ = std::move(rig);
     tracks_.clear();
+    if (tracks_.capacity() == 0) {
+        // The first rig brings track 0's entries (the track the game plays): its first animation takes
+        // one, and one set from inside a completion takes the other while the first is still held.
+        // A completion listener, added and cleared again as the rig's holder goes, finds its box too.
+        tracks_.reserve(1);
+        spares_.reserve(2);
+        for (int i = 0; i < 2; ++i)
+            spares_.push_back(std::make_shared<TrackEntry>());
+        complete_.Reserve(1);
+    }
 }
 
 TrackEntryPtr AnimationState::SetAnimation(int track, std::string_view name, bool loop) {

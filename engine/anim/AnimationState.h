@@ -113,7 +113,7 @@ private:
     /// An entry of spares_ that nobody holds any more, or a new one.
     TrackEntryPtr TakeSpare();
 
-    std::shared_ptr<const SkeletonData> rig_ = std::make_shared<SkeletonData>();
+    std::shared_ptr<const SkeletonData> rig_ = EmptyRig();
     std::vector<TrackEntryPtr> tracks_;
     std::vector<TrackEntryPtr> spares_; // replaced entries, reused once their last holder lets go
     float timeScale_ = 1;

@@ -17,6 +17,7 @@ Animator::~Animator() {
 
 void Animator::Awake() {
     AnimatedSet::Add(*this);
+    set_.reserve(triggers.size()); // setting a trigger mid-battle finds room
 }
 
 void Animator::Renew() {

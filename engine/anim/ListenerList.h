@@ -36,6 +36,14 @@ public:
         listeners_.clear();
     }
     size_t Count() const { return listeners_.size(); }
+    /// Makes room for count listeners and their boxes, so that adding (and clearing) that many allocates
+    /// nothing.
+    void Reserve(size_t count) {
+        listeners_.reserve(count);
+        spares_.reserve(count);
+        while (spares_.size() < count)
+            spares_.push_back(std::make_shared<Fn>());
+    }
 
     void Notify(Args... args) const {
         if (listeners_.empty()) return;

@@ -205,6 +205,11 @@ private:
 
 } // namespace
 
+const std::shared_ptr<const SkeletonData>& EmptyRig() {
+    static const std::shared_ptr<const SkeletonData> empty = std::make_shared<SkeletonData>();
+    return empty;
+}
+
 std::shared_ptr<const SkeletonData> ParseSkeleton(std::string_view text, std::string path) {
     auto rig = std::make_shared<SkeletonData>();
     rig->path = std::move(path);

@@ -71,6 +71,9 @@ struct SkeletonData {
     const AnimationData* FindAnimation(std::string_view name) const;
 };
 
+/// The rig without bones, slots or animations (no path), shared by every instance that has no rig yet.
+const std::shared_ptr<const SkeletonData>& EmptyRig();
+
 /// Parses a rig from JSON text. Never null: on bad data the error is logged with
 /// the path and the result is an empty rig (no bones, slots or animations).
 std::shared_ptr<const SkeletonData> ParseSkeleton(std::string_view json, std::string path);

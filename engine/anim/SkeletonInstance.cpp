@@ -29,9 +29,11 @@ void SkeletonInstance::Refresh() {
     loaded_ = true;
     loadedPath_ = skeleton;
     sprites_.clear();
-    auto rig = skeleton.empty() ? std::make_shared<SkeletonData>() : SkeletonLibrary::Get().Load(skeleton);
+    auto rig = skeleton.empty() ? EmptyRig() : SkeletonLibrary::Get().Load(skeleton);
     state_.SetRig(rig);
     pose_.Reset(rig);
+    // Room for track 0, the one the game plays: a pooled effect's first capture allocates nothing.
+    capturedTracks_.reserve(1);
     if (!startAnimation.empty()) state_.SetAnimation(0, startAnimation, loop);
     state_.Apply(pose_);
     poseStale_ = false;

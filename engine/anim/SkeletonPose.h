@@ -53,7 +53,7 @@ public:
     glm::mat3 SlotWorld(int slot) const;
 
 private:
-    std::shared_ptr<const SkeletonData> rig_ = std::make_shared<SkeletonData>();
+    std::shared_ptr<const SkeletonData> rig_ = EmptyRig();
     std::vector<BonePose> bones_;
     std::vector<SlotPose> slots_;
 };

@@ -113,8 +113,14 @@ uint64_t LookupValues(uint64_t entries, uint32_t dimensions) {
     }
 }
 
+/// The longest codeword the decoder reads safely: it masks a codeword with (1 << length) - 1 in int,
+/// which overflows at 31 bits (it refuses 32 itself).
+constexpr uint32_t LongestCodeword = 30;
+constexpr const char* CodewordTooLong = "a codebook of the setup header has codewords longer than 30 bits";
+
 /// Walks the codebooks at the start of the setup header. The decoder turns a codebook of no
-/// dimensions into a float beyond int range, so such a stream is refused here.
+/// dimensions into a float beyond int range and overflows on codewords of 31 bits, so such a stream
+/// is refused here.
 std::string CheckCodebooks(std::string_view packet) {
     if (!IsHeader(packet, 5, 8)) return "no Vorbis setup header";
     BitReader bits(packet.substr(7));
@@ -127,12 +133,15 @@ std::string CheckCodebooks(std::string_view packet) {
         if (bits.Read(1) == 0) { // unordered lengths, each maybe absent
             const bool sparse = bits.Read(1);
             for (uint32_t e = 0; e < entries && !bits.Overrun(); ++e) {
-                if (!sparse || bits.Read(1)) bits.Read(5);
+                if ((!sparse || bits.Read(1)) && bits.Read(5) + 1 > LongestCodeword) return CodewordTooLong;
             }
-        } else {
-            bits.Read(5);
-            for (uint32_t current = 0; current < entries && !bits.Overrun();)
-                current += bits.Read(BitsOf(entries - current));
+        } else { // runs of entries, each run one bit longer than the one before
+            uint32_t length = bits.Read(5) + 1;
+            for (uint32_t current = 0; current < entries && !bits.Overrun(); ++length) {
+                const uint32_t run = bits.Read(BitsOf(entries - current));
+                if (run > 0 && length > LongestCodeword) return CodewordTooLong;
+                current += run;
+            }
         }
         const uint32_t lookup = bits.Read(4);
         if (lookup > 2) return "the setup header is damaged";

@@ -22,14 +22,21 @@ std::map<std::string, std::unique_ptr<Font>, std::less<>>& Fonts() {
     return fonts;
 }
 
+/// What numbers are written with; first met at a size, they are rasterised together.
+constexpr std::string_view NumberGlyphs = "0123456789+-.,%:";
+
+bool IsNumberGlyph(uint32_t codepoint) {
+    return codepoint < 128 && NumberGlyphs.find(static_cast<char>(codepoint)) != std::string_view::npos;
+}
+
 uint64_t KeyOf(uint32_t codepoint, int pixelSize, int dilate) {
     return (static_cast<uint64_t>(codepoint) << 24) | (static_cast<uint64_t>(pixelSize) << 8) |
            static_cast<uint64_t>(dilate);
 }
 
 /// Grows coverage by radius pixels (a disc): the outline and faux-bold shape.
-std::vector<uint8_t> Dilate(const std::vector<uint8_t>& src, int w, int h, int radius) {
-    std::vector<uint8_t> out(src.size(), 0);
+void Dilate(const std::vector<uint8_t>& src, std::vector<uint8_t>& out, int w, int h, int radius) {
+    out.assign(src.size(), 0);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             int best = 0;
@@ -45,7 +52,6 @@ std::vector<uint8_t> Dilate(const std::vector<uint8_t>& src, int w, int h, int r
             out[y * w + x] = static_cast<uint8_t>(best);
         }
     }
-    return out;
 }
 
 uint32_t ReadU32(const std::string& bytes, size_t at) {
@@ -120,6 +126,16 @@ const Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize, int dilate) {
     uint64_t key = KeyOf(codepoint, pixelSize, dilate);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return it->second;
+    if (IsNumberGlyph(codepoint)) {
+        // A label showing one number soon shows others (scores, damage, counters): the whole set
+        // comes in at once, so that a count first reaching 7 mid-battle finds its glyph ready.
+        for (char c : NumberGlyphs) {
+            const uint32_t other = static_cast<unsigned char>(c);
+            const uint64_t otherKey = KeyOf(other, pixelSize, dilate);
+            if (!glyphs_.contains(otherKey)) glyphs_.emplace(otherKey, Rasterise(other, pixelSize, dilate));
+        }
+        return glyphs_.find(key)->second;
+    }
     return glyphs_.emplace(key, Rasterise(codepoint, pixelSize, dilate)).first->second;
 }
 
@@ -135,9 +151,12 @@ Glyph Font::Rasterise(uint32_t codepoint, int pixelSize, int dilate) {
     int gw = x1 - x0, gh = y1 - y0;
     if (gw <= 0 || gh <= 0) return glyph;
     int w = gw + 2 * dilate, h = gh + 2 * dilate;
-    std::vector<uint8_t> coverage(static_cast<size_t>(w) * h, 0);
-    stbtt_MakeGlyphBitmap(info_.get(), &coverage[dilate * w + dilate], gw, gh, w, scale, scale, index);
-    if (dilate > 0) coverage = Dilate(coverage, w, h, dilate);
+    coverage_.assign(static_cast<size_t>(w) * h, 0);
+    stbtt_MakeGlyphBitmap(info_.get(), &coverage_[dilate * w + dilate], gw, gh, w, scale, scale, index);
+    if (dilate > 0) {
+        Dilate(coverage_, dilated_, w, h, dilate);
+        coverage_.swap(dilated_);
+    }
 
     int px = 0, py = 0;
     Texture* page = Allocate(w, h, px, py);
@@ -147,7 +166,7 @@ Glyph Font::Rasterise(uint32_t codepoint, int pixelSize, int dilate) {
         for (int x = 0; x < w; ++x) {
             uint8_t* p = &pixels[(static_cast<size_t>(py + y) * PageSize + px + x) * 4];
             p[0] = p[1] = p[2] = 255;
-            p[3] = coverage[y * w + x];
+            p[3] = coverage_[y * w + x];
         }
     }
     page->MarkRowsDirty(py, h);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -67,6 +68,7 @@ private:
     std::deque<Texture> pages_;
     Packer packer_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::vector<uint8_t> coverage_, dilated_; // Rasterise's bitmaps, kept from glyph to glyph
 };
 
 } // namespace zc

@@ -12,8 +12,8 @@
 
 namespace zc {
 
-void ParticleSystem::SetSprite(std::string path) {
-    spritePath_ = std::move(path);
+void ParticleSystem::SetSprite(std::string_view path) {
+    spritePath_.assign(path); // into the kept buffer
     sprite_ = SpriteLibrary::Get().Find(spritePath_);
 }
 
@@ -28,7 +28,18 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
 }
 
+void ParticleSystem::SetMaxParticles(int count) {
+    maxParticles = count;
+    MakeRoom();
+}
+
+void ParticleSystem::MakeRoom() {
+    // Room for the most it may hold, so that emitting never grows the storage mid-effect.
+    particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
+}
+
 void ParticleSystem::Play() {
+    MakeRoom();
     playing_ = emitting_ = true;
     time_ = 0;
     emitCarry_ = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -43,7 +44,10 @@ public:
     /// Runs once when the system has stopped and its last particle has died.
     std::function<void()> onStopped;
 
-    void SetSprite(std::string path);
+    void SetSprite(std::string_view path);
+    /// Sets maxParticles and makes room for that many now (templates set it so: a pooled effect made
+    /// ahead then plays without growing its storage). Play makes the room too.
+    void SetMaxParticles(int count);
     const std::string& SpritePath() const { return spritePath_; }
 
     void Play();
@@ -66,6 +70,7 @@ private:
         glm::vec2 velocity;
         float age, lifetime;
     };
+    void MakeRoom();
     void Spawn(int count);
     void Step(float dt);
     float RandomUnit();

@@ -23,9 +23,16 @@ bool ReadBursts(ParticleSystem& ps, const nlohmann::json& j, FieldContext& ctx) 
     return true;
 }
 
+bool ReadMaxParticles(ParticleSystem& ps, const nlohmann::json& j, FieldContext& ctx) {
+    int count = 0;
+    if (!FieldCodec<int>::Read(j, count, ctx)) return false;
+    ps.SetMaxParticles(count);
+    return true;
+}
+
 template <class T> bool ReadSprite(T& component, const nlohmann::json& j, FieldContext& ctx) {
     if (!j.is_string()) return ctx.Fail("expects a sprite's resource path");
-    component.SetSprite(j.get<std::string>());
+    component.SetSprite(j.get_ref<const std::string&>()); // read in place: no copy of the path
     return true;
 }
 
@@ -94,7 +101,7 @@ void RegisterRenderComponents() {
         .Field("endColor", &ParticleSystem::endColor)
         .Field("endSizeFactor", &ParticleSystem::endSizeFactor)
         .Field("worldSpace", &ParticleSystem::worldSpace)
-        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Setter("maxParticles", ReadMaxParticles)
         .Field("sortingOrder", &Drawable::sortingOrder)
         .Setter("sprite", ReadSprite<ParticleSystem>)
         .Asset("sprite");

@@ -1,14 +1,16 @@
 // A fast dynamic_cast from Component to any class, for the per-frame lookups
 // (GetComponent, FindObjectOfType, the UI and animation walks). Each concrete
-// component class gets a dense index when its first instance is attached; per
+// component class gets a dense index when it is registered for templates or its
+// first instance is attached, whichever comes first; per
 // target class the answer for that index (castable, and the pointer offset) is
 // worked out once with dynamic_cast and remembered. The offset of a base inside
 // a complete object of one class is fixed, so the remembered answer stays true.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <typeinfo>
+#include <typeindex>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -18,7 +20,10 @@ namespace zc {
 namespace detail {
 
 /// The dense index of a concrete component class (the same for every instance; GameObject.cpp).
-uint32_t ConcreteTypeIndex(const std::type_info& type);
+/// Registered classes take theirs at registration, the others when their first instance is attached.
+uint32_t ConcreteTypeIndex(std::type_index type);
+/// How many classes have an index so far.
+uint32_t ConcreteTypeCount();
 
 struct CastAnswer {
     enum class Kind : uint8_t { Unknown, No, Yes } kind = Kind::Unknown;
@@ -32,7 +37,9 @@ template <class T> inline std::vector<CastAnswer> castAnswers;
 template <class T> [[gnu::noinline]] T* FirstCast(Component* component) {
     std::vector<CastAnswer>& answers = castAnswers<T>;
     uint32_t index = component->TypeIndex();
-    if (index >= answers.size()) answers.resize(index + 1);
+    // Sized for every class indexed so far (all registered ones among them), so a table grows only
+    // for a class first seen later, not for each class the game meets mid-battle.
+    if (index >= answers.size()) answers.resize(std::max<size_t>(index + 1, ConcreteTypeCount()));
     T* typed = dynamic_cast<T*>(component);
     answers[index].kind = typed ? CastAnswer::Kind::Yes : CastAnswer::Kind::No;
     answers[index].offset = typed ? reinterpret_cast<char*>(typed) - reinterpret_cast<char*>(component) : 0;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/scene/ComponentCast.h"
+
 namespace zc {
 
 using nlohmann::json;
@@ -160,6 +162,7 @@ ComponentType& ComponentRegistry::Register(std::string name, std::type_index typ
     slot->add = std::move(add);
     slot->fields.clear();
     registry.names[type] = std::move(name);
+    detail::ConcreteTypeIndex(type); // its cast index now: the cast tables sized later cover it
     return *slot;
 }
 

@@ -19,10 +19,23 @@ uint64_t NextComponentSerial() {
 
 } // namespace
 
-uint32_t detail::ConcreteTypeIndex(const std::type_info& type) {
+namespace {
+
+std::unordered_map<std::type_index, uint32_t>& ConcreteTypeIndices() {
     static std::unordered_map<std::type_index, uint32_t> indices;
-    auto [it, added] = indices.try_emplace(std::type_index(type), static_cast<uint32_t>(indices.size()));
+    return indices;
+}
+
+} // namespace
+
+uint32_t detail::ConcreteTypeIndex(std::type_index type) {
+    auto& indices = ConcreteTypeIndices();
+    auto [it, added] = indices.try_emplace(type, static_cast<uint32_t>(indices.size()));
     return it->second;
+}
+
+uint32_t detail::ConcreteTypeCount() {
+    return static_cast<uint32_t>(ConcreteTypeIndices().size());
 }
 
 GameObjectRef::GameObjectRef(const GameObject* object) : id_(object ? object->Id() : ObjectId{}) {}

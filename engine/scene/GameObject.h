@@ -95,6 +95,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Makes room for count components in all (a template knows how many it adds).
+    void ReserveComponents(size_t count) { components_.reserve(count); }
     /// Whether a live component of this object overrides OnBecameInvisible.
     bool HearsBecameInvisible() const {
         for (const auto& c : components_) {

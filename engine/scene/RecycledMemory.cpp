@@ -1,6 +1,7 @@
 // Free lists by size class of 16 bytes; larger blocks go to the heap each time.
 #include "engine/scene/RecycledMemory.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr size_t Granule = 16;
 constexpr size_t LargestKept = 4096;
+constexpr size_t FirstRoom = 64; // blocks a free list has room for once it holds any
 
 size_t ClassOf(size_t size) {
     return (size + Granule - 1) / Granule;
@@ -44,7 +46,12 @@ bool Enabled() {
 void* Take(size_t size) {
     if (!Enabled() || size > LargestKept) return ::operator new(size);
     std::vector<void*>& list = FreeLists()[ClassOf(size)];
-    if (list.empty()) return ::operator new(ClassOf(size) * Granule);
+    if (list.empty()) {
+        // The list gets its room with the first block of its size (made with what is built), so
+        // that giving blocks back (destruction, mid-battle) does not grow it at first.
+        if (list.capacity() == 0) list.reserve(FirstRoom);
+        return ::operator new(ClassOf(size) * Granule);
+    }
     void* block = list.back();
     list.pop_back();
     return block;
@@ -56,7 +63,11 @@ void Give(void* block, size_t size) {
         ::operator delete(block);
         return;
     }
-    FreeLists()[ClassOf(size)].push_back(block);
+    std::vector<void*>& list = FreeLists()[ClassOf(size)];
+    // A list that grows takes room for a good many at once: a battle gives back blocks of a size in
+    // bursts (a wave's dead), and each growth is an allocation of its own.
+    if (list.size() == list.capacity()) list.reserve(std::max<size_t>(FirstRoom, 2 * list.capacity()));
+    list.push_back(block);
 }
 
 } // namespace zc::RecycledMemory

@@ -29,6 +29,19 @@ void Scene::MakeCurrent(Scene* scene) {
 
 Scene::Scene() : recyclesObjects_(RecycledMemory::Enabled()), previous_(current_) {
     MakeCurrent(this);
+    // The tables and queues a battle grows as it makes and destroys objects get their room now, so
+    // that a new peak mid-battle does not reallocate them.
+    slots_.reserve(ObjectsReserved);
+    freeSlots_.reserve(ObjectsReserved);
+    spareObjects_.reserve(ObjectsReserved);
+    components_.reserve(ComponentsReserved);
+    destroyQueue_.reserve(DestroysReserved);
+    flushObjects_.reserve(DestroysReserved);
+    componentDestroyQueue_.reserve(DestroysReserved);
+    flushComponents_.reserve(DestroysReserved);
+    deadObjects_.reserve(DestroysReserved);
+    deadComponents_.reserve(DestroysReserved);
+    tweens_.Reserve(TweensReserved);
 }
 
 Scene::~Scene() {

@@ -147,6 +147,12 @@ public:
     }
 
     TweenManager& Tweens() { return tweens_; }
+    /// Room made when the scene starts (a battle holds some 1,000 objects and 2,000 components, destroys
+    /// up to 16 objects in a frame and runs some 25 tweens at once).
+    static constexpr size_t ObjectsReserved = 2048;
+    static constexpr size_t ComponentsReserved = 4096;
+    static constexpr size_t DestroysReserved = 64;
+    static constexpr size_t TweensReserved = 64;
 
     // Coroutines (Component::StartCoroutine goes through these).
     CoroutineId StartCoroutine(Component& owner, Coroutine routine);

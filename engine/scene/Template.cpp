@@ -298,6 +298,11 @@ private:
                 ? BuildNode(*node.nested, node.nested->root, parent, nullptr)
                 : scene_.CreateGameObject(node.name ? std::string_view(*node.name) : "GameObject", parent);
         if (!scope) scope = &object;
+        // The node's lists are known: one allocation each, not one per doubling.
+        object.ReserveComponents(object.Components().size() + node.components.size());
+        if (!node.children.empty())
+            object.GetTransform().ReserveChildren(object.GetTransform().Children().size() +
+                                                  node.children.size());
         ApplyNodeValues(node, object);
         ApplyExtraKeys(file, node, object, scope);
         AddComponents(file, node, object, scope);

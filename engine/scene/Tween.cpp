@@ -171,6 +171,20 @@ TweenHandle TweenManager::Create(float duration, TweenApply apply) {
     return TweenHandle(this, index, r.generation);
 }
 
+void TweenManager::Reserve(size_t count) {
+    if (count <= records_.size()) return;
+    free_.reserve(count);
+    released_.reserve(count);
+    order_.reserve(count);
+    // The new records wait under the freed ones, lowest on top: Create takes them in the order it
+    // would have appended them.
+    const size_t first = records_.size();
+    records_.resize(count);
+    free_.insert(free_.begin(), count - first, 0);
+    for (size_t i = 0; i < count - first; ++i)
+        free_[i] = static_cast<uint32_t>(count - 1 - i);
+}
+
 TweenHandle TweenManager::CreateTransform(Transform& transform, Channel channel, glm::vec3 to,
                                           glm::quat toRotation, float duration) {
     TweenHandle handle = Create(duration, nullptr);

@@ -83,6 +83,9 @@ public:
 
     /// apply receives the eased progress of the current pass, 0..1 (reversed on yoyo passes).
     TweenHandle Create(float duration, TweenApply apply);
+    /// Makes room for count tweens alive at once, so that starting them allocates nothing. Tweens
+    /// get the records they would have got without it.
+    void Reserve(size_t count);
 
     /// A transform property a tween can drive directly, without a function object
     /// (so the common transform tweens allocate nothing once the records have grown).

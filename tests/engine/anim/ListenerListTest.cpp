@@ -26,6 +26,18 @@ TEST(ListenerList, RemovedOrClearedListenersLetGoOfTheirCapturesAndAreNotCalled)
     EXPECT_EQ(heard, (std::vector<int>{1, 20}));
 }
 
+TEST(ListenerList, ReservedBoxesAreEmptySparesNotListeners) {
+    ListenerList<int> list;
+    list.Reserve(2);
+    EXPECT_EQ(list.Count(), 0u);
+    list.Notify(1); // no listener: the boxes made ahead are never called
+    std::vector<int> heard;
+    for (int i = 0; i < 3; ++i) // more than were reserved
+        list.Add([&heard, i](int v) { heard.push_back(10 * i + v); });
+    list.Notify(1);
+    EXPECT_EQ(heard, (std::vector<int>{1, 11, 21}));
+}
+
 TEST(ListenerList, AListenerThatRemovesItselfFinishesItsCall) {
     ListenerList<> list;
     std::vector<std::string> heard;

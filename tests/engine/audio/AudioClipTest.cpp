@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/audio/AudioTestSupport.h"
+#include "engine/audio/VorbisStream.h"
 #include "engine/core/Log.h"
 
 namespace zc {
@@ -145,6 +148,31 @@ TEST(VorbisStream, ProbeReadsTheLengthTheDecoderReads) {
         EXPECT_EQ(info->sampleRate, stream->SampleRate()) << c.what;
         EXPECT_EQ(info->lengthFrames, stream->LengthFrames()) << c.what;
     }
+}
+
+// The header checks refuse what the decoder cannot read safely, and nothing a real encoder writes:
+// every clip of the game opens, and a codebook with 31-bit codewords (the decoder's masks overflow)
+// is refused with its reason.
+TEST(VorbisStream, HeaderChecksPassEveryGameClipAndRefuseOverlongCodewords) {
+    const std::filesystem::path clips = std::filesystem::path(ZC_TEST_ASSETS_DIR) / "音效";
+    int opened = 0;
+    for (const auto& file : std::filesystem::directory_iterator(clips)) {
+        if (file.path().extension() != ".ogg") continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        EXPECT_NE(VorbisStream::Open(bytes, &error), nullptr) << file.path() << ": " << error;
+        ++opened;
+    }
+    EXPECT_GT(opened, 0);
+    std::ifstream in(std::filesystem::path(ZC_TEST_SOURCE_DIR) /
+                         "tests/fuzz/regressions/OggClip/codeword-of-31-bits.ogg",
+                     std::ios::binary);
+    const std::string overlong((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(overlong.empty());
+    std::string error;
+    EXPECT_EQ(VorbisStream::Open(overlong, &error), nullptr);
+    EXPECT_NE(error.find("longer than 30 bits"), std::string::npos) << error;
 }
 
 TEST(AudioClip, RejectsDamagedOgg) {

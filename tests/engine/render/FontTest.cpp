@@ -69,5 +69,17 @@ TEST(Font, RefusesDamagedFilesNamingThem) {
     EXPECT_NE(Font::Get(), nullptr) << "the sound font still loads";
 }
 
+TEST(Font, NumberGlyphsArriveTogether) {
+    // A count that first reaches 7 mid-battle must find its glyph made when the first digit was.
+    test::UseFixtureAssets();
+    Font* font = Font::Get();
+    ASSERT_NE(font, nullptr);
+    font->GetGlyph('3', 30);
+    const float letter = font->GetGlyph('A', 30).uv.x;
+    for (char c : {'0', '7', '9', '+', '-'})
+        EXPECT_LT(font->GetGlyph(c, 30).uv.x, letter) << c << " was packed with the 3, before the A";
+    EXPECT_GT(font->GetGlyph('7', 30, 2).uv.x, letter) << "an outlined size is a set of its own";
+}
+
 } // namespace
 } // namespace zc

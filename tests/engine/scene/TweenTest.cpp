@@ -3,6 +3,8 @@
 
 #include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 #include "tests/engine/scene/SceneFixture.h"
 
@@ -265,6 +267,36 @@ TEST_F(TweenTest, CallbacksStayUnlessTheyReplaceThemselves) {
     EXPECT_EQ(kept, 3);
     EXPECT_EQ(replaced, 1);
     EXPECT_EQ(replacement, 2);
+}
+
+TEST(TweenManager, ReservedRecordsPlayAsGrownOnes) {
+    // The same tweens, some started from callbacks mid-step and more of them than the reserve holds,
+    // complete on the same steps in the same order whether the records were made ahead or not.
+    auto play = [](TweenManager& manager) {
+        std::vector<std::pair<int, int>> completions; // (step, tween)
+        int step = 0;
+        std::vector<TweenHandle> handles;
+        for (int i = 0; i < 5; ++i) {
+            handles.push_back(manager.Create(static_cast<float>(1 + i % 3), [](float) {}).OnComplete([&, i] {
+                completions.emplace_back(step, i);
+                if (i % 2 == 0) {
+                    manager.Create(1, [](float) {}).OnComplete([&, i] {
+                        completions.emplace_back(step, 10 + i);
+                    });
+                }
+            }));
+        }
+        handles[3].Kill();
+        for (step = 0; step < 6; ++step)
+            manager.Step(1, 1);
+        EXPECT_EQ(manager.ActiveCount(), 0u);
+        return completions;
+    };
+    TweenManager grown, reserved;
+    reserved.Reserve(3);
+    const auto expected = play(grown);
+    EXPECT_EQ(expected.size(), 7u);
+    EXPECT_EQ(play(reserved), expected);
 }
 
 } // namespace
