@@ -124,20 +124,11 @@ AudioSource& AudioSystem::FreeSource() {
         AudioSource& source = Resolve(ref);
         if (!source.IsPlaying()) return source;
     }
-    return AddSource();
-}
-
-AudioSource& AudioSystem::AddSource() {
     AudioSource& first = Resolve(se_.front());
     AudioSource& added = first.GetGameObject().AddComponent<AudioSource>();
     added.SetVolume(first.Volume());
     se_.emplace_back(&added);
     return added;
-}
-
-void AudioSystem::ReserveSoundEffects(size_t count) {
-    while (se_.size() < count)
-        AddSource();
 }
 
 AudioClipPtr AudioSystem::FindClip(std::string_view name) const {

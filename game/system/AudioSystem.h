@@ -32,9 +32,6 @@ public:
     void OnPlaySoundEffect(AudioClipPtr clip);
     /// As OnPlaySoundEffect, unless that clip is already playing on an effect source.
     void OnPlayOnceSoundEffect(std::string_view name);
-    /// Grows the effect sources to `count` before they are needed, so that a burst of sounds adds none
-    /// while it plays.
-    void ReserveSoundEffects(size_t count);
     /// Stops every effect source; the music goes on.
     void StopAllSoundEffect();
     /// Clips of the sound folder that arrived after start (the web build's late package); clips
@@ -49,8 +46,6 @@ private:
     AudioSource& Bgm() const;
     /// The first effect source not playing, or a new one on the "SoundEffect" object.
     AudioSource& FreeSource();
-    /// A new effect source on the "SoundEffect" object, at the others' volume.
-    AudioSource& AddSource();
     /// The first loaded clip with exactly this name, or null.
     AudioClipPtr FindClip(std::string_view name) const;
     void PlayOn(AudioSource& source, AudioClipPtr clip);

@@ -22,14 +22,11 @@ namespace {
 
 /// Colliders in play at once that the physics makes room for: the busiest battles reach some 150.
 constexpr size_t BattleColliders = 256;
-/// Sound effects playing at once that the audio makes room for: the busiest battles reach 15.
-constexpr size_t BattleSounds = 20;
 
 /// Everything a battle grows to, made before its first wave rather than while it plays.
 void WarmUp(Context& context) {
     context.GetSystem<ObjectPool>().WarmUp();
     feedback::BattleAhead();
-    context.GetSystem<AudioSystem>().ReserveSoundEffects(BattleSounds);
     if (PhysicsWorld* world = Scene::Current() ? Scene::Current()->GetSystem<PhysicsWorld>() : nullptr)
         world->Reserve(BattleColliders);
 }

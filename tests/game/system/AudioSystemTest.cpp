@@ -165,16 +165,6 @@ TEST_F(AudioSystemTest, PoolGrowsOnlyWhenAllArePlayingWithTheFirstSourcesVolume)
     audio.OnPlaySoundEffect("Boom");
     EXPECT_EQ(Effects().size(), 5u);
     EXPECT_TRUE(Effects()[0]->IsPlaying());
-
-    audio.ReserveSoundEffects(3); // never fewer
-    EXPECT_EQ(Effects().size(), 5u);
-    audio.ReserveSoundEffects(8); // made silent, at the volume, and used before any new one
-    ASSERT_EQ(Effects().size(), 8u);
-    EXPECT_EQ(Effects()[7]->Volume(), 0.5f);
-    EXPECT_FALSE(Effects()[7]->IsPlaying());
-    for (int i = 0; i < 7; ++i)
-        audio.OnPlaySoundEffect("Reward");
-    EXPECT_EQ(Effects().size(), 8u);
 }
 
 TEST_F(AudioSystemTest, EffectVolumeRules) {
