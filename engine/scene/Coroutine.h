@@ -19,6 +19,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/scene/RecycledMemory.h"
+
 namespace zc {
 
 /// What a suspended routine waits for.
@@ -42,6 +44,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Frames come from the kept blocks, as components do: a routine restarted each wave takes
+        // the last one's frame.
+        static void* operator new(size_t size) { return RecycledMemory::Take(size); }
+        static void operator delete(void* frame, size_t size) { RecycledMemory::Give(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
