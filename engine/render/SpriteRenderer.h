@@ -26,6 +26,8 @@ public:
     /// Resource path of the sprite ("UISprite/icon_Coins"); empty draws nothing.
     const std::string& SpritePath() const { return spritePath_; }
     void SetSprite(std::string_view path);
+    /// Room for paths up to this length, so that later looks are set without allocating.
+    void ReservePath(size_t length) { spritePath_.reserve(length); }
     /// The resolved frame, or null.
     const Sprite* GetSprite() const { return sprite_; }
 

@@ -226,7 +226,11 @@ void SplineBlockController::MakeMembersAhead(size_t bodies) {
     // boss waves are three apart; bodies for the longest wave.
     GameObject& holder = GetGameObject().GetScene().CreateGameObject("MembersAhead", &GetTransform());
     auto make = [&holder](const std::string& prefab) {
-        return InstantiateAhead(prefab, &holder.GetTransform());
+        GameObject* member = InstantiateAhead(prefab, &holder.GetTransform());
+        // Room for the hit flash its sprite takes as a child at its first hit.
+        if (auto* sprite = member ? member->GetComponentInChildren<SpriteRenderer>(true) : nullptr)
+            sprite->GetTransform().ReserveChildren(sprite->GetTransform().ChildCount() + 1);
+        return member;
     };
     auto keep = [&](const std::string& prefab) {
         auto same = [&prefab](const Leader& l) { return l.prefab == prefab; };
@@ -249,6 +253,10 @@ void SplineBlockController::MakeMembersAhead(size_t bodies) {
         bodiesAhead_.push_back(body->Ref());
     }
     std::reverse(bodiesAhead_.begin(), bodiesAhead_.end()); // taken from the back in the order they were made
+    // Room below the enemies' parent for all of them at once, where waves move them into play.
+    GameObject* home = parent.Get();
+    Transform& under = home ? home->GetTransform() : GetTransform();
+    under.ReserveChildren(under.ChildCount() + leaders_.size() + bodiesAhead_.size());
 }
 
 void SplineBlockController::RetireBody(GameObject& object) {

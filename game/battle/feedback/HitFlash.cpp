@@ -15,6 +15,8 @@ namespace zc {
 
 namespace {
 
+constexpr size_t SilhouettePathRoom = 64;
+
 /// The silhouette path of a sprite path ("<path>_flash"), or empty where it has none. Whether a path
 /// has one is looked up once, in a table with room for every look a battle shows (the segments have
 /// five); the answer is built in one kept buffer, valid until the next call.
@@ -40,7 +42,8 @@ std::string_view SilhouetteOf(std::string_view sourcePath) {
 GameObject& MakeOverlay(Scene& scene, Transform& parent, bool ahead) {
     GameObject& object = scene.CreateGameObject("Flash", &parent);
     if (ahead) object.SetActive(false);
-    object.AddComponent<SpriteRenderer>();
+    // A silhouette's path is its segment's with "_flash": room for any the atlases hold.
+    object.AddComponent<SpriteRenderer>().ReservePath(SilhouettePathRoom);
     object.AddComponent<HitFlash>();
     if (ahead) scene.MarkMadeAhead(object);
     return object;
