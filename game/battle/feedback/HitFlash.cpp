@@ -77,6 +77,9 @@ void HitFlash::Off(SpriteRenderer& target) {
 void HitFlash::Begin(SpriteRenderer& target) {
     GameObject& object = GetGameObject();
     SpriteRenderer* overlay = object.GetComponent<SpriteRenderer>();
+    // It draws over its segment at the same sorting order by being the newer of the two: an overlay
+    // made before the battle is made anew the first time it flashes, as one made then would be.
+    if (overlay && !object.ActiveInHierarchy() && overlay->Serial() < target.Serial()) overlay->RenewSerial();
     overlay_ = overlay;
     const Sprite* source = target.GetSprite();
     if (!overlay || !source) return;
@@ -85,7 +88,7 @@ void HitFlash::Begin(SpriteRenderer& target) {
         overlay->SetSprite(SilhouetteOf(target.SpritePath()));
     }
     if (!overlay->GetSprite()) return;
-    overlay->sortingOrder = target.sortingOrder; // made after the segment: draws just over it
+    overlay->sortingOrder = target.sortingOrder; // newer than the segment: draws just over it
     overlay->flipX = target.flipX;
     overlay->flipY = target.flipY;
     overlay->color.a = strength;

@@ -110,6 +110,8 @@ TEST_F(FeedbackTest, EffectsMadeBeforeTheBattleServeItsEventsAsFreshOnes) {
     ASSERT_NE(flash, nullptr);
     EXPECT_TRUE(flash->GetGameObject().ActiveSelf());
     EXPECT_EQ(flash->GetGameObject().GetComponent<SpriteRenderer>()->SpritePath(), "Battle/body0_flash");
+    EXPECT_TRUE(Drawable::DrawsBefore(LookOf(tough), *flash->GetGameObject().GetComponent<SpriteRenderer>()))
+        << "an overlay made before its segment still draws over it";
     Body& victim = StandingBody({4, 0, 0}, 1);
     LookOf(victim).SetSprite("Battle/body2");
     victim.TakeDamage(1);
