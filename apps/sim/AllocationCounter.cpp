@@ -27,11 +27,6 @@ namespace {
 uint64_t allocations = 0; // the game runs on one thread; the sim starts no others
 bool tracing = false;
 
-void Counted() {
-    ++allocations;
-    if (tracing) zc_traced_allocation();
-}
-
 } // namespace
 
 namespace zc::AllocationCounter {
@@ -54,6 +49,15 @@ extern "C" __attribute__((noinline)) void zc_traced_allocation() {
 }
 
 #if ZC_COUNT_ALLOCATIONS
+
+namespace {
+
+void Counted() {
+    ++allocations;
+    if (tracing) zc_traced_allocation();
+}
+
+} // namespace
 
 extern "C" {
 
