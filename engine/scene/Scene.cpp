@@ -229,12 +229,15 @@ void Scene::CallOnEnable(Component& component) {
     component.OnEnable();
 }
 
+void Scene::MoveToCallListEnd(std::vector<Component*>& list, size_t at, Component& component) {
+    if (at < list.size()) list[at] = nullptr; // a call pass may be walking the list: no shifts now
+    list.push_back(&component);
+    callListsHaveGaps_ = true;
+}
+
 void Scene::Relist(Component& component) {
     ForEachCallListOf(component, [&](std::vector<Component*>& list) {
-        auto at = std::find(list.begin(), list.end(), &component);
-        if (at != list.end()) *at = nullptr; // a call pass may be walking the list: no shifts now
-        list.push_back(&component);
-        callListsHaveGaps_ = true;
+        MoveToCallListEnd(list, std::find(list.begin(), list.end(), &component) - list.begin(), component);
     });
     if (!component.resuming_) pendingStart_.push_back(&component);
     component.started_ = false;
@@ -254,10 +257,7 @@ void Scene::TakeNewTurn(GameObject& object) {
         const size_t count = list->size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = (*list)[i];
-            if (!c || !below(c)) continue;
-            (*list)[i] = nullptr; // a call pass may be walking the list: no shifts now
-            list->push_back(c);
-            callListsHaveGaps_ = true;
+            if (c && below(c)) MoveToCallListEnd(*list, i, *c);
         }
     }
 }

@@ -198,6 +198,9 @@ private:
     void Relist(Component& component);
     /// Moves the call-list entries of the object's and its descendants' components to the ends.
     void TakeNewTurn(GameObject& object);
+    /// Moves the component's entry at index at of a call list (none when at is past the end) to the
+    /// end; the list closes its gap when the frame's destruction runs.
+    void MoveToCallListEnd(std::vector<Component*>& list, size_t at, Component& component);
     static bool TakesFrameCalls(const Component& component, bool startedOnly);
     /// One per-frame call over its list.
     void RunCalls(const std::vector<Component*>& list, void (Component::*call)(), bool startedOnly);
