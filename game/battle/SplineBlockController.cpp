@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -191,9 +190,8 @@ GameObject* SplineBlockController::ReuseBody(Transform& under) {
 GameObject* SplineBlockController::ReuseLeader(const std::string& prefab, Transform& under) {
     for (Leader& leader : leaders_) {
         GameObject* object = leader.object.Get();
-        // A destroyed leader would still be in the scene in the frame of its retirement.
-        if (!object || leader.inPlay || leader.retiredFrame >= Time::FrameCount() || leader.prefab != prefab)
-            continue;
+        // Null in the frame of its retirement, as a destroyed leader would still be in the scene then.
+        if (!object || leader.inPlay || leader.prefab != prefab) continue;
         leader.inPlay = true;
         PlaceAsNew(*object, under, leader.rotation);
         // As a new instance: the rig and its animator from the start, the bar shown, the attack on.
@@ -216,7 +214,6 @@ void SplineBlockController::RetireLeader(GameObject& object) {
     // Handles to it read null from the next frame, as to a destroyed one; this one comes alive then.
     leader->object = object.GetScene().Reissue(object);
     leader->inPlay = false;
-    leader->retiredFrame = Time::FrameCount();
 }
 
 void SplineBlockController::MakeMembersAhead(size_t bodies) {
@@ -239,8 +236,8 @@ void SplineBlockController::MakeMembersAhead(size_t bodies) {
         if (!leader) return;
         // Its rig loaded and renewed once now, so that the renewal in the battle finds its storage grown.
         if (auto* skeleton = SkeletonOf(*leader)) skeleton->Renew();
-        leaders_.push_back({prefab, leader->Ref(), leader->GetTransform().LocalRotation(),
-                            BodyTypeOf(*leader), false, std::numeric_limits<int>::min()});
+        leaders_.push_back(
+            {prefab, leader->Ref(), leader->GetTransform().LocalRotation(), BodyTypeOf(*leader), false});
     };
     keep(blockPrefab_Head);
     for (const std::string& prefab : blockPrefab_Boss)

@@ -109,7 +109,6 @@ private:
         glm::quat rotation;            // the template's local rotation
         std::optional<EnemyType> body; // a boss's Body, destroyed at its death and made anew on reuse
         bool inPlay = true;
-        int retiredFrame = 0; // out of play since this frame
     };
 
     std::vector<GameObjectRef> retiredBodies_;                      // oldest first
